@@ -1,6 +1,7 @@
 #include "vakpreferences.h"
 
 #include "pagesetup.h"
+#include "vakdata.h"
 #include "vaksettings.h"
 #include "vakunitsettings.h"
 
@@ -15,13 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// Halves move upward, also for negative values.
-int roundHalfUp(double x)
-{
-    const double f = std::floor(x);
-    return int(f) + (x - f >= 0.5 ? 1 : 0);
-}
 
 // A stored order value: anything but 0, 1 or 2 becomes 0.
 int orderValue(qint32 v)
@@ -323,7 +317,7 @@ QString VakPreferences::formatLength(int mm) const
         whole += mm < 0 ? -1 : 1;
         inches = 0;
     }
-    QString text = tr("%1'%2\"").arg(QString::number(whole), QString::number(roundHalfUp(inches)));
+    QString text = tr("%1'%2\"").arg(QString::number(whole), QString::number(VakData::roundInt(inches)));
     if (mm < 0 && whole == 0)
         text.prepend(QLatin1Char('-'));
     return text;
@@ -341,7 +335,7 @@ QString VakPreferences::formatPercent(int thousandths) const
 QString VakPreferences::formatDegrees(int grade) const
 {
     const double degrees = std::atan2(grade * 0.00001, 1.0) * 57.29577951308232;
-    return QString::number(roundHalfUp(degrees)) + QChar(0x00B0);
+    return QString::number(VakData::roundInt(degrees)) + QChar(0x00B0);
 }
 
 QString VakPreferences::formatDate(const QDate &date) const

@@ -1,0 +1,117 @@
+#include "vakdata.h"
+
+#include <QtGlobal>
+
+#include <climits>
+#include <cmath>
+
+VakData::VakData(double away, double lateral, double elevation)
+    : away(away)
+    , lateral(lateral)
+    , elevation(elevation)
+{
+}
+
+VakData::~VakData() = default;
+
+void VakData::copy(const VakData &other)
+{
+    away = other.away;
+    lateral = other.lateral;
+    elevation = other.elevation;
+}
+
+bool VakData::isEqual(const VakData &other) const
+{
+    return away == other.away && lateral == other.lateral && elevation == other.elevation;
+}
+
+bool VakData::isLess(const VakData &other) const
+{
+    if (away != other.away)
+        return away < other.away;
+    if (elevation != other.elevation)
+        return elevation < other.elevation;
+    return lateral < other.lateral;
+}
+
+QDataStream &VakData::read(QDataStream &s)
+{
+    double a = 0.0;
+    double l = 0.0;
+    double e = 0.0;
+    s >> a >> l >> e;
+    if (s.status() == QDataStream::Ok) {
+        away = a;
+        lateral = l;
+        elevation = e;
+    }
+    return s;
+}
+
+QDataStream &VakData::write(QDataStream &s) const
+{
+    s << away << lateral << elevation;
+    return s;
+}
+
+bool VakData::isNearAway(double v) const
+{
+    const double d = away - v;
+    return d * d < 1.0;
+}
+
+bool VakData::isNearLateral(double v) const
+{
+    const double d = lateral - v;
+    return d * d < 1.0;
+}
+
+bool VakData::isNearElevation(double v) const
+{
+    const double d = elevation - v;
+    return d * d < 1.0;
+}
+
+int VakData::roundInt(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    const double f = std::floor(x);
+    double r = f;
+    if (x - f >= 0.5)
+        r += 1.0;
+    if (r >= double(INT_MAX))
+        return INT_MAX;
+    if (r <= double(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(r);
+}
+
+int VakData::compare(const VakData &a, const VakData &b)
+{
+    if (a.isEqual(b))
+        return 0;
+    if (a.isLess(b))
+        return -1;
+    return 1;
+}
+
+// The position dialog is not wired in yet: the record stays as it is.
+bool VakData::editItem()
+{
+    qWarning("VakData::editItem(): Not implemented yet!");
+    return false;
+}
+
+bool VakData::editBase(double, double)
+{
+    qWarning("VakData::editBase(double,double): Not implemented yet!");
+    return false;
+}
+
+bool VakData::editProfile(double, double)
+{
+    qWarning("VakData::editProfile(double,double): Not implemented yet!");
+    return false;
+}

@@ -1,0 +1,370 @@
+#include "vakpreferences.h"
+
+#include "pagesetup.h"
+#include "vakdata.h"
+#include "vaksettings.h"
+#include "vakunitsettings.h"
+
+#include <QDataStream>
+#include <QDate>
+#include <QFile>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A stored order value: anything but 0, 1 or 2 becomes 0.
+int orderValue(qint32 v)
+{
+    return v >= 0 && v <= 2 ? int(v) : 0;
+}
+
+int unitsValue(qint32 v)
+{
+    return v == 1 ? 1 : 0;
+}
+
+constexpr int maxDecimals = 99;
+
+struct PageSizeRow {
+    const char *text;
+    QPageSize::PageSizeId id;
+};
+
+constexpr PageSizeRow pageSizes[] = {
+    {"A4 (210x297 mm, 8.26x11.7 inches)", QPageSize::A4},
+    {"B5 (182x257 mm, 7.17x10.13 inches)", QPageSize::JisB5},
+    {"Letter (8.5x11 inches, 216x279 mm)", QPageSize::Letter},
+    {"Legal (8.5x14 inches, 216x356 mm)", QPageSize::Legal},
+    {"Executive (7.5x10 inches, 191x254 mm)", QPageSize::Executive},
+    {"A0 (841 x 1189 mm)", QPageSize::A0},
+    {"A1 (594 x 841 mm)", QPageSize::A1},
+    {"A2 (420 x 594 mm)", QPageSize::A2},
+    {"A3 (297 x 420 mm)", QPageSize::A3},
+    {"A5 (148 x 210 mm)", QPageSize::A5},
+    {"A6 (105 x 148 mm)", QPageSize::A6},
+    {"A7 (74 x 105 mm)", QPageSize::A7},
+    {"A8 (52 x 74 mm)", QPageSize::A8},
+    {"A9 (37 x 52 mm)", QPageSize::A9},
+    {"B0 (1030 x 1456 mm)", QPageSize::JisB0},
+    {"B1 (728 x 1030 mm)", QPageSize::JisB1},
+    {"B10 (32 x 45 mm)", QPageSize::JisB10},
+    {"B2 (515 x 728 mm)", QPageSize::JisB2},
+    {"B3 (364 x 515 mm)", QPageSize::JisB3},
+    {"B4 (257 x 364 mm)", QPageSize::JisB4},
+    {"B6 (128 x 182 mm)", QPageSize::JisB6},
+    {"B7 (91 x 128 mm)", QPageSize::JisB7},
+    {"B8 (64 x 91 mm)", QPageSize::JisB8},
+    {"B9 (45 x 64 mm)", QPageSize::JisB9},
+    {"C5E (163 x 229 mm)", QPageSize::C5E},
+    {"Comm10E (105 x 241 mm, US Common #10 Envelope)", QPageSize::Comm10E},
+    {"DLE (110 x 220 mm)", QPageSize::DLE},
+    {"Folio (210 x 330 mm)", QPageSize::Folio},
+    {"Ledger (432 x 279 mm)", QPageSize::Ledger},
+    {"Tabloid (279 x 432 mm)", QPageSize::Tabloid},
+};
+
+} // namespace
+
+VakPreferences::VakPreferences(QObject *parent)
+    : QObject(parent),
+      language(QStringLiteral("en")),
+      productName(QStringLiteral("Vakmar")),
+      makerCode(QStringLiteral("qzr")),
+      formatVersion(1.2),
+      fileName(QStringLiteral("vak.cfg")),
+      imperial(1),
+      timeOrder{0, 1, 2},
+      dateOrder{1, 0, 2},
+      decimals(2),
+      decimalMark(QStringLiteral(".")),
+      version(QStringLiteral("3.8.1")),
+      reserved(QStringLiteral("")),
+      pageSize(2),
+      landscape(1)
+{
+    setFont(QFont());
+}
+
+VakPreferences::~VakPreferences() = default;
+
+void VakPreferences::setFont(const QFont &f)
+{
+    font = f;
+    fontRecord = VakStream::FontRecord::fromFont(f);
+}
+
+void VakPreferences::load()
+{
+    if (QFile::exists(fileName))
+        read();
+    else
+        showProperties();
+    decimalMark = tr(".", "decimal separator");
+}
+
+bool VakPreferences::read()
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream s(&file);
+    VakStream::prepare(s);
+
+    QString maker, product;
+    s >> maker >> product;
+    if (s.status() != QDataStream::Ok || maker != makerCode || product != productName)
+        return false;
+    double v = 0;
+    s >> v;
+    if (s.status() != QDataStream::Ok)
+        return false;
+
+    const bool early = v < 1.0;
+    const bool orders = v >= 1.0 && v < 1.1;
+    const bool v11 = v == 1.1;
+    const bool v12 = v == 1.2;
+    if (!early && !orders && !v11 && !v12)
+        return false;
+
+    // Everything is read into locals first: a file cut short changes nothing.
+    QString lang;
+    VakStream::FontRecord rec;
+    s >> lang >> rec;
+    qint32 dec = 0, t[3] = {0, 0, 0}, d[3] = {0, 0, 0}, units = 0, size = 0, land = 0;
+    QString writerVersion, res;
+    if (!early) {
+        s >> dec >> t[0] >> t[1] >> t[2] >> d[0] >> d[1] >> d[2] >> units;
+        if (v11 || v12)
+            s >> writerVersion >> res;
+        if (v12)
+            s >> size >> land;
+    }
+    if (s.status() != QDataStream::Ok) {
+        qWarning("VakPreferences: \"%s\" is cut short; it is not used.", qPrintable(fileName));
+        return false;
+    }
+
+    language = lang;
+    fontRecord = rec;
+    font = rec.toFont();
+    if (early)
+        return true;
+    decimals = dec;
+    for (int i = 0; i < 3; ++i) {
+        timeOrder[i] = orderValue(t[i]);
+        dateOrder[i] = orderValue(d[i]);
+    }
+    imperial = unitsValue(units);
+    if (v11 || v12)
+        reserved = res;
+    if (v12) {
+        pageSize = size;
+        landscape = land;
+    }
+    return true;
+}
+
+bool VakPreferences::write()
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream s(&file);
+    VakStream::prepare(s);
+    s << makerCode << productName << formatVersion << language << fontRecord << qint32(decimals)
+      << qint32(timeOrder[0]) << qint32(timeOrder[1]) << qint32(timeOrder[2])
+      << qint32(dateOrder[0]) << qint32(dateOrder[1]) << qint32(dateOrder[2])
+      << qint32(imperial) << version << reserved << qint32(pageSize) << qint32(landscape);
+    if (s.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void VakPreferences::warnWriteFailed()
+{
+    QMessageBox::warning(nullptr, tr("Vakmar Warning"),
+                         tr("The settings could not be saved in \"%1\".").arg(fileName));
+}
+
+void VakPreferences::showProperties()
+{
+    read();
+    VakSettings dialog(nullptr, "VakSettings", true);
+    dialog.setLanguage(language);
+    dialog.setSelectedFont(font);
+    dialog.setTimeOrder(timeOrder[0], timeOrder[1], timeOrder[2]);
+    dialog.setDateOrder(dateOrder[0], dateOrder[1], dateOrder[2]);
+    dialog.setPrecision(decimals);
+    dialog.setUnits(imperial == 1 ? 1 : 0);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    dialog.getLanguage(language);
+    const QFont chosen = dialog.getFont();
+    if (!(chosen == font))
+        setFont(chosen);
+    int a = 0, b = 0, c = 0;
+    dialog.getTimeOrder(a, b, c);
+    timeOrder[0] = orderValue(a);
+    timeOrder[1] = orderValue(b);
+    timeOrder[2] = orderValue(c);
+    dialog.getDateOrder(a, b, c);
+    dateOrder[0] = orderValue(a);
+    dateOrder[1] = orderValue(b);
+    dateOrder[2] = orderValue(c);
+    decimals = dialog.getPrecision();
+    imperial = unitsValue(dialog.getUnits());
+    if (!write())
+        warnWriteFailed();
+}
+
+void VakPreferences::showUnits()
+{
+    read();
+    VakUnitSettings dialog(nullptr, "VakUnitSettings", true);
+    dialog.setPrecision(decimals);
+    dialog.setUnits(imperial == 1 ? 1 : 0);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    decimals = dialog.getPrecision();
+    imperial = unitsValue(dialog.getUnits());
+    if (!write())
+        warnWriteFailed();
+}
+
+void VakPreferences::showPageSetup()
+{
+    read();
+    PageSetup dialog(nullptr, "PageSetup", true);
+    if (landscape != 0)
+        dialog.RadioButton1->setChecked(true);
+    else
+        dialog.RadioButton2->setChecked(true);
+    dialog.ComboBox3->addItems(pageSizeNames());
+    dialog.ComboBox3->setCurrentIndex(pageSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    pageSize = dialog.ComboBox3->currentIndex();
+    landscape = dialog.RadioButton1->isChecked() ? 1 : 0;
+    if (!write())
+        warnWriteFailed();
+}
+
+int VakPreferences::getPageSize() const
+{
+    return pageSize;
+}
+
+bool VakPreferences::isLandscape() const
+{
+    return landscape != 0;
+}
+
+QString VakPreferences::getLanguage() const
+{
+    return language;
+}
+
+QFont VakPreferences::getFont() const
+{
+    return font;
+}
+
+bool VakPreferences::isImperial() const
+{
+    return imperial != 0;
+}
+
+int VakPreferences::getDecimals() const
+{
+    return std::clamp(decimals, 0, maxDecimals);
+}
+
+QString VakPreferences::getDecimalMark() const
+{
+    return decimalMark;
+}
+
+QString VakPreferences::getProductName() const
+{
+    return productName;
+}
+
+QString VakPreferences::getVersion() const
+{
+    return version;
+}
+
+QString VakPreferences::formatLength(int mm) const
+{
+    const int d = std::max(getDecimals(), 1);
+    const double m = mm * 0.001;
+    if (imperial == 0) {
+        const QString s = QString::number(m, 'f', d);
+        return tr("%1.%2 m").arg(s.left(s.length() - d - 1), s.right(d));
+    }
+    const double ft = m * 3.2808399;
+    int whole = int(std::trunc(ft));
+    double inches = std::fabs(ft - whole) * 12.0;
+    if (inches >= 11.5) {
+        whole += mm < 0 ? -1 : 1;
+        inches = 0;
+    }
+    QString text = tr("%1'%2\"").arg(QString::number(whole), QString::number(VakData::roundInt(inches)));
+    if (mm < 0 && whole == 0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+QString VakPreferences::formatPercent(int thousandths) const
+{
+    const int d = getDecimals();
+    const QString s = QString::number(thousandths * 0.001, 'f', d);
+    if (d <= 0)
+        return tr("%1 %", "3.14 %").arg(s);
+    return tr("%1.%2 %", "3.14 %").arg(s.left(s.length() - d - 1), s.right(d));
+}
+
+QString VakPreferences::formatDegrees(int grade) const
+{
+    const double degrees = std::atan2(grade * 0.00001, 1.0) * 57.29577951308232;
+    return QString::number(VakData::roundInt(degrees)) + QChar(0x00B0);
+}
+
+QString VakPreferences::formatDate(const QDate &date) const
+{
+    const int parts[3] = {date.day(), date.month(), date.year()};
+    return tr("%1/%2/%3", "2/4/2001")
+        .arg(QString::number(parts[dateOrder[0]]), QString::number(parts[dateOrder[1]]),
+             QString::number(parts[dateOrder[2]]));
+}
+
+QString VakPreferences::formatTime(const QTime &time) const
+{
+    const int parts[3] = {time.hour(), time.minute(), time.second()};
+    return tr("%1:%2:%3", "23:59:59")
+        .arg(QString::number(parts[timeOrder[0]]), QString::number(parts[timeOrder[1]]),
+             QString::number(parts[timeOrder[2]]));
+}
+
+QStringList VakPreferences::pageSizeNames()
+{
+    QStringList names;
+    for (const PageSizeRow &row : pageSizes)
+        names << QString::fromLatin1(row.text);
+    return names;
+}
+
+QPageSize::PageSizeId VakPreferences::pageSizeId(int index)
+{
+    if (index < 0 || index >= int(std::size(pageSizes)))
+        return QPageSize::Letter;
+    return pageSizes[index].id;
+}

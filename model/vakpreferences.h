@@ -1,0 +1,83 @@
+#pragma once
+// The user's preferences, kept in "vak.cfg" in the working directory, and the
+// formatting of lengths, percentages, angles, dates and times that follows them.
+//
+// There is no global instance: whoever formats or enters lengths makes its own,
+// calls load() and drops it when done.
+
+#include <QFont>
+#include <QObject>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+#include "vakstream.h"
+
+class QDate;
+class QTime;
+
+class VakPreferences : public QObject {
+    Q_OBJECT
+public:
+    explicit VakPreferences(QObject *parent = nullptr);
+    ~VakPreferences() override;
+
+    // Reads the file, or runs the settings dialog when there is none.
+    void load();
+    // Takes the values from the file. False when the file cannot be opened, belongs
+    // to another product, has a version this reader does not know or is cut short;
+    // nothing is changed then.
+    bool read();
+    // Writes the file whole, in the current format. False when it could not be written.
+    bool write();
+
+    QString getLanguage() const;
+    QFont getFont() const;
+    bool isImperial() const;
+    // Decimals of metre and percent texts, kept within 0..99.
+    int getDecimals() const;
+    QString getDecimalMark() const;
+    QString getProductName() const;
+    QString getVersion() const;
+
+    QString formatLength(int mm) const;
+    QString formatPercent(int thousandths) const;
+    QString formatDegrees(int grade) const;
+    QString formatDate(const QDate &date) const;
+    QString formatTime(const QTime &time) const;
+
+    // The 30 printer page sizes in stored order, and the page size of a stored index
+    // (Letter for an index out of range).
+    static QStringList pageSizeNames();
+    static QPageSize::PageSizeId pageSizeId(int index);
+
+public slots:
+    void showProperties();
+    void showUnits();
+    void showPageSetup();
+    int getPageSize() const;
+    bool isLandscape() const;
+
+private:
+    void setFont(const QFont &f);
+    void warnWriteFailed();
+
+    QString language;
+    QString productName;
+    QString makerCode;
+    double formatVersion;
+    QString fileName;
+    QFont font;
+    // The font exactly as it stands in the file, so that writing back an unchanged
+    // font keeps its bytes.
+    VakStream::FontRecord fontRecord;
+    int imperial;
+    int timeOrder[3];
+    int dateOrder[3];
+    int decimals;
+    QString decimalMark;
+    QString version;
+    QString reserved;
+    int pageSize;
+    int landscape;
+};

@@ -1,0 +1,77 @@
+#include "plandata.h"
+
+#include <cmath>
+
+PlanData::PlanData(double away, double lateral, double elevation)
+    : QObject(nullptr)
+    , VakData(away, lateral, elevation)
+{
+}
+
+void PlanData::copy(const PlanData &other)
+{
+    VakData::copy(other);
+    depth = other.depth;
+    pitch = other.pitch;
+    yaw = other.yaw;
+}
+
+QDataStream &PlanData::read(QDataStream &s)
+{
+    double a = 0.0, l = 0.0, e = 0.0, p = 0.0, d = 0.0, y = 0.0;
+    s >> a >> l >> e >> p >> d >> y;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    away = a;
+    lateral = l;
+    elevation = e;
+    pitch = p;
+    depth = d;
+    yaw = y;
+    return s;
+}
+
+QDataStream &PlanData::write(QDataStream &s) const
+{
+    s << away << lateral << elevation << pitch << depth << yaw;
+    return s;
+}
+
+double PlanData::groundAt(double awayMetres)
+{
+    double ground = 0.0;
+    emit getElevation(awayMetres, ground);
+    return ground;
+}
+
+void PlanData::setDepth(double d)
+{
+    depth = d;
+    elevation = groundAt(away) - d;
+}
+
+void PlanData::setDepthMm(int mm)
+{
+    setDepth(mm * 0.001);
+}
+
+void PlanData::moveToElevation(double e)
+{
+    elevation = e;
+    depth = groundAt(away) - e;
+}
+
+void PlanData::moveToElevationMm(int mm)
+{
+    moveToElevation(mm * 0.001);
+}
+
+int PlanData::angleToGrade(double angle)
+{
+    return roundInt(std::tan(angle) * 100000.0);
+}
+
+double PlanData::gradeToAngle(int grade)
+{
+    return std::atan2(grade * 0.00001, 1.0);
+}

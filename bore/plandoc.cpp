@@ -1,0 +1,437 @@
+#include "plandoc.h"
+
+#include <QDataStream>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+
+#include "vaktags.h"
+
+namespace {
+
+using GroundSignal = void (PlanData::*)(double, double &);
+
+} // namespace
+
+PlanDoc::PlanDoc()
+{
+    title = tr("Plan");
+}
+
+PlanDoc::~PlanDoc() = default;
+
+std::unique_ptr<PlanData> PlanDoc::makePoint(double away, double lateral, double elevation)
+{
+    auto point = std::make_unique<PlanData>(away, lateral, elevation);
+    connect(point.get(), static_cast<GroundSignal>(&PlanData::getElevation), this, &PlanDoc::getElevation);
+    return point;
+}
+
+void PlanDoc::insertSorted(std::unique_ptr<PlanData> point)
+{
+    PlanData *p = point.get();
+    VakRecords::insertSorted(points, std::move(point));
+    current = p;
+}
+
+void PlanDoc::resort()
+{
+    VakRecords::sort(points);
+}
+
+const PlanData *PlanDoc::pointAt(int index) const
+{
+    if (index < 0 || index >= pointCount())
+        return nullptr;
+    return points[std::size_t(index)].get();
+}
+
+int PlanDoc::currentIndex() const
+{
+    return int(VakRecords::indexOf(points, current));
+}
+
+// --- Extents
+
+void PlanDoc::getExtent(double &minAway, double &minLateral, double &minElevation,
+                        double &maxAway, double &maxLateral, double &maxElevation)
+{
+    if (points.empty()) {
+        minAway = minLateral = -10.0;
+        maxAway = maxLateral = 10.0;
+        minElevation = 10.0;
+        maxElevation = -10.0;
+        return;
+    }
+    double a, l, e;
+    points.front()->getAway(a);
+    points.front()->getLateral(l);
+    points.front()->getElevation(e);
+    minAway = a - 1.0;
+    maxAway = a + 1.0;
+    minLateral = l - 1.0;
+    maxLateral = l + 1.0;
+    minElevation = e - 1.0;
+    maxElevation = e + 1.0;
+    for (const auto &p : points) {
+        p->getAway(a);
+        p->getLateral(l);
+        p->getElevation(e);
+        minAway = std::min(minAway, a);
+        maxAway = std::max(maxAway, a);
+        minLateral = std::min(minLateral, l);
+        maxLateral = std::max(maxLateral, l);
+        minElevation = std::min(minElevation, e);
+        maxElevation = std::max(maxElevation, e);
+    }
+    minAway -= 5.0;
+    minLateral -= 5.0;
+    maxAway += 5.0;
+    maxLateral += 5.0;
+    minElevation += 5.0;
+    maxElevation -= 5.0;
+}
+
+bool PlanDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation,
+                              double &maxAway, double &maxLateral, double &maxElevation)
+{
+    if (points.empty())
+        return false;
+    double a, l, e;
+    points.front()->getAway(a);
+    points.front()->getLateral(l);
+    points.front()->getElevation(e);
+    minAway = maxAway = a;
+    minLateral = maxLateral = l;
+    minElevation = maxElevation = e;
+    for (const auto &p : points) {
+        p->getAway(a);
+        p->getLateral(l);
+        p->getElevation(e);
+        minAway = std::min(minAway, a);
+        maxAway = std::max(maxAway, a);
+        minLateral = std::min(minLateral, l);
+        maxLateral = std::max(maxLateral, l);
+        minElevation = std::min(minElevation, e);
+        maxElevation = std::max(maxElevation, e);
+    }
+    return true;
+}
+
+// --- Job file
+
+bool PlanDoc::load(QDataStream &s)
+{
+    QString tag;
+    s >> tag;
+    if (s.status() != QDataStream::Ok || tag != VakTags::Plan)
+        return false;
+
+    double version = 0.0;
+    QString newTitle;
+    qint32 newHidden = 0;
+    qint32 count = 0;
+    s >> version >> newTitle >> newHidden >> count;
+    if (s.status() != QDataStream::Ok || count < 0)
+        return false;
+
+    // The count comes from the file: read point by point and give up at the
+    // first point the stream cannot deliver, so a damaged count costs nothing.
+    std::vector<std::unique_ptr<PlanData>> read;
+    for (qint32 i = 0; i < count; ++i) {
+        auto point = makePoint();
+        point->read(s);
+        if (s.status() != QDataStream::Ok)
+            return false;
+        read.push_back(std::move(point));
+    }
+    const bool withPunchoness = version == RecordVersion;
+    qint32 newPunchoness = 0;
+    if (withPunchoness) {
+        s >> newPunchoness;
+        if (s.status() != QDataStream::Ok)
+            return false;
+    }
+
+    setTitle(newTitle);
+    setHidden(newHidden != 0);
+    for (auto &point : read)
+        insertSorted(std::move(point));
+    if (withPunchoness)
+        setPunchoness(newPunchoness != 0);
+    return true;
+}
+
+void PlanDoc::save(QDataStream &s)
+{
+    s << VakTags::Plan << RecordVersion << title << qint32(hidden ? 1 : 0) << qint32(points.size());
+    for (const auto &p : points)
+        p->write(s);
+    s << qint32(punchoness ? 1 : 0);
+}
+
+void PlanDoc::saveDXF(QTextStream &s, int)
+{
+    for (const auto &p : points) {
+        double a, l, e;
+        p->getAway(a);
+        p->getLateral(l);
+        p->getElevation(e);
+        s << " 0 " << '\n' << "CIRCLE" << '\n' << " 8 " << '\n' << "PLAN" << '\n'
+          << " 10 " << '\n' << a << '\n' << " 20 " << '\n' << e << '\n'
+          << " 30 " << '\n' << -l << '\n' << " 40 " << '\n' << 1.0 << '\n';
+    }
+}
+
+// --- Items
+
+void PlanDoc::currentPosition(double &away, double &lateral, double &elevation)
+{
+    if (!current)
+        return;
+    current->getAway(away);
+    current->getLateral(lateral);
+    current->getElevation(elevation);
+}
+
+bool PlanDoc::addItem()
+{
+    return addItemAt(0.0, 0.0, 0.0);
+}
+
+bool PlanDoc::addItemAt(double away, double lateral, double elevation)
+{
+    try {
+        auto point = makePoint(away, lateral, elevation);
+        point->moveToElevation(elevation);
+        if (!point->editItem())
+            return false;
+        insertSorted(std::move(point));
+        emit dataChanged();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool PlanDoc::deleteItem()
+{
+    const long index = VakRecords::indexOf(points, current);
+    if (index < 0)
+        return false;
+    points.erase(points.begin() + index);
+    if (points.empty())
+        current = nullptr;
+    else if (std::size_t(index) < points.size())
+        current = points[std::size_t(index)].get();
+    else
+        current = points.back().get();
+    emit dataChanged();
+    return true;
+}
+
+bool PlanDoc::selectBase(double away, double lateral)
+{
+    if (hidden)
+        return false;
+    for (const auto &p : points) {
+        if (p->isNearAway(away) && p->isNearLateral(lateral)) {
+            current = p.get();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlanDoc::selectProfile(double away, double elevation)
+{
+    if (hidden)
+        return false;
+    for (const auto &p : points) {
+        if (p->isNearAway(away) && p->isNearElevation(elevation)) {
+            current = p.get();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlanDoc::selectNext()
+{
+    if (points.empty())
+        return false;
+    const long index = VakRecords::indexOf(points, current);
+    const std::size_t next = (index < 0 || std::size_t(index) + 1 >= points.size()) ? 0 : std::size_t(index) + 1;
+    current = points[next].get();
+    return false;
+}
+
+bool PlanDoc::selectPrev()
+{
+    if (points.empty())
+        return false;
+    const long index = VakRecords::indexOf(points, current);
+    const std::size_t prev = index <= 0 ? points.size() - 1 : std::size_t(index) - 1;
+    current = points[prev].get();
+    return false;
+}
+
+bool PlanDoc::editBase(double away, double lateral)
+{
+    if (!current || hidden)
+        return false;
+    if (!current->editBase(away, lateral))
+        return false;
+    resort();
+    emit dataChanged();
+    return true;
+}
+
+bool PlanDoc::editProfile(double away, double elevation)
+{
+    if (!current || hidden)
+        return false;
+    if (!current->editProfile(away, elevation))
+        return false;
+    resort();
+    emit dataChanged();
+    return true;
+}
+
+bool PlanDoc::editItem()
+{
+    if (!current)
+        return false;
+    if (!current->editItem())
+        return false;
+    resort();
+    emit dataChanged();
+    return true;
+}
+
+bool PlanDoc::moveBase(double away, double lateral)
+{
+    if (!current || hidden)
+        return false;
+    current->setAway(away);
+    current->setLateral(lateral);
+    resort();
+    emit dataChanged();
+    return true;
+}
+
+bool PlanDoc::moveProfile(double away, double elevation)
+{
+    if (!current || hidden)
+        return false;
+    current->setAway(away);
+    current->moveToElevation(elevation);
+    resort();
+    emit dataChanged();
+    return true;
+}
+
+bool PlanDoc::canImport()
+{
+    return false;
+}
+
+bool PlanDoc::canExport()
+{
+    return false;
+}
+
+bool PlanDoc::isReversible()
+{
+    return true;
+}
+
+bool PlanDoc::reverseLayer(double x)
+{
+    std::vector<std::unique_ptr<PlanData>> mirrored;
+    mirrored.reserve(points.size());
+    for (const auto &p : points) {
+        auto m = makePoint();
+        m->copy(*p);
+        double a, l, pitch;
+        p->getAway(a);
+        p->getLateral(l);
+        p->getPitch(pitch);
+        m->setAway(2.0 * x - a);
+        m->setLateral(-l);
+        m->setPitch(-pitch);
+        mirrored.push_back(std::move(m));
+    }
+    points = std::move(mirrored);
+    resort();
+    current = points.empty() ? nullptr : points.front().get();
+    return true;
+}
+
+// --- Plan
+
+void PlanDoc::updatePlan()
+{
+    for (const auto &p : points) {
+        double d;
+        p->getDepth(d);
+        p->setDepth(d);
+    }
+    emit dataChanged();
+}
+
+void PlanDoc::setPunchoness(bool on)
+{
+    punchoness = on;
+    emit punchonessChanged();
+}
+
+void PlanDoc::addEntryPoint(int awayMm, int depthMm, int pitchGrade)
+{
+    auto point = makePoint();
+    point->setAway(awayMm * 0.001);
+    point->setDepthMm(depthMm);
+    point->setPitchGrade(pitchGrade);
+    insertSorted(std::move(point));
+}
+
+bool PlanDoc::addGradePoint(int distanceMm)
+{
+    if (points.empty())
+        return false;
+    const PlanData &first = *points.front();
+    const int grade = first.getPitchGrade();
+    const int rise = int(std::trunc(grade * 0.00001 * distanceMm));
+    auto point = makePoint();
+    point->setAway(double(qint64(first.getAwayMm()) + distanceMm) * 0.001);
+    point->moveToElevation(double(qint64(first.getElevationMm()) + rise) * 0.001);
+    point->setPitchGrade(grade);
+    insertSorted(std::move(point));
+    return true;
+}
+
+void PlanDoc::addExitPoint(int distanceMm, int pitchGrade)
+{
+    const qint64 start = points.empty() ? 0 : points.front()->getAwayMm();
+    auto point = makePoint();
+    point->setAway(double(start + distanceMm) * 0.001);
+    point->setDepthMm(0);
+    point->setPitchGrade(pitchGrade);
+    insertSorted(std::move(point));
+}
+
+bool PlanDoc::addPoint(bool edit, double away, double lateral, double elevation)
+{
+    try {
+        auto point = makePoint(away, lateral, elevation);
+        point->moveToElevation(elevation);
+        if (edit && !point->editItem())
+            return false;
+        insertSorted(std::move(point));
+        emit dataChanged();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

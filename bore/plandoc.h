@@ -1,0 +1,110 @@
+#pragma once
+// The plan layer: the planned bore path as an ordered set of plan points. The
+// bore and backream documents steer their projected drill strings towards it
+// (getPlanParameter); the planning wizard builds it (addEntryPoint,
+// addGradePoint, addExitPoint, addPoint).
+//
+// Points are kept sorted by the VakData order (away, then elevation, then
+// lateral); one of them is the current point. Depths are the primary values:
+// updatePlan() derives every elevation again from the ground.
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+#include "plandata.h"
+#include "vakdoc.h"
+
+class TLessData;
+
+class PlanDoc : public QObject, public VakDoc
+{
+    Q_OBJECT
+
+public:
+    // "PLAN" record version this document writes.
+    static constexpr double RecordVersion = 3.7;
+
+    PlanDoc();
+    ~PlanDoc() override;
+
+    // --- VakInterface
+    void getExtent(double &minAway, double &minLateral, double &minElevation,
+                   double &maxAway, double &maxLateral, double &maxElevation) override;
+    bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
+                         double &maxAway, double &maxLateral, double &maxElevation) override;
+
+    // Reads a "PLAN" record into this (fresh) layer. False for another tag, and
+    // for a record that breaks off or is damaged: then nothing is taken over.
+    bool load(QDataStream &s) override;
+    void save(QDataStream &s) override;
+    void saveDXF(QTextStream &s, int typeCode) override;
+
+    void currentPosition(double &away, double &lateral, double &elevation) override;
+
+    bool addItem() override;
+    bool addItemAt(double away, double lateral, double elevation) override;
+    bool deleteItem() override;
+    bool selectBase(double away, double lateral) override;
+    bool selectProfile(double away, double elevation) override;
+    bool selectNext() override;
+    bool selectPrev() override;
+    bool editBase(double away, double lateral) override;
+    bool editProfile(double away, double elevation) override;
+    bool editItem() override;
+    bool moveBase(double away, double lateral) override;
+    bool moveProfile(double away, double elevation) override;
+
+    bool canImport() override;
+    bool canExport() override;
+    bool isReversible() override;
+    // Mirrors the plan about the away x: away := 2x - away, lateral and pitch
+    // change sign. No signal: the caller redraws.
+    bool reverseLayer(double x) override;
+
+    // --- Plan
+    void setPunchoness(bool on);
+    bool getPunchoness() const { return punchoness; }
+
+    // Builders of the planning wizard; only addPoint announces dataChanged().
+    void addEntryPoint(int awayMm, int depthMm, int pitchGrade);
+    // Continues the first point's grade for distanceMm; false (nothing added)
+    // on an empty plan.
+    bool addGradePoint(int distanceMm);
+    void addExitPoint(int distanceMm, int pitchGrade);
+    bool addPoint(bool edit, double away, double lateral, double elevation);
+
+    // The plan points in list order, and the current one (null when none).
+    int pointCount() const { return int(points.size()); }
+    const PlanData *pointAt(int index) const;
+    PlanData *currentPoint() const { return current; }
+    int currentIndex() const;
+
+public slots:
+    // Every elevation again from its depth and the ground under it.
+    void updatePlan();
+
+signals:
+    void getElevation(double away, double &elevation);
+    void getBearing(int &bearing);
+    void titleChanged();
+    void visibilityChanged();
+    void dataChanged();
+    void punchonessChanged();
+
+protected:
+    void notifyTitleChanged() override { emit titleChanged(); }
+    void notifyVisibilityChanged() override { emit visibilityChanged(); }
+
+    // A new point whose ground questions go to this document's getElevation.
+    std::unique_ptr<PlanData> makePoint(double away = 0.0, double lateral = 0.0, double elevation = 0.0);
+    // Inserts before the first point not less than it; it becomes current.
+    void insertSorted(std::unique_ptr<PlanData> point);
+    // Sorts the list again; the current point stays current.
+    void resort();
+
+    std::vector<std::unique_ptr<PlanData>> points;
+    PlanData *current = nullptr;
+    bool punchoness = false; // true: no automatic punch-out after the last point
+};

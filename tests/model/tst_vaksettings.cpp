@@ -1,0 +1,397 @@
+#include "pagesetup.h"
+#include "settings.h"
+#include "unitssettings.h"
+#include "vaksettings.h"
+#include "vaktest.h"
+#include "vakunitsettings.h"
+
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace VakTest;
+
+namespace {
+
+QStringList items(const QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+template <typename T>
+T *child(QWidget *w, const char *name)
+{
+    return w->findChild<T *>(QString::fromLatin1(name));
+}
+
+// Runs the dialog modally and clicks one of its buttons from the event loop.
+int clickAndRun(QDialog &d, QPushButton *button)
+{
+    QTimer::singleShot(0, button, &QPushButton::click);
+    return d.exec();
+}
+
+} // namespace
+
+class TstVakSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsForm();
+    void settingsButtons();
+    void settingsStub();
+    void unitsForm();
+    void pageSetupForm();
+
+    void language_data();
+    void language();
+    void languageNames();
+    void orders_data();
+    void orders();
+    void precisionRanges_data();
+    void precisionRanges();
+    void fontStartsAsDefault();
+    void changeFontAccepted();
+    void changeFontCancelled();
+    void changeButtonOpensFontDialog();
+};
+
+void TstVakSettings::settingsForm()
+{
+    Settings s;
+    QCOMPARE(s.objectName(), QStringLiteral("Settings"));
+    QCOMPARE(s.windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(s.size(), QSize(312, 233));
+
+    auto *tabs = child<QTabWidget>(&s, "tabSettings");
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("pageLanguage"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Language"));
+    QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("pageUnits"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Units"));
+    QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("tab"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Date / Time"));
+
+    const struct {
+        const char *frame;
+        const char *label;
+        const char *text;
+    } labels[] = {
+        {"Frame4", "labelLanguage", "Language"},   {"Frame3", "labelFont", "Font"},
+        {"Frame5", "UnitLabel", "Length Units"},   {"Frame6", "TextLabel1", "Precision"},
+        {"Frame8", "TextLabel2_3", "Date Format"}, {"Frame7", "TextLabel2_2_2", "Time Format"},
+    };
+    for (const auto &l : labels) {
+        auto *frame = child<QFrame>(&s, l.frame);
+        QVERIFY2(frame, l.frame);
+        auto *label = child<QLabel>(frame, l.label);
+        QVERIFY2(label, l.label);
+        QCOMPARE(label->text(), QString::fromLatin1(l.text));
+    }
+    auto *language = child<QComboBox>(child<QFrame>(&s, "Frame4"), "comboLanguage");
+    QVERIFY(language);
+    QCOMPARE(language->whatsThis(), QStringLiteral("Select a Language here!"));
+    QVERIFY(child<QLabel>(child<QFrame>(&s, "Frame3"), "labelFontValue"));
+    auto *change = child<QPushButton>(child<QFrame>(&s, "Frame3"), "btnFontChange");
+    QVERIFY(change);
+    QCOMPARE(change->text(), QStringLiteral("Change"));
+
+    auto *length = child<QComboBox>(child<QFrame>(&s, "Frame5"), "cmboLength");
+    QVERIFY(length);
+    QCOMPARE(items(length), QStringList({"Metric", "US Foot"}));
+    auto *spin = child<QSpinBox>(child<QFrame>(&s, "Frame6"), "spinPrecision");
+    QVERIFY(spin);
+    QCOMPARE(spin->minimum(), 0);
+    QCOMPARE(spin->maximum(), 99);
+    QCOMPARE(spin->value(), 2);
+
+    for (const char *name : {"cmboDate1", "cmboDate2", "cmboDate3"}) {
+        auto *box = child<QComboBox>(child<QFrame>(&s, "Frame8"), name);
+        QVERIFY2(box, name);
+        QCOMPARE(items(box), QStringList({"Day", "Month", "Year"}));
+    }
+    for (const char *name : {"cmboTime1", "cmboTime2", "cmboTime3"}) {
+        auto *box = child<QComboBox>(child<QFrame>(&s, "Frame7"), name);
+        QVERIFY2(box, name);
+        QCOMPARE(items(box), QStringList({"Hours", "Minutes", "Seconds"}));
+    }
+    auto *ok = child<QPushButton>(&s, "buttonOk");
+    auto *cancel = child<QPushButton>(&s, "buttonCancel");
+    QVERIFY(ok && cancel);
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+}
+
+void TstVakSettings::settingsButtons()
+{
+    Settings s(nullptr, "named", true);
+    QCOMPARE(s.objectName(), QStringLiteral("named"));
+    QVERIFY(s.isModal());
+    QCOMPARE(clickAndRun(s, s.buttonOk), int(QDialog::Accepted));
+    QCOMPARE(clickAndRun(s, s.buttonCancel), int(QDialog::Rejected));
+
+    UnitsSettings u;
+    QCOMPARE(clickAndRun(u, u.buttonOk), int(QDialog::Accepted));
+    QCOMPARE(clickAndRun(u, u.buttonCancel), int(QDialog::Rejected));
+
+    PageSetup p;
+    QCOMPARE(clickAndRun(p, p.buttonOk), int(QDialog::Accepted));
+    QCOMPARE(clickAndRun(p, p.buttonCancel), int(QDialog::Rejected));
+}
+
+void TstVakSettings::settingsStub()
+{
+    Settings s;
+    QTest::ignoreMessage(QtWarningMsg, "Settings::changeFont(): Not implemented yet!");
+    s.btnFontChange->click();
+}
+
+void TstVakSettings::unitsForm()
+{
+    UnitsSettings u;
+    QCOMPARE(u.objectName(), QStringLiteral("UnitsSettings"));
+    QCOMPARE(u.windowTitle(), QStringLiteral("Length Units"));
+    QCOMPARE(u.size(), QSize(197, 187));
+    for (const char *name : {"Frame4", "Frame5"}) {
+        auto *frame = child<QFrame>(&u, name);
+        QVERIFY2(frame, name);
+        QCOMPARE(frame->frameShape(), QFrame::Box);
+        QCOMPARE(frame->frameShadow(), QFrame::Sunken);
+    }
+    auto *label = child<QLabel>(child<QFrame>(&u, "Frame4"), "lblLength");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Length Units"));
+    auto *length = child<QComboBox>(child<QFrame>(&u, "Frame4"), "cmboLength");
+    QVERIFY(length);
+    QCOMPARE(items(length), QStringList({"Metric", "US Feet"}));
+    QCOMPARE(child<QLabel>(child<QFrame>(&u, "Frame5"), "TextLabel1")->text(), QStringLiteral("Precision"));
+    auto *spin = child<QSpinBox>(child<QFrame>(&u, "Frame5"), "spinPrecision");
+    QVERIFY(spin);
+    QCOMPARE(spin->minimum(), 0);
+    QCOMPARE(spin->maximum(), 6);
+    QCOMPARE(spin->value(), 2);
+    QCOMPARE(spin->minimumSize(), QSize(64, 16));
+    QCOMPARE(u.buttonOk->text(), QStringLiteral("&OK"));
+    QVERIFY(u.buttonOk->isDefault());
+    QCOMPARE(u.buttonCancel->text(), QStringLiteral("&Cancel"));
+}
+
+void TstVakSettings::pageSetupForm()
+{
+    PageSetup p;
+    QCOMPARE(p.objectName(), QStringLiteral("PageSetup"));
+    QCOMPARE(p.windowTitle(), QStringLiteral("Page Setup"));
+    QCOMPARE(p.size(), QSize(296, 187));
+    auto *orientation = child<QGroupBox>(&p, "RadioGroup");
+    QVERIFY(orientation);
+    QCOMPARE(orientation->title(), QStringLiteral("Orientation"));
+    auto *landscape = child<QRadioButton>(orientation, "RadioButton1");
+    auto *portrait = child<QRadioButton>(orientation, "RadioButton2");
+    QVERIFY(landscape && portrait);
+    QCOMPARE(landscape->text(), QStringLiteral("Landscape"));
+    QCOMPARE(portrait->text(), QStringLiteral("Portrait"));
+    portrait->setChecked(true);
+    QVERIFY(!landscape->isChecked());
+    landscape->setChecked(true);
+    QVERIFY(!portrait->isChecked());
+    auto *size = child<QGroupBox>(&p, "GroupBox3");
+    QVERIFY(size);
+    QCOMPARE(size->title(), QStringLiteral("Page Size"));
+    auto *combo = child<QComboBox>(size, "ComboBox3");
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 0);
+    QCOMPARE(p.buttonOk->text(), QStringLiteral("&OK"));
+    QVERIFY(p.buttonOk->isDefault());
+    QCOMPARE(p.buttonCancel->text(), QStringLiteral("&Cancel"));
+}
+
+void TstVakSettings::language_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("de") << "de" << 0 << "de";
+    QTest::newRow("en") << "en" << 1 << "en";
+    QTest::newRow("es") << "es" << 2 << "es";
+    QTest::newRow("fr") << "fr" << 3 << "fr";
+    QTest::newRow("it") << "it" << 4 << "it";
+    QTest::newRow("zh") << "zh" << 5 << "zh";
+    QTest::newRow("ru") << "ru" << 6 << "ru";
+    QTest::newRow("pt is English") << "pt" << 1 << "en";
+    QTest::newRow("empty is English") << "" << 1 << "en";
+    QTest::newRow("case matters") << "DE" << 1 << "en";
+}
+
+void TstVakSettings::language()
+{
+    QFETCH(QString, code);
+    QFETCH(int, index);
+    QFETCH(QString, back);
+    VakSettings s;
+    s.comboLanguage->setCurrentIndex(index == 0 ? 6 : 0);
+    s.setLanguage(code);
+    QCOMPARE(s.comboLanguage->currentIndex(), index);
+    QString got = QStringLiteral("unset");
+    s.getLanguage(got);
+    QCOMPARE(got, back);
+}
+
+void TstVakSettings::languageNames()
+{
+    VakSettings s;
+    QCOMPARE(items(s.comboLanguage),
+             QStringList({"German", "English", "Spanish", "French", "Italian", "Chinese", "Russian"}));
+    s.comboLanguage->setCurrentIndex(5);
+    QString code;
+    s.getLanguage(code);
+    QCOMPARE(code, QStringLiteral("zh"));
+}
+
+void TstVakSettings::orders_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("c");
+    QTest::newRow("0 1 2") << 0 << 1 << 2;
+    QTest::newRow("2 1 0") << 2 << 1 << 0;
+    QTest::newRow("1 1 1") << 1 << 1 << 1;
+}
+
+void TstVakSettings::orders()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, c);
+    VakSettings s;
+    s.setTimeOrder(a, b, c);
+    s.setDateOrder(c, b, a);
+    QCOMPARE(s.cmboTime1->currentIndex(), a);
+    QCOMPARE(s.cmboTime2->currentIndex(), b);
+    QCOMPARE(s.cmboTime3->currentIndex(), c);
+    QCOMPARE(s.cmboDate1->currentIndex(), c);
+    QCOMPARE(s.cmboDate3->currentIndex(), a);
+    int x = -1, y = -1, z = -1;
+    s.getTimeOrder(x, y, z);
+    QCOMPARE(QList<int>({x, y, z}), QList<int>({a, b, c}));
+    s.getDateOrder(x, y, z);
+    QCOMPARE(QList<int>({x, y, z}), QList<int>({c, b, a}));
+}
+
+void TstVakSettings::precisionRanges_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("settings");
+    QTest::addColumn<int>("units");
+    QTest::newRow("3") << 3 << 3 << 3;
+    QTest::newRow("6") << 6 << 6 << 6;
+    QTest::newRow("7") << 7 << 7 << 6;
+    QTest::newRow("99") << 99 << 99 << 6;
+    QTest::newRow("100") << 100 << 99 << 6;
+    QTest::newRow("-1") << -1 << 0 << 0;
+}
+
+void TstVakSettings::precisionRanges()
+{
+    QFETCH(int, set);
+    QFETCH(int, settings);
+    QFETCH(int, units);
+    VakSettings s;
+    s.setPrecision(set);
+    QCOMPARE(s.getPrecision(), settings);
+    VakUnitSettings u;
+    u.setPrecision(set);
+    QCOMPARE(u.getPrecision(), units);
+    // Typed text beyond the range is not taken either.
+    u.spinPrecision->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(u.spinPrecision, QStringLiteral("9"));
+    u.spinPrecision->interpretText();
+    QVERIFY(u.getPrecision() <= 6);
+
+    for (int units : {0, 1}) {
+        s.setUnits(units);
+        QCOMPARE(s.getUnits(), units);
+        u.setUnits(units);
+        QCOMPARE(u.getUnits(), units);
+        QCOMPARE(u.cmboLength->currentIndex(), units);
+    }
+}
+
+void TstVakSettings::fontStartsAsDefault()
+{
+    VakSettings s;
+    QCOMPARE(s.getFont(), QFont());
+    QCOMPARE(s.labelFontValue->text(), QFont().family());
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPointSize(14);
+    s.setSelectedFont(f);
+    QCOMPARE(s.getFont(), f);
+    QCOMPARE(s.labelFontValue->text(), QStringLiteral("DejaVu Serif"));
+}
+
+void TstVakSettings::changeFontAccepted()
+{
+    VakSettings s;
+    QFont start(QStringLiteral("DejaVu Serif"));
+    start.setPointSize(13);
+    s.setSelectedFont(start);
+    QFont seen;
+    QFont pick(QStringLiteral("DejaVu Sans Mono"));
+    pick.setPointSize(11);
+    acceptNextDialog([&](QDialog *d) {
+        auto *fd = qobject_cast<QFontDialog *>(d);
+        QVERIFY(fd);
+        seen = fd->currentFont();
+        fd->setCurrentFont(pick);
+    });
+    s.changeFont();
+    // The chooser starts from the dialog's font.
+    QCOMPARE(seen.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(s.getFont().family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(s.getFont().pointSize(), 11);
+    QCOMPARE(s.labelFontValue->text(), QStringLiteral("DejaVu Sans Mono"));
+}
+
+void TstVakSettings::changeFontCancelled()
+{
+    VakSettings s;
+    QFont start(QStringLiteral("DejaVu Serif"));
+    s.setSelectedFont(start);
+    onNextModal([](QWidget *w) {
+        auto *fd = qobject_cast<QFontDialog *>(w);
+        QVERIFY(fd);
+        fd->setCurrentFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+        fd->reject();
+    });
+    s.changeFont();
+    QCOMPARE(s.getFont(), start);
+    QCOMPARE(s.labelFontValue->text(), QStringLiteral("DejaVu Serif"));
+}
+
+void TstVakSettings::changeButtonOpensFontDialog()
+{
+    VakSettings s;
+    bool opened = false;
+    onNextModal([&](QWidget *w) {
+        opened = qobject_cast<QFontDialog *>(w) != nullptr;
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+    });
+    s.btnFontChange->click();
+    QVERIFY(opened);
+}
+
+QTEST_MAIN(TstVakSettings)
+#include "tst_vaksettings.moc"

@@ -6,11 +6,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tlessdata.h"
 #include "vaktags.h"
 
 namespace {
 
 using GroundSignal = void (PlanData::*)(double, double &);
+
+// A plan point as the answer to a plan-point question: position in whole
+// millimetres, pitch and yaw as grades.
+void copyInto(const PlanData &point, TLessData &pipe)
+{
+    pipe.setAwayMm(point.getAwayMm());
+    pipe.setLateralMm(point.getLateralMm());
+    pipe.setElevationMm(point.getElevationMm());
+    pipe.setPitchGrade(point.getPitchGrade());
+    pipe.setYawGrade(point.getYawGrade());
+    pipe.setModified(true);
+}
 
 } // namespace
 
@@ -379,6 +392,36 @@ void PlanDoc::updatePlan()
         p->setDepth(d);
     }
     emit dataChanged();
+}
+
+void PlanDoc::getPlanParameter(TLessData &pipe) const
+{
+    if (pipe.isDeleted() && !pipe.isModified()) {
+        if (points.empty()) {
+            pipe.setDeleted(true);
+        } else {
+            copyInto(*points.front(), pipe);
+            pipe.setDeleted(false);
+        }
+        return;
+    }
+    if (pipe.isDeleted()) {
+        if (points.size() < 2) {
+            pipe.setDeleted(true);
+        } else {
+            copyInto(*points.back(), pipe);
+            pipe.setDeleted(false);
+        }
+        pipe.setWalkover(!punchoness);
+        return;
+    }
+    const int away = pipe.getAwayMm();
+    for (const auto &p : points) {
+        if (p->getAwayMm() > away) {
+            copyInto(*p, pipe);
+            return;
+        }
+    }
 }
 
 void PlanDoc::setPunchoness(bool on)

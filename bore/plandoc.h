@@ -75,6 +75,13 @@ public:
     void addExitPoint(int distanceMm, int pitchGrade);
     bool addPoint(bool edit, double away, double lateral, double elevation);
 
+    // Answers a plan-point question coded in the pipe's flags, into the pipe:
+    // deleted alone asks for the first point, deleted and modified for the last
+    // one (a set deleted flag comes back as "no answer"), neither for the first
+    // point beyond the pipe's away in whole millimetres (no such point: the
+    // pipe is left alone).
+    void getPlanParameter(TLessData &pipe) const;
+
     // The plan points in list order, and the current one (null when none).
     int pointCount() const { return int(points.size()); }
     const PlanData *pointAt(int index) const;

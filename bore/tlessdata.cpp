@@ -417,14 +417,21 @@ void TLessData::encodeOrv(DataOrv *record)
     r[1] = std::uint8_t((rod >> 8) & 0xFF);
     record->setStatus(rod);
 
-    int year = date.year() - 1900;
-    if (year >= 100)
-        year -= 100;
-    r[6] = toBcd(year);
-    r[2] = toBcd(date.month());
-    r[3] = toBcd(date.day());
-    r[4] = toBcd(time.hour());
-    r[5] = toBcd(time.minute());
+    // Two year digits (1900 to 2099 as the display counts); an unreadable
+    // date or time goes out as zeros rather than as stray digits.
+    if (date.isValid()) {
+        r[6] = toBcd(((date.year() - 1900) % 100 + 100) % 100);
+        r[2] = toBcd(date.month());
+        r[3] = toBcd(date.day());
+    } else {
+        r[6] = r[2] = r[3] = 0;
+    }
+    if (time.isValid()) {
+        r[4] = toBcd(time.hour());
+        r[5] = toBcd(time.minute());
+    } else {
+        r[4] = r[5] = 0;
+    }
 
     r[7] = std::uint8_t((rawDepth ? 0x01 : 0) | (rollDegrees ? 0x02 : 0) | (pitchTenths ? 0x04 : 0)
                         | (rawYaw ? 0x08 : 0));

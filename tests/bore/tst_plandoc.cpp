@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plandoc.h"
+#include "tlessdata.h"
 #include "vakstream.h"
 #include "vaktest.h"
 
@@ -104,6 +105,10 @@ private slots:
     void gradePointNeedsAPoint();
     void dxfEntities();
     void currentPositionWithoutPoint();
+    void firstPointRequest();
+    void lastPointRequest();
+    void nextPointRequest_data();
+    void nextPointRequest();
 };
 
 void TestPlanDoc::freshPlan()
@@ -493,6 +498,123 @@ void TestPlanDoc::currentPositionWithoutPoint()
     QCOMPARE(a, 1.0);
     QCOMPARE(l, 2.0);
     QCOMPARE(e, 3.0);
+}
+
+namespace {
+
+// Three plan points; the middle one lies a fraction of a millimetre past 20 m.
+void threePoints(PlanDoc &doc)
+{
+    fill(doc, {{10.0, 0.12345, -1.2345}, {20.0004, 0.5, -2.0}, {30.0, -0.25, -1.0}});
+    const_cast<PlanData *>(doc.pointAt(0))->setPitchGrade(-1500);
+    const_cast<PlanData *>(doc.pointAt(0))->setYawGrade(250);
+    const_cast<PlanData *>(doc.pointAt(2))->setPitchGrade(3000);
+}
+
+} // namespace
+
+void TestPlanDoc::firstPointRequest()
+{
+    PlanDoc empty;
+    TLessData none;
+    none.setDeleted(true);
+    none.setModified(false);
+    empty.getPlanParameter(none);
+    QVERIFY(none.isDeleted());
+    QVERIFY(!none.isModified());
+
+    PlanDoc doc;
+    threePoints(doc);
+    TLessData pipe;
+    pipe.setDeleted(true);
+    pipe.setAway(55.0);
+    doc.getPlanParameter(pipe);
+    QVERIFY(!pipe.isDeleted());
+    QVERIFY(pipe.isModified());
+    double v;
+    pipe.getAway(v);
+    QCOMPARE(v, 10.0);
+    pipe.getLateral(v);
+    QCOMPARE(v, 0.123); // whole millimetres
+    pipe.getElevation(v);
+    QCOMPARE(v, -1.234); // -1234.5 mm rounds up
+    QCOMPARE(pipe.getPitchGrade(), -1500);
+    QCOMPARE(pipe.getYawGrade(), 250);
+}
+
+void TestPlanDoc::lastPointRequest()
+{
+    PlanDoc doc;
+    fill(doc, {{10.0, 0.0, -1.0}});
+    doc.setPunchoness(true);
+    TLessData pipe;
+    pipe.setDeleted(true);
+    pipe.setModified(true);
+    pipe.setWalkover(true);
+    doc.getPlanParameter(pipe);
+    QVERIFY(pipe.isDeleted()); // one point is no last point
+    QVERIFY(!pipe.isWalkover());
+    double v;
+    pipe.getAway(v);
+    QCOMPARE(v, 0.0);
+
+    PlanDoc two;
+    threePoints(two);
+    TLessData last;
+    last.setDeleted(true);
+    last.setModified(true);
+    last.setWalkover(false);
+    two.getPlanParameter(last);
+    QVERIFY(!last.isDeleted());
+    QVERIFY(last.isModified());
+    QVERIFY(last.isWalkover()); // automatic punch-out is on
+    last.getAway(v);
+    QCOMPARE(v, 30.0);
+    last.getLateral(v);
+    QCOMPARE(v, -0.25);
+    QCOMPARE(last.getPitchGrade(), 3000);
+}
+
+void TestPlanDoc::nextPointRequest_data()
+{
+    QTest::addColumn<double>("pipeAway");
+    QTest::addColumn<double>("answer"); // 0: no answer
+
+    QTest::newRow("before the plan") << -3.0 << 10.0;
+    QTest::newRow("1 mm before a point") << 9.999 << 10.0;
+    QTest::newRow("0.6 mm before a point") << 9.9994 << 10.0;
+    QTest::newRow("0.4 mm before a point: same millimetre") << 9.9996 << 20.0;
+    QTest::newRow("on a point") << 10.0 << 20.0;
+    QTest::newRow("same millimetre as a point a fraction past it") << 20.0 << 30.0;
+    QTest::newRow("1 mm before a point a fraction past it") << 19.999 << 20.0;
+    QTest::newRow("on the last point") << 30.0 << 0.0;
+    QTest::newRow("beyond the plan") << 42.0 << 0.0;
+}
+
+void TestPlanDoc::nextPointRequest()
+{
+    QFETCH(double, pipeAway);
+    QFETCH(double, answer);
+    PlanDoc doc;
+    threePoints(doc);
+    TLessData pipe;
+    pipe.setAway(pipeAway);
+    pipe.setLateral(7.0);
+    pipe.setDeleted(false);
+    pipe.setModified(false);
+    doc.getPlanParameter(pipe);
+    QVERIFY(!pipe.isDeleted());
+    double v;
+    pipe.getAway(v);
+    if (answer == 0.0) {
+        QVERIFY(!pipe.isModified());
+        QCOMPARE(v, pipeAway);
+        pipe.getLateral(v);
+        QCOMPARE(v, 7.0);
+    } else {
+        QVERIFY(pipe.isModified());
+        QCOMPARE(v, answer);
+    }
 }
 
 QTEST_MAIN(TestPlanDoc)

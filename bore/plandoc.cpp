@@ -424,6 +424,58 @@ void PlanDoc::getPlanParameter(TLessData &pipe) const
     }
 }
 
+QString PlanDoc::bearingText(double away, double lateral, int bearing)
+{
+    if (away == 0.0)
+        return QString::number(bearing) + QStringLiteral(".0");
+    double x = std::atan(lateral / away) * 57.29577951308232 + bearing;
+    while (x < 0.0)
+        x += 360.0;
+    while (x > 360.0)
+        x -= 360.0;
+    return QString::number(x, 'f', 1);
+}
+
+QStringList PlanDoc::extraColumnHeaders()
+{
+    return {QStringLiteral("Depth_m"), QStringLiteral("Pitch_rad"), QStringLiteral("Yaw_rad"),
+            QStringLiteral("Bearing_deg")};
+}
+
+QStringList PlanDoc::extraColumns(const PlanData &point, int bearing)
+{
+    double a, l, d, p, y;
+    point.getAway(a);
+    point.getLateral(l);
+    point.getDepth(d);
+    point.getPitch(p);
+    point.getYaw(y);
+    return {QString::number(d, 'f', 3), QString::number(p, 'f', 3), QString::number(y, 'f', 3),
+            bearingText(a, l, bearing)};
+}
+
+const QImage &PlanDoc::markerImage()
+{
+    static const QImage marker = [] {
+        static const char *const rows[] = {
+            "....###########....", "...###...a...###...", "..###....a....###..",
+            ".###.....a.....###.", "###......a......###", "##...............##",
+            "#.................#", "#aaaa.........aaaa#", "#.................#",
+            "##...............##", "###......a......###", ".###.....a.....###.",
+            "..###....a....###..", "...###...a...###...", "....###########....",
+        };
+        QImage image(19, 15, QImage::Format_RGB32);
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 19; ++x) {
+                const char c = rows[y][x];
+                image.setPixel(x, y, c == '#' ? qRgb(0, 0, 0) : c == 'a' ? qRgb(255, 0, 0) : qRgb(255, 255, 255));
+            }
+        }
+        return image;
+    }();
+    return marker;
+}
+
 void PlanDoc::setPunchoness(bool on)
 {
     punchoness = on;

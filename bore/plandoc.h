@@ -8,7 +8,9 @@
 // lateral); one of them is the current point. Depths are the primary values:
 // updatePlan() derives every elevation again from the ground.
 
+#include <QImage>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -81,6 +83,18 @@ public:
     // point beyond the pipe's away in whole millimetres (no such point: the
     // pipe is left alone).
     void getPlanParameter(TLessData &pipe) const;
+
+    // The bearing column of the point list: the point's direction from the
+    // entry plus the reference bearing, in degrees 0..360 with one decimal;
+    // a point at away 0 gives the reference bearing itself.
+    static QString bearingText(double away, double lateral, int bearing);
+    // The point list's columns after away, lateral and elevation: depth,
+    // pitch, yaw and bearing.
+    static QStringList extraColumnHeaders();
+    static QStringList extraColumns(const PlanData &point, int bearing);
+
+    // The plan point marker: 19 x 15 pixels, black ring on white with red ticks.
+    static const QImage &markerImage();
 
     // The plan points in list order, and the current one (null when none).
     int pointCount() const { return int(points.size()); }

@@ -109,6 +109,10 @@ private slots:
     void lastPointRequest();
     void nextPointRequest_data();
     void nextPointRequest();
+    void bearingColumn_data();
+    void bearingColumn();
+    void extraColumns();
+    void marker();
 };
 
 void TestPlanDoc::freshPlan()
@@ -614,6 +618,64 @@ void TestPlanDoc::nextPointRequest()
     } else {
         QVERIFY(pipe.isModified());
         QCOMPARE(v, answer);
+    }
+}
+
+void TestPlanDoc::bearingColumn_data()
+{
+    QTest::addColumn<double>("away");
+    QTest::addColumn<double>("lateral");
+    QTest::addColumn<int>("bearing");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("at the entry") << 0.0 << 5.0 << 350 << "350.0";
+    QTest::newRow("at the entry, no bearing") << 0.0 << 0.0 << -1 << "-1.0";
+    QTest::newRow("past north") << 10.0 << 10.0 << 350 << "35.0";
+    QTest::newRow("below zero") << 10.0 << -10.0 << 20 << "335.0";
+    QTest::newRow("on the line") << 10.0 << 0.0 << 0 << "0.0";
+    QTest::newRow("behind the entry") << -10.0 << 10.0 << 0 << "315.0";
+    QTest::newRow("exactly 360 stays") << 10.0 << 10.0 << 315 << "360.0";
+    QTest::newRow("one decimal") << 100.0 << 1.0 << 90 << "90.6";
+}
+
+void TestPlanDoc::bearingColumn()
+{
+    QFETCH(double, away);
+    QFETCH(double, lateral);
+    QFETCH(int, bearing);
+    QFETCH(QString, text);
+    QCOMPARE(PlanDoc::bearingText(away, lateral, bearing), text);
+}
+
+void TestPlanDoc::extraColumns()
+{
+    QCOMPARE(PlanDoc::extraColumnHeaders(),
+             (QStringList{"Depth_m", "Pitch_rad", "Yaw_rad", "Bearing_deg"}));
+    PlanData p(10.0, 10.0, -1.0);
+    p.setDepth(1.23456);
+    p.setPitch(-0.0125);
+    p.setYaw(0.3);
+    QCOMPARE(PlanDoc::extraColumns(p, 350), (QStringList{"1.235", "-0.013", "0.300", "35.0"}));
+}
+
+void TestPlanDoc::marker()
+{
+    const QImage &m = PlanDoc::markerImage();
+    QCOMPARE(m.size(), QSize(19, 15));
+    const char *const rows[] = {
+        "....###########....", "...###...a...###...", "..###....a....###..",
+        ".###.....a.....###.", "###......a......###", "##...............##",
+        "#.................#", "#aaaa.........aaaa#", "#.................#",
+        "##...............##", "###......a......###", ".###.....a.....###.",
+        "..###....a....###..", "...###...a...###...", "....###########....",
+    };
+    for (int y = 0; y < 15; ++y) {
+        QString row;
+        for (int x = 0; x < 19; ++x) {
+            const QRgb c = m.pixel(x, y);
+            row += c == qRgb(0, 0, 0) ? '#' : c == qRgb(255, 0, 0) ? 'a' : c == qRgb(255, 255, 255) ? '.' : '?';
+        }
+        QCOMPARE(row, QString::fromLatin1(rows[y]));
     }
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// Slope entry: a spin box whose value is a slope in thousandths of a percent,
+// shown with one decimal and a percent sign.
+
+#include <QSpinBox>
+#include <QString>
+
+class VakDoubleValidator;
+
+class SpinAngle : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinAngle(QWidget *parent = nullptr, const QString &name = QString());
+    ~SpinAngle() override;
+
+    // The percent sign text that follows the number.
+    QString unitSuffix() const { return percentSuffix; }
+    const VakDoubleValidator *doubleValidator() const { return validator; }
+
+    QString mapValueToText(int v) const;
+    int mapTextToValue(const QString &text, bool *ok) const;
+    int mapTextToValue(bool *ok) const;
+
+    // Typed percent to thousandths, truncated toward zero. The product is
+    // taken to the thousandth the decimal text stands for first, so "2.4"
+    // is 2400 and never 2399.
+    static int truncateTyped(double percent);
+
+protected:
+    QString textFromValue(int value) const override;
+    int valueFromText(const QString &text) const override;
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+
+private:
+    QString cleanText(const QString &text) const;
+
+    VakDoubleValidator *validator = nullptr;
+    QString decimalMark;
+    QString percentSuffix;
+};

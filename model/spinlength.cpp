@@ -1,0 +1,293 @@
+#include "spinlength.h"
+
+#include "vakdoublevalidator.h"
+
+#include <QLineEdit>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+// Inches per millimetre and millimetres per inch and per foot, as the display
+// and the entry use them.
+const double inchesPerMm = 1.0 / 25.39999996;
+const double mmPerInch = 25.39999996;
+const double mmPerFoot = 304.79999953;
+const double feetPerInch = 0.08333333333333333;
+
+int clampToInt(double v)
+{
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+} // namespace
+
+SpinLength::SpinLength(QWidget *parent, const QString &name)
+    : QSpinBox(parent)
+{
+    if (!name.isEmpty())
+        setObjectName(name);
+    footMark = tr("'", "example: 3'6\" ");
+    metreMark = tr(".", "example: 2.400 m");
+    inchMark = tr(".", "example: 2.3 in");
+    millimetreMark = tr(".", "example: 12.4 mm");
+    inchSign = tr("\"", "example: 3'6\" ");
+    metreSuffix = tr(" m", "example: 2.400 m");
+    inchSuffix = tr(" in", "example: 2.3 in");
+    millimetreSuffix = tr(" mm", "example: 12.4 mm");
+
+    validator = new VakDoubleValidator(minimumMm * factor, maximumMm * factor, 2, this);
+    validator->setDecimalMark(footMark);
+
+    setKeyboardTracking(false);
+    setRange(-5000000, 5000000);
+    setSingleStep(127);
+    setValue(0);
+    setMinimumSize(32, 16);
+}
+
+SpinLength::~SpinLength() = default;
+
+void SpinLength::setUnits(int newMode)
+{
+    const int mm = value();
+
+    double newFactor;
+    QString mark;
+    int step;
+    int newDecimals;
+    switch (newMode) {
+    case Inches:
+        newFactor = inchesPerMm;
+        mark = inchMark;
+        step = imperialStep;
+        newDecimals = 1;
+        break;
+    case FeetInches:
+        newFactor = 0.0032808399;
+        mark = footMark;
+        step = imperialStep;
+        newDecimals = 6;
+        break;
+    case Metres:
+        newFactor = 0.001;
+        mark = metreMark;
+        step = metricStep;
+        newDecimals = 3;
+        break;
+    default:
+        newMode = Millimetres;
+        newFactor = 1.0;
+        mark = millimetreMark;
+        step = metricStep;
+        newDecimals = 1;
+        break;
+    }
+
+    VakDoubleValidator *old = validator;
+    validator = new VakDoubleValidator(minimumMm * newFactor, maximumMm * newFactor, newDecimals, this);
+    validator->setDecimalMark(mark);
+    setSingleStep(step);
+    mode = newMode;
+    decimals = newDecimals;
+    factor = newFactor;
+    // The unit text lives in the displayed text; this only drops the cached
+    // size hints so the box can grow or shrink with it.
+    setSuffix(QString());
+    setValue(mm);
+    updateGeometry();
+    delete old;
+}
+
+QString SpinLength::unitSuffix() const
+{
+    switch (mode) {
+    case Millimetres:
+        return millimetreSuffix;
+    case Inches:
+        return inchSuffix;
+    case FeetInches:
+        return inchSign;
+    case Metres:
+        return metreSuffix;
+    default:
+        return QString();
+    }
+}
+
+void SpinLength::setValue(int mm)
+{
+    QSpinBox::setValue(mm);
+    const QString text = textFromValue(value());
+    if (lineEdit()->text() != text)
+        lineEdit()->setText(text);
+}
+
+QString SpinLength::mapValueToText(int mm) const
+{
+    auto withMark = [](QString s, const QString &mark) {
+        const qsizetype at = s.indexOf(u'.');
+        if (at >= 0)
+            s.replace(at, 1, mark);
+        return s;
+    };
+
+    switch (mode) {
+    case Millimetres:
+        return withMark(QString::number(double(mm), 'f', decimals), millimetreMark) + millimetreSuffix;
+    case Inches:
+        return withMark(QString::number(mm * inchesPerMm, 'f', decimals), inchMark) + inchSuffix;
+    case Metres:
+        return withMark(QString::number(mm * 0.001, 'f', decimals), metreMark) + metreSuffix;
+    case FeetInches: {
+        const double ft = mm * inchesPerMm * feetPerInch;
+        long long whole = static_cast<long long>(std::trunc(ft));
+        double inches = std::fabs(ft - double(whole)) * 12.0;
+        if (inches >= 11.5) {
+            whole += (mm < 0) ? -1 : 1;
+            inches = 0.0;
+        }
+        QString text;
+        if (mm < 0 && whole == 0)
+            text = QStringLiteral("-");
+        text += QString::number(whole) + footMark
+                + QString::number(static_cast<long long>(std::floor(inches + 0.5)));
+        return text + inchSign;
+    }
+    default:
+        return QString();
+    }
+}
+
+QString SpinLength::cleanText(const QString &text) const
+{
+    QString s = text.trimmed();
+    const QString sfx = unitSuffix().trimmed();
+    if (!sfx.isEmpty() && s.endsWith(sfx))
+        s.chop(sfx.size());
+    return s.trimmed();
+}
+
+double SpinLength::readNumber(QString text, const QString &mark, bool *ok) const
+{
+    if (!mark.isEmpty() && mark != QLatin1String(".")) {
+        const qsizetype at = text.indexOf(mark);
+        if (at >= 0)
+            text.replace(at, mark.size(), QStringLiteral("."));
+    }
+    bool read = false;
+    const double v = text.toDouble(&read);
+    *ok = read && std::isfinite(v);
+    return *ok ? v : 0.0;
+}
+
+int SpinLength::mapTextToValue(const QString &text, bool *ok) const
+{
+    bool dummy = false;
+    bool &good = ok ? *ok : dummy;
+    good = false;
+    const QString t = cleanText(text);
+
+    switch (mode) {
+    case Millimetres:
+    case Inches:
+    case Metres: {
+        const double x = readNumber(t, validator->decimalMark(), &good);
+        if (!good)
+            return 0;
+        const double scale = mode == Millimetres ? 1.0 : mode == Inches ? mmPerInch : 1000.0;
+        const double mm = x * scale;
+        good = std::isfinite(mm);
+        return good ? roundTyped(mm) : 0;
+    }
+    case FeetInches: {
+        // The inches may carry the inch decimal mark; the feet mark itself
+        // separates feet from inches.
+        const QString inchDecimal = inchMark == footMark ? QString() : inchMark;
+        double total;
+        const qsizetype p = t.indexOf(footMark);
+        if (p >= 0) {
+            const QString feetText = t.left(p).trimmed();
+            const QString inchText = t.mid(p + footMark.size()).trimmed();
+            // The sign belongs to the whole length: "-0'6" is half a foot
+            // below zero, although minus zero is not negative.
+            const bool negative = feetText.startsWith(u'-');
+            double feet = 0.0;
+            if (!feetText.isEmpty() && feetText != QLatin1String("-")) {
+                feet = readNumber(feetText, QString(), &good);
+                if (!good)
+                    return 0;
+            }
+            const double inches = readNumber(inchText, inchDecimal, &good);
+            if (!good)
+                return 0;
+            total = negative ? feet - inches / 12.0 : feet + inches / 12.0;
+        } else {
+            total = readNumber(t, inchDecimal, &good);
+            if (!good)
+                return 0;
+            // A plain number is inches while the inch sign is still there.
+            if (text.indexOf(inchSign) > 0)
+                total /= 12.0;
+        }
+        const double mm = total * mmPerFoot;
+        good = std::isfinite(mm);
+        return good ? roundTyped(mm) : 0;
+    }
+    default:
+        good = true;
+        return 0;
+    }
+}
+
+int SpinLength::mapTextToValue(bool *ok) const
+{
+    return mapTextToValue(lineEdit()->text(), ok);
+}
+
+int SpinLength::roundTyped(double y)
+{
+    if (std::isnan(y))
+        return 0;
+    // A typed decimal half ("1.2345 m") may land a hair off the half in
+    // binary; take it as the exact half it stands for.
+    const double twice = std::round(y * 2.0);
+    if (std::fabs(y * 2.0 - twice) < 1e-6)
+        y = twice / 2.0;
+    const double f = std::floor(y);
+    double r = f;
+    if (y - f > 0.5)
+        r += 1.0;
+    return clampToInt(r);
+}
+
+QString SpinLength::textFromValue(int value) const
+{
+    return mapValueToText(value);
+}
+
+int SpinLength::valueFromText(const QString &text) const
+{
+    bool ok = false;
+    const int mm = mapTextToValue(text, &ok);
+    return ok ? mm : value();
+}
+
+QValidator::State SpinLength::validate(QString &input, int &pos) const
+{
+    QString clean = cleanText(input);
+    int cleanPos = pos;
+    if (validator->validate(clean, cleanPos) == QValidator::Invalid)
+        return QValidator::Invalid;
+    bool ok = false;
+    mapTextToValue(input, &ok);
+    return ok ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void SpinLength::fixup(QString &) const
+{
+    // Typed text is never rewritten: what does not read leaves the value as it was.
+}

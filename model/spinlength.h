@@ -1,0 +1,73 @@
+#pragma once
+// Length entry: a spin box whose value is a whole number of millimetres, shown
+// and typed in millimetres, inches, feet and inches, or metres.
+//
+// The unit text is part of the displayed text (not the spin box suffix): in
+// feet and inches a typed number counts as inches only while the inch sign is
+// still in the text, so the widget must see whether the user deleted it.
+
+#include <QSpinBox>
+#include <QString>
+
+class VakDoubleValidator;
+
+class SpinLength : public QSpinBox {
+    Q_OBJECT
+public:
+    enum Units { Millimetres = 0, Inches = 1, FeetInches = 2, Metres = 3 };
+
+    explicit SpinLength(QWidget *parent = nullptr, const QString &name = QString());
+    ~SpinLength() override;
+
+    // Shows the same millimetres in another unit mode (any unknown mode
+    // counts as millimetres).
+    void setUnits(int mode);
+    int units() const { return mode; }
+    int decimalCount() const { return decimals; }
+    double unitFactor() const { return factor; }
+    // The unit text that follows the number in the current mode.
+    QString unitSuffix() const;
+    const VakDoubleValidator *doubleValidator() const { return validator; }
+
+    // Text of a value in the current mode, unit text included.
+    QString mapValueToText(int mm) const;
+    // Millimetres of a text in the current mode; ok tells whether it reads.
+    int mapTextToValue(const QString &text, bool *ok) const;
+    // The same for the widget's own text.
+    int mapTextToValue(bool *ok) const;
+
+    // Rounding of typed lengths: floor, plus one only when the fraction is
+    // greater than one half (an exact half goes down). Clamped to int.
+    static int roundTyped(double y);
+
+public slots:
+    // Sets the value and always refreshes the text, also for the same value.
+    void setValue(int mm);
+
+protected:
+    QString textFromValue(int value) const override;
+    int valueFromText(const QString &text) const override;
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+
+private:
+    QString cleanText(const QString &text) const;
+    double readNumber(QString text, const QString &mark, bool *ok) const;
+
+    VakDoubleValidator *validator = nullptr;
+    int decimals = 2;
+    int minimumMm = -5000000;
+    int maximumMm = 5000000;
+    int imperialStep = 25;
+    int metricStep = 10;
+    QString footMark;
+    QString metreMark;
+    QString inchMark;
+    QString millimetreMark;
+    QString inchSign;
+    QString metreSuffix;
+    QString inchSuffix;
+    QString millimetreSuffix;
+    int mode = FeetInches;
+    double factor = 0.0032808399;
+};

@@ -1,0 +1,515 @@
+#include "mapwidget.h"
+#include "vakpreferences.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace {
+
+// Paper sizes in millimetres by the printer's page-size code.
+struct PaperMm {
+    int width;
+    int height;
+};
+constexpr PaperMm PaperSizes[30] = {
+    {210, 297}, {182, 257}, {216, 279}, {216, 356}, {191, 254},     // A4 B5 Letter Legal Executive
+    {841, 1189}, {594, 841}, {420, 594}, {297, 420}, {148, 210},    // A0 A1 A2 A3 A5
+    {105, 148}, {74, 105}, {52, 74}, {37, 52}, {1030, 1456},        // A6 A7 A8 A9 B0
+    {728, 1030}, {32, 45}, {515, 728}, {364, 515}, {257, 364},      // B1 B10 B2 B3 B4
+    {128, 182}, {91, 128}, {64, 91}, {45, 64}, {163, 229},          // B6 B7 B8 B9 C5E
+    {105, 241}, {110, 220}, {210, 330}, {432, 279}, {279, 432},     // Comm10E DLE Folio Ledger Tabloid
+};
+constexpr QPageSize::PageSizeId PageSizeIds[30] = {
+    QPageSize::A4, QPageSize::B5, QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
+    QPageSize::A0, QPageSize::A1, QPageSize::A2, QPageSize::A3, QPageSize::A5,
+    QPageSize::A6, QPageSize::A7, QPageSize::A8, QPageSize::A9, QPageSize::B0,
+    QPageSize::B1, QPageSize::B10, QPageSize::B2, QPageSize::B3, QPageSize::B4,
+    QPageSize::B6, QPageSize::B7, QPageSize::B8, QPageSize::B9, QPageSize::C5E,
+    QPageSize::Comm10E, QPageSize::DLE, QPageSize::Folio, QPageSize::Ledger, QPageSize::Tabloid,
+};
+constexpr double DotsPerMm = 11.811023622047244;    // 300 dots per inch
+
+const QColor GridColour(54, 143, 186);
+
+} // namespace
+
+MapWidget::MapWidget(QWidget *parent, const QString &name)
+    : QWidget(parent)
+    , m_prefs(std::make_unique<VakPreferences>())
+{
+    if (!name.isEmpty())
+        setObjectName(name);
+    // Every pixel comes from the off-screen buffer: never erase.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    m_prefs->load();
+}
+
+MapWidget::~MapWidget() = default;
+
+// --- conversions ---------------------------------------------------------
+
+bool MapWidget::mapToModel(int mapX, int mapY, double &x, double &y) const
+{
+    m_xf.mapToModel(mapX, mapY, x, y);
+    return true;
+}
+
+bool MapWidget::modelToMap(double x, double y, int &mapX, int &mapY) const
+{
+    m_xf.modelToMap(x, y, mapX, mapY);
+    return true;
+}
+
+bool MapWidget::screenToMap(int px, int py, int &mapX, int &mapY) const
+{
+    m_xf.screenToMap(px, py, mapX, mapY);
+    return true;
+}
+
+bool MapWidget::mapToScreen(int mapX, int mapY, int &px, int &py) const
+{
+    m_xf.mapToScreen(mapX, mapY, px, py);
+    return true;
+}
+
+void MapWidget::useMapXForm(QPainter *p) const
+{
+    p->setWorldTransform(m_xf.mapToScreenMatrix());
+    p->setWorldMatrixEnabled(true);
+}
+
+void MapWidget::useScreenXForm(QPainter *p) const
+{
+    p->setWorldMatrixEnabled(false);
+}
+
+// --- view changes --------------------------------------------------------
+
+void MapWidget::updateTransforms()
+{
+    // The matrices themselves are rebuilt by every setter of the transform.
+    updateBackground();
+    notifyExtents();
+    notifyPosition();
+    update();
+}
+
+void MapWidget::notifyExtents()
+{
+    emit extentsChanged(m_backgroundSource.width(), m_backgroundSource.height());
+}
+
+void MapWidget::notifyPosition()
+{
+    emit posChanged(m_xf.mapOriginX(), m_xf.mapOriginY());
+}
+
+void MapWidget::getMapScale(double &scale)
+{
+    scale = m_xf.mapScale();
+}
+
+void MapWidget::setMapScale(double scale)
+{
+    // A zero, negative or endless scale would make every conversion meaningless.
+    if (!(scale > 0.0) || !std::isfinite(scale))
+        return;
+    const int w = width(), h = height();
+    const QPoint c = m_xf.screenToMap(QPoint(w / 2, h / 2));
+    m_xf.setMapScale(scale);
+    updateTransforms();
+    const QPoint p = m_xf.mapToScreen(c);
+    const QPoint o = m_xf.screenToMap(QPoint(p.x() - w / 2, p.y() - h / 2));
+    setMapOrigin(o.x(), o.y());
+}
+
+void MapWidget::moveMapX(int x)
+{
+    m_xf.setMapOrigin(x, m_xf.mapOriginY());
+    updateTransforms();
+}
+
+void MapWidget::moveMapY(int y)
+{
+    m_xf.setMapOrigin(m_xf.mapOriginX(), y);
+    updateTransforms();
+}
+
+void MapWidget::getMapOrigin(int &x, int &y)
+{
+    x = m_xf.mapOriginX();
+    y = m_xf.mapOriginY();
+}
+
+void MapWidget::setMapOrigin(int x, int y)
+{
+    // The centre is found with the matrices as they were before the change.
+    const QPoint s = m_xf.mapToScreen(QPoint(x, y));
+    const QPoint c = m_xf.screenToMap(QPoint(s.x() + width() / 2, s.y() + height() / 2));
+    m_centreX = c.x();
+    m_centreY = c.y();
+    m_xf.setMapOrigin(x, y);
+    updateTransforms();
+}
+
+void MapWidget::getModelScale(double &x, double &y)
+{
+    x = m_xf.modelScaleX();
+    y = m_xf.modelScaleY();
+}
+
+void MapWidget::setModelScale(double x, double y)
+{
+    m_xf.setModelScale(x, y);
+    updateTransforms();
+}
+
+void MapWidget::setModelOrigin(double x, double y)
+{
+    m_xf.setModelOrigin(x, y);
+    updateTransforms();
+}
+
+void MapWidget::getModelOrigin(double &x, double &y)
+{
+    x = m_xf.modelOriginX();
+    y = m_xf.modelOriginY();
+}
+
+void MapWidget::setModelHeading(double degrees)
+{
+    m_xf.setModelHeading(degrees);
+    updateTransforms();
+}
+
+void MapWidget::getModelHeading(double &degrees)
+{
+    degrees = m_xf.modelHeading();
+}
+
+void MapWidget::setGridSize(int mapUnits)
+{
+    m_gridSize = mapUnits;
+    update();
+}
+
+void MapWidget::setGridShown(bool shown)
+{
+    m_gridShown = shown;
+    update();
+}
+
+void MapWidget::reloadPreferences()
+{
+    m_prefs->load();
+    update();
+}
+
+// --- background picture --------------------------------------------------
+
+void MapWidget::getBaseMap(QPixmap &pixmap)
+{
+    pixmap = m_backgroundPixmap;
+}
+
+void MapWidget::setImage(const QString &fileName)
+{
+    QImage image;
+    if (!image.load(fileName))
+        return;
+    m_backgroundSource = image;
+    m_backgroundShown = true;
+    updateTransforms();
+}
+
+void MapWidget::updateBackground()
+{
+    if (!m_backgroundShown || m_backgroundSource.isNull())
+        return;
+    const double s = m_xf.mapScale();
+    const int cw = std::max(1, int(std::floor(width() / s)));
+    const int ch = std::max(1, int(std::floor(height() / s)));
+    const QImage part = m_backgroundSource.copy(m_xf.mapOriginX(), m_xf.mapOriginY(), cw, ch);
+    m_backgroundScaled = part.scaled(std::max(1, width()), std::max(1, height()),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_backgroundPixmap = QPixmap::fromImage(m_backgroundScaled);
+}
+
+// --- mouse ---------------------------------------------------------------
+
+bool MapWidget::eventToModel(QMouseEvent *e, double &x, double &y) const
+{
+    const QPoint pixel = e->position().toPoint();
+    int mx = 0, my = 0;
+    screenToMap(pixel.x(), pixel.y(), mx, my);
+    return mapToModel(mx, my, x, y);
+}
+
+void MapWidget::mousePressEvent(QMouseEvent *e)
+{
+    double x = 0, y = 0;
+    eventToModel(e, x, y);
+    m_buttonHeld = true;
+    emit mouseStart(x, y);
+    update();
+}
+
+void MapWidget::mouseReleaseEvent(QMouseEvent *e)
+{
+    double x = 0, y = 0;
+    eventToModel(e, x, y);
+    m_buttonHeld = false;
+    emit mouseStop(x, y);
+    update();
+}
+
+void MapWidget::mouseMoveEvent(QMouseEvent *e)
+{
+    double x = 0, y = 0;
+    eventToModel(e, x, y);
+    if (!m_buttonHeld)
+        return;
+    emit mouseMoved(x, y);
+    update();
+}
+
+// --- painting ------------------------------------------------------------
+
+void MapWidget::paintEvent(QPaintEvent *)
+{
+    const int w = width(), h = height();
+    if (w > 0 && h > 0) {
+        QPixmap buffer(w, h);
+        buffer.fill(Qt::white);
+        QPainter p(&buffer);
+        if (m_backgroundShown)
+            p.drawPixmap(0, 0, m_backgroundPixmap);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setBackground(palette().color(QPalette::Window));
+        p.setWindow(0, 0, w, h);
+        p.setClipRect(0, 0, w, h);
+        p.setWorldMatrixEnabled(false);
+        drawGrid(&p);
+        useMapXForm(&p);
+        emit onDraw(&p, this);
+        p.end();
+        QPainter screen(this);
+        screen.drawPixmap(0, 0, buffer);
+    }
+    if (!m_paintedOnce) {
+        m_paintedOnce = true;
+        emit nowPainted();
+    }
+}
+
+void MapWidget::resizeEvent(QResizeEvent *)
+{
+    // Keep the remembered centre at the middle of the new size.
+    const QPoint p = m_xf.mapToScreen(QPoint(m_centreX, m_centreY));
+    const QPoint o = m_xf.screenToMap(QPoint(p.x() - width() / 2, p.y() - height() / 2));
+    m_xf.setMapOrigin(o.x(), o.y());
+    updateTransforms();
+}
+
+void MapWidget::gridLabel(double value, QString &text) const
+{
+    const double mm = std::trunc(value * 1000.0);
+    const int v = mm >= 2147483647.0 ? 2147483647 : mm <= -2147483647.0 ? -2147483647 : int(mm);
+    text = m_prefs->formatLength(v);
+}
+
+void MapWidget::drawGrid(QPainter *p)
+{
+    if (!m_gridShown)
+        return;
+    // The grid's pen and label font stay selected for the layers drawn after it.
+    QFont labelFont(QStringLiteral("times"), 10, QFont::Normal, false);
+    p->setPen(QPen(GridColour, 0, Qt::SolidLine));
+    p->setFont(labelFont);
+    if (m_gridSize <= 0)
+        return;
+
+    const double s = m_gridSize * 0.001;
+    const int w = width(), h = height();
+    int mx0 = 0, my0 = 0;
+    screenToMap(0, 0, mx0, my0);
+    double x0 = 0, y0 = 0;
+    mapToModel(mx0, my0, x0, y0);
+    const double xg = std::floor(x0 / s) * s;
+    const double yg = std::floor(y0 / s) * s;
+    int gx = 0, gy = 0;
+    modelToMap(xg, yg, gx, gy);
+    int mxw = 0, myh = 0;
+    screenToMap(w, h, mxw, myh);
+
+    qint64 nx = (qint64(mxw) - mx0) / m_gridSize;
+    qint64 ny = (qint64(myh) - my0) / m_gridSize;
+    if (nx == 0)
+        nx = 1;
+    if (ny == 0)
+        ny = 1;
+    const qint64 spacing = ny > nx ? h / ny : w / nx;
+    if (spacing <= 10)
+        return;
+
+    p->save();
+    QString label;
+    for (qint64 y = gy; y < myh; y += m_gridSize) {
+        p->save();
+        int sx = 0, sy = 0;
+        mapToScreen(gx, int(y), sx, sy);
+        double mx = 0, my = 0;
+        mapToModel(gx, int(y), mx, my);
+        gridLabel(my, label);
+        p->translate(0, sy);
+        p->drawLine(0, 0, w, 0);
+        p->drawText(5, 10, label);
+        p->restore();
+    }
+    for (qint64 x = gx; x < mxw; x += m_gridSize) {
+        p->save();
+        int sx = 0, sy = 0;
+        mapToScreen(int(x), gy, sx, sy);
+        p->translate(sx, 0);
+        p->rotate(90.0);
+        p->drawLine(0, 0, h, 0);
+        double mx = 0, my = 0;
+        mapToModel(int(x), gy, mx, my);
+        gridLabel(mx, label);
+        p->drawText(5, 10, label);
+        p->restore();
+    }
+    p->restore();
+}
+
+// --- pictures ------------------------------------------------------------
+
+QPixmap MapWidget::renderPicture(double factor)
+{
+    const int w = width(), h = height();
+    QPixmap picture(std::max(1, int(w * factor)), std::max(1, int(h * factor)));
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    if (m_backgroundShown)
+        p.drawPixmap(0, 0, m_backgroundPixmap);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setWindow(0, 0, w, h);
+    p.setClipRect(0, 0, w, h);
+    p.setWorldMatrixEnabled(false);
+    drawGrid(&p);
+    useMapXForm(&p);
+    emit onDraw(&p, this);
+    p.setWorldMatrixEnabled(false);
+    const QPen previous = p.pen();
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, w, h);
+    p.setPen(previous);
+    p.end();
+    return picture;
+}
+
+bool MapWidget::saveImage(const QString &fileName, int quality, int zoomPercent)
+{
+    update();
+    if (zoomPercent < 100)
+        zoomPercent = 100;
+    const double z = zoomPercent / 100.0;
+
+    int originX = 0, originY = 0;
+    getMapOrigin(originX, originY);
+    const double s = m_xf.mapScale();
+    setMapScale(s / z);
+    const QPixmap picture = renderPicture(z);
+    setMapScale(s);
+    setMapOrigin(originX, originY);
+
+    const char *format = nullptr;
+    if (fileName.size() > 4 && fileName.endsWith(QLatin1String(".jpg"), Qt::CaseSensitive))
+        format = "JPEG";
+    else if (fileName.size() > 4 && fileName.endsWith(QLatin1String(".png"), Qt::CaseSensitive))
+        format = "PNG";
+    if (!format)
+        return false;
+    return picture.save(fileName, format, std::clamp(quality, -1, 100));
+}
+
+bool MapWidget::saveReportImage(const QString &fileName, int factor)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    update();
+    const QPixmap picture = renderPicture(factor);
+    const bool ok = picture.save(fileName, "PNG", 100);
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+void MapWidget::paperSize(int pageSizeCode, int orientation, int &width, int &height)
+{
+    width = 0;
+    height = 0;
+    if (pageSizeCode < 0 || pageSizeCode >= 30)
+        return;
+    const int w = int(PaperSizes[pageSizeCode].width * DotsPerMm);
+    const int h = int(PaperSizes[pageSizeCode].height * DotsPerMm);
+    if (orientation == QPageLayout::Portrait) {
+        width = w;
+        height = h;
+    } else if (orientation == QPageLayout::Landscape) {
+        width = h;
+        height = w;
+    }
+}
+
+QPageSize::PageSizeId MapWidget::pageSizeForCode(int code)
+{
+    if (code < 0 || code >= 30)
+        return QPageSize::Custom;
+    return PageSizeIds[code];
+}
+
+int MapWidget::codeForPageSize(QPageSize::PageSizeId id)
+{
+    for (int code = 0; code < 30; ++code)
+        if (PageSizeIds[code] == id)
+            return code;
+    return 30;
+}
+
+void MapWidget::paperSize(QPrinter *printer, int &width, int &height) const
+{
+    width = 0;
+    height = 0;
+    if (!printer)
+        return;
+    const QPageLayout layout = printer->pageLayout();
+    paperSize(codeForPageSize(layout.pageSize().id()), int(layout.orientation()), width, height);
+}
+
+// --- page composers ------------------------------------------------------
+
+void MapWidget::printMap(QPrinter *, const QString &, bool)
+{
+    qWarning("MapWidget::printMap(): Not implemented yet!");
+}
+
+void MapWidget::printScreen(QPrinter *, const QString &, bool)
+{
+    qWarning("MapWidget::printScreen(): Not implemented yet!");
+}
+
+void MapWidget::previewMap(QPrinter *, const QString &, bool, QList<QPixmap *> &)
+{
+    qWarning("MapWidget::previewMap(): Not implemented yet!");
+}

@@ -1,12 +1,19 @@
 #include "plandoc.h"
 
+#include <QBrush>
 #include <QDataStream>
+#include <QDate>
+#include <QPainter>
+#include <QPen>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
 
+#include "mapwidget.h"
 #include "tlessdata.h"
+#include "vakpreferences.h"
+#include "vakreport.h"
 #include "vaktags.h"
 
 namespace {
@@ -195,6 +202,129 @@ void PlanDoc::saveDXF(QTextStream &s, int)
           << " 10 " << '\n' << a << '\n' << " 20 " << '\n' << e << '\n'
           << " 30 " << '\n' << -l << '\n' << " 40 " << '\n' << 1.0 << '\n';
     }
+}
+
+// --- Exports and report
+
+QList<VakPointExport::Point> PlanDoc::exportPoints()
+{
+    int bearing = -1;
+    emit getBearing(bearing);
+    QList<VakPointExport::Point> out;
+    for (const auto &p : points) {
+        VakPointExport::Point point;
+        p->getAway(point.away);
+        p->getLateral(point.lateral);
+        p->getElevation(point.elevation);
+        point.extra = extraColumns(*p, bearing);
+        out.append(point);
+    }
+    return out;
+}
+
+void PlanDoc::exportData()
+{
+    try {
+        VakPointExport::exportPoints(title, exportPoints(), VakPointExport::FixedThree, extraColumnHeaders());
+    } catch (...) {
+        // Nothing was written; the layer is unchanged.
+    }
+}
+
+QString PlanDoc::createReport(QString jobName)
+{
+    VakPreferences prefs;
+    prefs.load();
+    const QString headings = VakReport::headings({tr("Index"), tr("Away"), tr("Lateral"), tr("Elevation"),
+                                                  tr("Depth"), tr("Pitch"), tr("Deflection")});
+    QString rows;
+    int index = 1;
+    for (const auto &p : points) {
+        QString cells;
+        cells += VakReport::centredCell(QString::number(index++));
+        cells += VakReport::centredCell(prefs.formatLength(p->getAwayMm()));
+        cells += VakReport::centredCell(prefs.formatLength(p->getLateralMm()));
+        cells += VakReport::centredCell(prefs.formatLength(p->getElevationMm()));
+        cells += VakReport::centredCell(prefs.formatLength(p->getDepthMm()));
+        cells += VakReport::centredCell(prefs.formatPercent(p->getPitchGrade()));
+        cells += VakReport::centredCell(prefs.formatPercent(p->getYawGrade()));
+        rows += VakReport::row(cells);
+    }
+    return VakReport::frame(VakReport::Compact, title, jobName, prefs.formatDate(QDate::currentDate()), headings,
+                            rows);
+}
+
+// --- Drawing
+
+namespace {
+
+// Pixel position of a point in the top view (away, lateral) or the side view
+// (away, elevation).
+QPoint pixelOf(const PlanData &point, MapWidget *map, bool side)
+{
+    double a, v;
+    point.getAway(a);
+    if (side)
+        point.getElevation(v);
+    else
+        point.getLateral(v);
+    int mx = 0, my = 0, px = 0, py = 0;
+    map->modelToMap(a, v, mx, my);
+    map->mapToScreen(mx, my, px, py);
+    return {px, py};
+}
+
+} // namespace
+
+void PlanDoc::drawMarkers(QPainter *p, MapWidget *map, bool side)
+{
+    if (hidden || !p || !map)
+        return;
+    const QImage &marker = markerImage();
+    const int w = marker.width() / 2;
+    const int h = marker.height() / 2;
+    map->useScreenXForm(p);
+    for (const auto &point : points) {
+        const QPoint at = pixelOf(*point, map, side);
+        p->drawImage(at.x() - w, at.y() - h, marker);
+    }
+    map->useMapXForm(p);
+}
+
+void PlanDoc::drawSelection(QPainter *p, MapWidget *map, bool side)
+{
+    if (!current || !p || !map)
+        return;
+    const QPoint at = pixelOf(*current, map, side);
+    const QPen pen = p->pen();
+    const QBrush brush = p->brush();
+    map->useScreenXForm(p);
+    p->setPen(QPen(QBrush(Qt::black), 2, Qt::SolidLine));
+    p->setBrush(QBrush(Qt::black, Qt::Dense3Pattern));
+    p->drawRect(at.x() - 4, at.y() - 4, 8, 8);
+    map->useMapXForm(p);
+    p->setPen(pen);
+    p->setBrush(brush);
+}
+
+void PlanDoc::drawProfile(QPainter *p, MapWidget *map)
+{
+    drawMarkers(p, map, true);
+}
+
+void PlanDoc::drawBase(QPainter *p, MapWidget *map)
+{
+    drawMarkers(p, map, false);
+}
+
+void PlanDoc::drawProfileSelection(QPainter *p, MapWidget *map)
+{
+    drawSelection(p, map, true);
+}
+
+void PlanDoc::drawBaseSelection(QPainter *p, MapWidget *map)
+{
+    drawSelection(p, map, false);
 }
 
 // --- Items
@@ -438,8 +568,8 @@ QString PlanDoc::bearingText(double away, double lateral, int bearing)
 
 QStringList PlanDoc::extraColumnHeaders()
 {
-    return {QStringLiteral("Depth_m"), QStringLiteral("Pitch_rad"), QStringLiteral("Yaw_rad"),
-            QStringLiteral("Bearing_deg")};
+    return {QStringLiteral("\"Depth_m\""), QStringLiteral("\"Pitch_rad\""), QStringLiteral("\"Yaw_rad\""),
+            QStringLiteral("\"Bearing_deg\"")};
 }
 
 QStringList PlanDoc::extraColumns(const PlanData &point, int bearing)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "plandata.h"
+#include "vakpointexport.h"
 #include "vakdoc.h"
 
 class TLessData;
@@ -39,6 +40,11 @@ public:
 
     // Reads a "PLAN" record into this (fresh) layer. False for another tag, and
     // for a record that breaks off or is damaged: then nothing is taken over.
+    // Asks for a file name and writes the points as a POINT DXF file or a CSV
+    // list (with depth, pitch, yaw and bearing columns).
+    void exportData() override;
+    QString createReport(QString jobName) override;
+
     bool load(QDataStream &s) override;
     void save(QDataStream &s) override;
     void saveDXF(QTextStream &s, int typeCode) override;
@@ -57,6 +63,13 @@ public:
     bool editItem() override;
     bool moveBase(double away, double lateral) override;
     bool moveProfile(double away, double elevation) override;
+
+    // The plan point marker at every point; nothing when hidden.
+    void drawProfile(QPainter *p, MapWidget *map) override;
+    void drawBase(QPainter *p, MapWidget *map) override;
+    // A hatched square around the current point.
+    void drawProfileSelection(QPainter *p, MapWidget *map) override;
+    void drawBaseSelection(QPainter *p, MapWidget *map) override;
 
     bool canImport() override;
     bool canExport() override;
@@ -89,7 +102,7 @@ public:
     // a point at away 0 gives the reference bearing itself.
     static QString bearingText(double away, double lateral, int bearing);
     // The point list's columns after away, lateral and elevation: depth,
-    // pitch, yaw and bearing.
+    // pitch, yaw and bearing (headers in double quotes).
     static QStringList extraColumnHeaders();
     static QStringList extraColumns(const PlanData &point, int bearing);
 
@@ -117,6 +130,11 @@ signals:
 protected:
     void notifyTitleChanged() override { emit titleChanged(); }
     void notifyVisibilityChanged() override { emit visibilityChanged(); }
+
+    // The point list as the point files take it, bearing column included.
+    QList<VakPointExport::Point> exportPoints();
+    void drawMarkers(QPainter *p, MapWidget *map, bool side);
+    void drawSelection(QPainter *p, MapWidget *map, bool side);
 
     // A new point whose ground questions go to this document's getElevation.
     std::unique_ptr<PlanData> makePoint(double away = 0.0, double lateral = 0.0, double elevation = 0.0);

@@ -650,7 +650,7 @@ void TestPlanDoc::bearingColumn()
 void TestPlanDoc::extraColumns()
 {
     QCOMPARE(PlanDoc::extraColumnHeaders(),
-             (QStringList{"Depth_m", "Pitch_rad", "Yaw_rad", "Bearing_deg"}));
+             (QStringList{"\"Depth_m\"", "\"Pitch_rad\"", "\"Yaw_rad\"", "\"Bearing_deg\""}));
     PlanData p(10.0, 10.0, -1.0);
     p.setDepth(1.23456);
     p.setPitch(-0.0125);

@@ -1,0 +1,955 @@
+#include "boredoc.h"
+
+#include "convertedjob.h"
+#include "drillcurve.h"
+#include "dataorv.h"
+#include "datatev.h"
+#include "vakimportprops.h"
+#include "vakpreferences.h"
+#include "vakstream.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+
+BoreDoc::BoreDoc(QObject *parent) : QObject(parent)
+{
+    title = tr("Bore");
+}
+
+BoreDoc::~BoreDoc()
+{
+    display.clear();
+}
+
+void BoreDoc::setFlags(bool on)
+{
+    flags = on;
+    emit visibilityChanged();
+}
+
+void BoreDoc::setDiameter(int mm)
+{
+    diameter = mm;
+    emit diameterChanged();
+}
+
+void BoreDoc::setPipeLength(int mm)
+{
+    pipeLength = mm;
+    emit lengthChanged();
+}
+
+void BoreDoc::setBendRadius(int mm)
+{
+    minBend = mm;
+    emit bendChanged();
+}
+
+bool BoreDoc::getColumn(int column) const
+{
+    return column >= 0 && column < ColumnCount && columns[size_t(column)];
+}
+
+void BoreDoc::setColumn(int column, bool on)
+{
+    if (column >= 0 && column < ColumnCount)
+        columns[size_t(column)] = on;
+}
+
+void BoreDoc::setConnection(bool connect, int newPort, bool newOrvMode)
+{
+    Q_UNUSED(connect);
+    port = newPort;
+    orvMode = newOrvMode;
+    connected = false;
+    delete link;
+    link = nullptr;
+    emit connectionChanged();
+}
+
+TLessData *BoreDoc::currentPipe() const
+{
+    return current >= 0 && current < int(display.size()) ? display[size_t(current)] : nullptr;
+}
+
+void BoreDoc::setCurrentIndex(int index)
+{
+    current = index >= 0 && index < int(display.size()) ? index : -1;
+}
+
+int BoreDoc::indexInDisplay(const TLessData *pipe) const
+{
+    const auto it = std::find(display.begin(), display.end(), pipe);
+    return it == display.end() ? -1 : int(it - display.begin());
+}
+
+bool BoreDoc::isRecorded(const TLessData *pipe) const
+{
+    return std::any_of(pipes.begin(), pipes.end(), [pipe](const auto &p) { return p.get() == pipe; });
+}
+
+double BoreDoc::groundAt(double away)
+{
+    double e = 0.0;
+    emit getElevation(away, e);
+    return e;
+}
+
+std::unique_ptr<TLessData> BoreDoc::newPipe()
+{
+    auto pipe = std::make_unique<TLessData>();
+    connect(pipe.get(), qOverload<double, double &>(&TLessData::getElevation), this, &BoreDoc::getElevation,
+            Qt::DirectConnection);
+    return pipe;
+}
+
+void BoreDoc::sortPipes()
+{
+    std::stable_sort(pipes.begin(), pipes.end(),
+                     [](const auto &a, const auto &b) { return VakData::compare(*a, *b) < 0; });
+}
+
+void BoreDoc::inform(const QString &text)
+{
+    QMessageBox::information(nullptr, tr("Vakmar"), text);
+}
+
+// --- Extents and position
+
+void BoreDoc::getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                        double &maxLateral, double &maxElevation)
+{
+    if (display.empty()) {
+        minAway = -10;
+        minLateral = -10;
+        minElevation = 10;
+        maxAway = 10;
+        maxLateral = 10;
+        maxElevation = -10;
+        return;
+    }
+    double a, l, e;
+    display.front()->VakData::getAway(a);
+    display.front()->VakData::getLateral(l);
+    display.front()->VakData::getElevation(e);
+    minAway = a - 1;
+    maxAway = a + 1;
+    minLateral = l - 1;
+    maxLateral = l + 1;
+    minElevation = e - 1;
+    maxElevation = e + 1;
+    for (const TLessData *p : display) {
+        p->VakData::getAway(a);
+        p->VakData::getLateral(l);
+        p->VakData::getElevation(e);
+        minAway = std::min(minAway, a);
+        maxAway = std::max(maxAway, a);
+        minLateral = std::min(minLateral, l);
+        maxLateral = std::max(maxLateral, l);
+        minElevation = std::min(minElevation, e);
+        maxElevation = std::max(maxElevation, e);
+    }
+    minAway -= 5;
+    maxAway += 5;
+    minLateral -= 5;
+    maxLateral += 5;
+    minElevation += 5;
+    maxElevation -= 5;
+}
+
+bool BoreDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                              double &maxLateral, double &maxElevation)
+{
+    if (display.empty())
+        return false;
+    bool first = true;
+    for (const TLessData *p : display) {
+        double a, l, e;
+        p->VakData::getAway(a);
+        p->VakData::getLateral(l);
+        p->VakData::getElevation(e);
+        if (first) {
+            minAway = maxAway = a;
+            minLateral = maxLateral = l;
+            minElevation = maxElevation = e;
+            first = false;
+            continue;
+        }
+        minAway = std::min(minAway, a);
+        maxAway = std::max(maxAway, a);
+        minLateral = std::min(minLateral, l);
+        maxLateral = std::max(maxLateral, l);
+        minElevation = std::min(minElevation, e);
+        maxElevation = std::max(maxElevation, e);
+    }
+    return true;
+}
+
+void BoreDoc::currentPosition(double &away, double &lateral, double &elevation)
+{
+    away = lateral = elevation = 0.0;
+    if (TLessData *p = currentPipe()) {
+        p->VakData::getAway(away);
+        p->VakData::getLateral(lateral);
+        p->VakData::getElevation(elevation);
+    }
+}
+
+// --- The BORE record
+
+void BoreDoc::save(QDataStream &s)
+{
+    s << VakTags::Bore << RecordVersion << title << qint32(hidden) << qint32(diameter) << qint32(pipeLength)
+      << qint32(minBend) << qint32(connected) << qint32(port) << qint32(orvMode);
+    for (int c = ColAway; c <= ColDepth; ++c)
+        s << qint32(columns[size_t(c)]);
+    s << qint32((columns[ColPitchPercent] ? 1 : 0) | (columns[ColPitchDegrees] ? 2 : 0));
+    for (int c = ColDeflection; c <= ColLength; ++c)
+        s << qint32(columns[size_t(c)]);
+    s << qint32(pipes.size());
+    for (const auto &p : pipes)
+        p->write(s);
+    s << qint32(deleted.size());
+    for (const auto &p : deleted)
+        p->write(s);
+}
+
+bool BoreDoc::load(QDataStream &s)
+{
+    QString tag;
+    double version = 0.0;
+    s >> tag;
+    if (s.status() != QDataStream::Ok || tag != VakTags::Bore)
+        return false;
+    s >> version;
+    if (s.status() != QDataStream::Ok || !(version <= RecordVersion))
+        return false;
+
+    // Everything is read before anything is taken, so that a damaged record
+    // leaves the layer as it was.
+    QString newTitle;
+    qint32 h = 0, dia = 0, len = 0, bend = 0, conn = 0, prt = 0, orv = 0, pitchColumns = 0;
+    std::array<qint32, ColumnCount> cols{};
+    s >> newTitle >> h >> dia >> len >> bend >> conn >> prt >> orv;
+    for (int c = ColAway; c <= ColDepth; ++c)
+        s >> cols[size_t(c)];
+    s >> pitchColumns;
+    for (int c = ColDeflection; c <= ColLength; ++c)
+        s >> cols[size_t(c)];
+    PipeList readPipes;
+    PipeList readDeleted;
+    for (PipeList *list : {&readPipes, &readDeleted}) {
+        qint32 n = 0;
+        s >> n;
+        if (s.status() != QDataStream::Ok || n < 0)
+            return false;
+        for (qint32 i = 0; i < n; ++i) {
+            auto p = list == &readPipes ? newPipe() : std::make_unique<TLessData>();
+            p->read(s);
+            if (s.status() != QDataStream::Ok)
+                return false;
+            list->push_back(std::move(p));
+        }
+    }
+
+    setTitle(newTitle);
+    setHidden(h != 0);
+    setDiameter(dia);
+    setPipeLength(len);
+    setBendRadius(bend);
+    for (int c = 0; c < ColumnCount; ++c)
+        columns[size_t(c)] = cols[size_t(c)] != 0;
+    columns[ColPitchPercent] = pitchColumns & 1;
+    columns[ColPitchDegrees] = pitchColumns & 2;
+    setConnection(conn != 0, prt, orv != 0);
+    for (auto &p : readPipes)
+        pipes.push_back(std::move(p));
+    for (auto &p : readDeleted)
+        deleted.push_back(std::move(p));
+    return true;
+}
+
+// --- Item operations
+
+bool BoreDoc::addItem()
+{
+    auto pipe = newPipe();
+    if (!pipes.empty())
+        pipe->copy(*pipes.back());
+    pipe->setLengthMm(pipeLength);
+    pipe->setChained(true);
+    pipe->setWalkover(false);
+    if (!pipe->editItem())
+        return false;
+    if (pipe->isChained()) {
+        pipes.push_back(std::move(pipe));
+    } else {
+        auto at = std::find_if(pipes.begin(), pipes.end(), [&](const auto &p) { return !p->isLess(*pipe); });
+        pipes.insert(at, std::move(pipe));
+    }
+    updateDrillString();
+    return true;
+}
+
+bool BoreDoc::addItemAt(double away, double lateral, double elevation)
+{
+    auto pipe = newPipe();
+    pipe->setAway(away);
+    pipe->setLateral(lateral);
+    pipe->setElevation(elevation);
+    pipe->setLengthMm(pipeLength);
+    pipe->updateDepth();
+    pipe->setChained(false);
+    pipe->setWalkover(true);
+    if (!pipe->editItem())
+        return false;
+    const bool manual = !pipe->isChained();
+    pipes.push_back(std::move(pipe));
+    if (manual)
+        sortPipes();
+    updateDrillString();
+    return true;
+}
+
+bool BoreDoc::deleteItem()
+{
+    TLessData *pipe = currentPipe();
+    if (!pipe || !isRecorded(pipe))
+        return false;
+    const int index = current;
+    auto it = std::find_if(pipes.begin(), pipes.end(), [pipe](const auto &p) { return p.get() == pipe; });
+    deleted.push_back(std::move(*it));
+    pipes.erase(it);
+    updateDrillString();
+    // The pipe that took the deleted one's place is selected, or the last one.
+    setCurrentIndex(std::min(index, int(display.size()) - 1));
+    emit dataChanged();
+    return true;
+}
+
+bool BoreDoc::selectBase(double away, double lateral)
+{
+    if (isHidden())
+        return false;
+    for (size_t i = 0; i < display.size(); ++i) {
+        if (display[i]->isNearAway(away) && display[i]->isNearLateral(lateral)) {
+            current = int(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoreDoc::selectProfile(double away, double elevation)
+{
+    if (isHidden())
+        return false;
+    for (size_t i = 0; i < display.size(); ++i) {
+        if (display[i]->isNearAway(away) && display[i]->isNearElevation(elevation)) {
+            current = int(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoreDoc::selectNext()
+{
+    if (display.empty())
+        return false;
+    if (current >= 0 && current + 1 < int(display.size())) {
+        ++current;
+        return false;
+    }
+    current = 0;
+    return true;
+}
+
+bool BoreDoc::selectPrev()
+{
+    if (display.empty())
+        return false;
+    if (current > 0) {
+        --current;
+        return false;
+    }
+    current = int(display.size()) - 1;
+    return true;
+}
+
+bool BoreDoc::editBase(double away, double lateral)
+{
+    TLessData *pipe = currentPipe();
+    if (isHidden() || !pipe)
+        return false;
+    if (!isRecorded(pipe)) {
+        return false;
+    }
+    if (!pipe->editBase(away, lateral))
+        return false;
+    updateDrillString();
+    setCurrentIndex(indexInDisplay(pipe));
+    emit dataChanged();
+    return true;
+}
+
+bool BoreDoc::editProfile(double away, double elevation)
+{
+    TLessData *pipe = currentPipe();
+    if (isHidden() || !pipe)
+        return false;
+    if (!isRecorded(pipe)) {
+        return false;
+    }
+    if (!pipe->editProfile(away, elevation))
+        return false;
+    updateDrillString();
+    setCurrentIndex(indexInDisplay(pipe));
+    emit dataChanged();
+    return true;
+}
+
+bool BoreDoc::editItem()
+{
+    TLessData *pipe = currentPipe();
+    if (!pipe)
+        return false;
+    if (!isRecorded(pipe)) {
+        return false;
+    }
+    if (!pipe->editItem())
+        return false;
+    updateDrillString();
+    setCurrentIndex(indexInDisplay(pipe));
+    emit dataChanged();
+    return true;
+}
+
+bool BoreDoc::moveBase(double away, double lateral)
+{
+    TLessData *pipe = currentPipe();
+    if (isHidden() || !pipe || !isRecorded(pipe))
+        return false;
+    pipe->setChained(false);
+    pipe->setAway(away);
+    pipe->setLateral(lateral);
+    sortPipes();
+    updateDrillString();
+    setCurrentIndex(indexInDisplay(pipe));
+    return true;
+}
+
+bool BoreDoc::moveProfile(double away, double elevation)
+{
+    TLessData *pipe = currentPipe();
+    if (isHidden() || !pipe || !isRecorded(pipe))
+        return false;
+    pipe->setChained(false);
+    pipe->setAway(away);
+    pipe->setElevation(elevation);
+    sortPipes();
+    updateDrillString();
+    setCurrentIndex(indexInDisplay(pipe));
+    return true;
+}
+
+// --- Tracker records
+
+void BoreDoc::storePipe(std::unique_ptr<TLessData> pipe, RawData *record)
+{
+    const int n = int(pipes.size());
+    pipe->setLengthMm(pipeLength);
+    pipe->setRod(n);   // throws the range message past the last pipe number
+    record->setStatus(n);
+    TLessData *last = pipes.empty() ? nullptr : pipes.back().get();
+    if (last)
+        pipe->positionFrom(*last);
+    else
+        pipe->updateElevation();
+    TLessData *stored = pipe.get();
+    if (pipe->isDeleted()) {
+        deleted.push_back(std::move(pipe));
+    } else {
+        pipe->setChained(true);
+        pipes.push_back(std::move(pipe));
+    }
+    double away;
+    stored->VakData::getAway(away);
+    bool covered = false;
+    emit checkTopo(away, &covered);
+    stored->setWalkover(covered);
+    updateDrillString();
+    setCurrentIndex(indexInDisplay(stored));
+    double lateral, elevation;
+    stored->VakData::getLateral(lateral);
+    stored->VakData::getElevation(elevation);
+    emit refreshMap(away, lateral, elevation);
+}
+
+void BoreDoc::addPipe(DataOrv *record)
+{
+    auto pipe = newPipe();
+    pipe->decodeOrv(record);   // throws "Checksum failed" before anything changes
+    storePipe(std::move(pipe), record);
+}
+
+void BoreDoc::addPipe(DataTev *record)
+{
+    auto pipe = newPipe();
+    pipe->decodeTev(record);
+    storePipe(std::move(pipe), record);
+}
+
+TLessData *BoreDoc::dropLastPipe()
+{
+    if (pipes.empty())
+        return nullptr;
+    deleted.push_back(std::move(pipes.back()));
+    pipes.pop_back();
+    updateDrillString();
+    if (pipes.empty())
+        return nullptr;
+    TLessData *last = pipes.back().get();
+    setCurrentIndex(indexInDisplay(last));
+    return last;
+}
+
+void BoreDoc::delPipe(DataOrv *record)
+{
+    if (TLessData *last = dropLastPipe()) {
+        last->encodeOrv(record);
+        double a, l, e;
+        last->VakData::getAway(a);
+        last->VakData::getLateral(l);
+        last->VakData::getElevation(e);
+        emit refreshMap(a, l, e);
+        emit dataChanged();
+    }
+}
+
+void BoreDoc::delPipe(DataTev *record)
+{
+    if (TLessData *last = dropLastPipe()) {
+        last->encodeTev(record);
+        double a, l, e;
+        last->VakData::getAway(a);
+        last->VakData::getLateral(l);
+        last->VakData::getElevation(e);
+        emit refreshMap(a, l, e);
+        emit dataChanged();
+    }
+}
+
+std::unique_ptr<TLessData> BoreDoc::nextPipe()
+{
+    int index = 0;
+    if (!pipes.empty()) {
+        index = indexInDisplay(pipes.back().get());
+        if (index >= 0 && index + 1 < int(display.size()))
+            ++index;
+    }
+    if (index < 0 || index >= int(display.size()))
+        return nullptr;
+    auto next = std::make_unique<TLessData>();
+    next->copy(*display[size_t(index)]);
+    const int bend = next->getBendMm();
+    if (bend > 0 && bend < minBend)
+        next->setPitchGrade(999000);   // the display shows its off-scale warning
+    updateDrillString();
+    setCurrentIndex(index);
+    double a, l, e;
+    next->VakData::getAway(a);
+    next->VakData::getLateral(l);
+    next->VakData::getElevation(e);
+    emit refreshMap(a, l, e);
+    VakPreferences prefs;
+    prefs.load();
+    next->setMetric(!prefs.isImperial());
+    return next;
+}
+
+void BoreDoc::curPipe(DataOrv *record)
+{
+    if (auto next = nextPipe())
+        next->encodeOrv(record);
+}
+
+void BoreDoc::curPipe(DataTev *record)
+{
+    if (auto next = nextPipe())
+        next->encodeTev(record);
+}
+
+// --- Import
+
+void BoreDoc::importData()
+{
+    VakImportProps dialog(nullptr, "import", true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.getFileName().isEmpty())
+        return;
+    if (dialog.orvKind)
+        importDisplayFile(dialog.getFileName());
+    else if (dialog.converterKind)
+        importConvertedFile(dialog.getFileName());
+}
+
+bool BoreDoc::importDisplayFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        inform(tr("Could not open %1").arg(fileName));
+        return false;
+    }
+    QDataStream s(&file);
+    VakStream::prepare(s);
+    qint32 format = 0;
+    qint32 count = 0;
+    s >> format >> count;
+    if (s.status() != QDataStream::Ok || format != DisplayFileFormat || count < 0) {
+        inform(tr("%1 is not a display job file.").arg(fileName));
+        return false;
+    }
+    // Read every record before storing any, so that a damaged file adds nothing.
+    std::vector<std::unique_ptr<DataOrv>> records;
+    for (qint32 i = 0; i < count; ++i) {
+        auto r = std::make_unique<DataOrv>();
+        r->read(s);
+        if (s.status() != QDataStream::Ok) {
+            inform(tr("%1 is damaged and was not imported.").arg(fileName));
+            return false;
+        }
+        records.push_back(std::move(r));
+    }
+    // The pipes are chained one to the next: a damaged record ends the import,
+    // so that no pipe after it is laid in the wrong place.
+    int added = 0;
+    for (auto &r : records) {
+        try {
+            addPipe(r.get());
+        } catch (const QString &text) {
+            inform(tr("Import stopped at record %1 of %2: %3").arg(added + 1).arg(records.size()).arg(text));
+            break;
+        }
+        ++added;
+    }
+    if (added > 0)
+        emit dataChanged();
+    return added > 0 || records.empty();
+}
+
+bool BoreDoc::importConvertedFile(const QString &fileName)
+{
+    ConvertedJob job(fileName, converterLibrary);
+    if (job.result() == -1) {
+        inform(tr("Could not load converter module!"));
+        return false;
+    }
+    if (job.result() != 0) {
+        inform(tr("Could not complete conversion!"));
+        return false;
+    }
+    QFile file(job.filePath(QStringLiteral("kx_bore.txt")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    in.readLine();
+    in.readLine();
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty())
+            break;
+        auto pipe = newPipe();
+        pipe->setLengthMm(pipeLength);
+        pipe->setWalkover(false);
+        pipe->readKxLine(line);
+        (pipe->isDeleted() ? deleted : pipes).push_back(std::move(pipe));
+    }
+    updateDrillString();
+    return true;
+}
+
+// --- The drill string
+
+void BoreDoc::updateDrillString()
+{
+    TLessData *selected = currentPipe();
+    if (selected && !isRecorded(selected))
+        selected = nullptr;
+    display.clear();
+    projected.clear();
+    current = -1;
+
+    const double L = pipeLength * 0.001;
+    int number = 0;
+    TLessData *previous = nullptr;
+    auto append = [&](TLessData *p) {
+        display.push_back(p);
+        previous = p;
+    };
+    // Predicted pipes carry the next numbers; none is made past the last number.
+    auto predicted = [&]() -> TLessData * {
+        if (!TLessData::isValidRod(number))
+            return nullptr;
+        auto p = newPipe();
+        p->setProjected(true);
+        p->setRod(number++);
+        p->setLengthMm(pipeLength);
+        projected.push_back(std::move(p));
+        return projected.back().get();
+    };
+
+    // Origin: the first plan point, unless the bore starts with a located pipe.
+    size_t first = 0;
+    if (pipes.empty() || pipes.front()->isChained()) {
+        auto origin = newPipe();
+        origin->setDeleted(true);
+        origin->setModified(false);
+        origin->setProjected(false);
+        emit getPlanParameter(*origin);
+        origin->setDeleted(false);
+        origin->setProjected(true);
+        origin->setLengthMm(pipeLength);
+        origin->setRod(number++);
+        projected.push_back(std::move(origin));
+        append(projected.back().get());
+    } else {
+        pipes.front()->setRod(number++);
+        append(pipes.front().get());
+        first = 1;
+    }
+    for (size_t i = first; i < pipes.size(); ++i) {
+        TLessData *p = pipes[i].get();
+        if (p->isChained())
+            p->positionFrom(*previous);
+        if (!p->trySetRod(number))
+            number = TLessData::MaxRod + 1;   // no predicted pipe can follow
+        else
+            ++number;
+        append(p);
+    }
+
+    // A pipe length of zero or less cannot carry the string on.
+    if (pipeLength > 0) {
+        TLessData target;
+        target.copy(*previous);
+        target.setModified(false);
+        emit getPlanParameter(target);
+
+        double sx, sy, sz, sp, syaw;
+        previous->VakData::getAway(sx);
+        previous->VakData::getLateral(sy);
+        previous->VakData::getElevation(sz);
+        previous->getPitch(sp);
+        previous->getYaw(syaw);
+        DrillCurve curve;
+        curve.reset();
+        double frac = 1.0;
+        // Each plan point answers once at most: the asks without a pipe are bounded.
+        int asksLeft = 100000;
+        bool carry = target.isModified();
+        while (carry) {
+            double tx, ty, tz, tp, tyaw;
+            target.VakData::getAway(tx);
+            target.VakData::getLateral(ty);
+            target.VakData::getElevation(tz);
+            target.getPitch(tp);
+            target.getYaw(tyaw);
+            curve.setStart(sx, sy, sz);
+            curve.setStartPitch(sp);
+            curve.setStartYaw(syaw);
+            curve.setEnd(tx, ty, tz);
+            curve.setEndPitch(tp);
+            curve.setEndYaw(tyaw);
+            curve.setPipeLength(L);
+            curve.prepare();
+            const bool reached = curve.pipeEnd(frac);
+            sx = curve.pointX();
+            sy = curve.pointY();
+            sz = curve.pointZ();
+            sp = curve.tangentPitch();
+            syaw = curve.tangentYaw();
+            if (!reached) {
+                frac = 1.0;
+                TLessData *p = predicted();
+                if (!p)
+                    break;
+                p->setAway(sx);
+                p->setLateral(sy);
+                p->setElevation(sz);
+                p->setPitch(sp);
+                p->setYaw(syaw);
+                p->bendFrom(*previous);
+                p->updateDepth();
+                append(p);
+                continue;
+            }
+            frac = 1.0 - curve.segmentLength() / L;
+            target.setModified(false);
+            target.setAway(sx);
+            emit getPlanParameter(target);
+            if (target.isModified() && --asksLeft > 0)
+                continue;
+            // Past the last plan point: one straight pipe.
+            if (TLessData *p = predicted()) {
+                p->setPitchGrade(previous->getPitchGrade());
+                p->setYawGrade(previous->getYawGrade());
+                p->positionFrom(*previous);
+                p->updateDepth();
+                append(p);
+            }
+            carry = false;
+        }
+
+        // Punch-out: up to the surface, rising by one bend step per pipe.
+        TLessData last;
+        last.setDeleted(true);
+        last.setModified(true);
+        emit getPlanParameter(last);
+        if (last.isWalkover()) {
+            int d = previous->getDepthMm();
+            int a = previous->getAwayMm();
+            const int limit = a + 3 * minBend;
+            double p = 0.0;
+            previous->getPitch(p);
+            const double step = std::atan2(double(pipeLength), double(minBend));
+            const double cap = std::atan2(1.0, 1.0);
+            if (d > 0) {
+                while (a < limit) {
+                    TLessData *pipe = predicted();
+                    if (!pipe)
+                        break;
+                    pipe->setWalkover(false);
+                    if (p < cap)
+                        p += step;
+                    pipe->setPitch(p);
+                    pipe->setYawGrade(previous->getYawGrade());
+                    pipe->positionFrom(*previous);
+                    pipe->updateDepth();
+                    d = pipe->getDepthMm();
+                    a = pipe->getAwayMm();
+                    append(pipe);
+                    if (d <= 0)
+                        break;
+                }
+            }
+        }
+    }
+
+    if (selected)
+        setCurrentIndex(indexInDisplay(selected));
+    emit dataChanged();
+}
+
+bool BoreDoc::planFromPitch(int pitchGrade, int awayMm)
+{
+    return entrySearch(std::atan2(pitchGrade * 0.00001, 1.0), awayMm * 0.001);
+}
+
+bool BoreDoc::entrySearch(double pitch, double away)
+{
+    auto entry = newPipe();
+    entry->setLengthMm(pipeLength);
+    entry->setChained(false);
+    entry->setPitch(pitch);
+    TLessData *e = entry.get();
+    pipes.insert(pipes.begin(), std::move(entry));
+
+    int x = int(away * 1000.0);
+    const int limit = x - 3 * minBend;
+    const int step = std::max(1, pipeLength / 3);
+    const int bound = x + pipeLength;
+    int g = 0;
+    // Realistic pipes take a few dozen steps; absurd lengths must still end.
+    for (int steps = 0; steps < 1000; ++steps) {
+        x -= step;
+        e->setAway(x * 0.001);
+        e->setDepth(0.0);
+        if (x <= limit)
+            return true;
+        updateDrillString();
+        if (display.size() > 1)
+            g = display[1]->getBendMm();
+        size_t i = 1;
+        bool tight = false;
+        for (;;) {
+            if (g > 0 && g < minBend) {
+                tight = true;
+                break;
+            }
+            ++i;
+            if (i >= display.size())
+                return true;
+            g = display[i]->getBendMm();
+            if (display[i]->getAwayMm() > bound)
+                return true;
+        }
+        if (!tight)
+            return true;
+    }
+    return true;
+}
+
+bool BoreDoc::calcEntryPitch()
+{
+    if (display.empty())
+        return false;
+    display.front()->getPitch(entryPitch);
+    return true;
+}
+
+bool BoreDoc::estimateExitPitch()
+{
+    const size_t n = display.size();
+    if (n < 3)
+        return false;
+    const TLessData *p0 = display[n - 3];
+    const TLessData *p1 = display[n - 2];
+    const TLessData *p2 = display[n - 1];
+    const double x0 = p0->getAwayMm(), y0 = p0->getElevationMm();
+    const double x1 = p1->getAwayMm(), y1 = p1->getElevationMm();
+    const double x2 = p2->getAwayMm(), y2 = p2->getElevationMm();
+    if (!(groundAt(x0 * 0.001) * 1000.0 - y0 > 0) || !(groundAt(x2 * 0.001) * 1000.0 - y2 <= 0))
+        return false;
+    // The parabola through the three points; pipes at one away give none.
+    if (x0 == x1 || x1 == x2 || x0 == x2)
+        return false;
+    const double d01 = (y1 - y0) / (x1 - x0);
+    const double d12 = (y2 - y1) / (x2 - x1);
+    const double A = (d12 - d01) / (x2 - x0);
+    const double B = d01 - A * (x0 + x1);
+    const double C = y0 - A * x0 * x0 - B * x0;
+    // The surface is crossed between the first and the last of the three pipes.
+    const double end = std::max(x0, x2) + std::abs(x2 - x0) + 10.0;
+    for (double X = x0 + 10.0; X <= end; X += 10.0) {
+        if (groundAt(X * 0.001) * 1000.0 - (A * X * X + B * X + C) <= 0) {
+            exitPitch = 2.0 * A * X + B;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoreDoc::reverseLayer(double centreAway)
+{
+    Q_UNUSED(centreAway);   // the bore is rebuilt from the mirrored plan
+    const double pitch = -exitPitch;
+    updateDrillString();
+    if (pipes.empty())
+        return true;
+    display.clear();
+    current = -1;
+    pipes.clear();
+    TLessData start;
+    start.setDeleted(true);
+    emit getPlanParameter(start);
+    double away = 0.0;
+    start.VakData::getAway(away);
+    const bool found = entrySearch(pitch, away);
+    updateDrillString();
+    return found;
+}

@@ -1,0 +1,53 @@
+#include "topodata.h"
+#include "vaktopoedit.h"
+
+#include <cmath>
+#include <memory>
+
+TopoData::TopoData(double away, double lateral, double elevation)
+    : VakData(away, lateral, elevation)
+{
+}
+
+TopoData::~TopoData() = default;
+
+int TopoData::truncateMm(double metres)
+{
+    const double mm = std::trunc(metres * 1000.0);
+    if (std::isnan(mm))
+        return 0;
+    if (mm >= 2147483647.0)
+        return 2147483647;
+    if (mm <= -2147483648.0)
+        return -2147483647 - 1;
+    return int(mm);
+}
+
+bool TopoData::runDialog(int awayMm, int lateralMm, int elevationMm)
+{
+    auto dlg = std::make_unique<VakTopoEdit>(nullptr, "TopoEdit", true);
+    dlg->setAway(awayMm);
+    dlg->setLateral(lateralMm);
+    dlg->setElevation(elevationMm);
+    if (dlg->exec() != QDialog::Accepted)
+        return false;
+    setAwayMm(dlg->getAway());
+    setLateralMm(dlg->getLateral());
+    setElevationMm(dlg->getElevation());
+    return true;
+}
+
+bool TopoData::editItem()
+{
+    return runDialog(getAwayMm(), getLateralMm(), getElevationMm());
+}
+
+bool TopoData::editBase(double away, double lateral)
+{
+    return runDialog(truncateMm(away), truncateMm(lateral), getElevationMm());
+}
+
+bool TopoData::editProfile(double away, double elevation)
+{
+    return runDialog(roundInt(away * 1000.0), getLateralMm(), roundInt(elevation * 1000.0));
+}

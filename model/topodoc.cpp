@@ -1,0 +1,594 @@
+#include "topodoc.h"
+#include "mapwidget.h"
+#include "vakpointexport.h"
+#include "vakpreferences.h"
+#include "vakreport.h"
+
+#include <QDate>
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double awayOf(const VakData &d)
+{
+    double v = 0;
+    d.getAway(v);
+    return v;
+}
+
+double lateralOf(const VakData &d)
+{
+    double v = 0;
+    d.getLateral(v);
+    return v;
+}
+
+double elevationOf(const VakData &d)
+{
+    double v = 0;
+    d.getElevation(v);
+    return v;
+}
+
+const QColor GroundColour(128, 64, 0);
+
+} // namespace
+
+TopoDoc::TopoDoc()
+{
+    title = tr("Topography");
+}
+
+TopoDoc::~TopoDoc() = default;
+
+int TopoDoc::currentIndex() const
+{
+    return int(VakRecords::indexOf(points, current));
+}
+
+// --- questions of the other layers ---------------------------------------
+
+void TopoDoc::getElevation(double away, double &elevation)
+{
+    elevation = 0.0;
+    if (points.empty())
+        return;
+    // The first point whose away is not below the asked one (the list runs by
+    // ascending away). A NaN is below nothing, like an away past the end.
+    auto q = std::isnan(away)
+        ? points.end()
+        : std::partition_point(points.begin(), points.end(),
+                               [away](const std::unique_ptr<TopoData> &p) { return awayOf(*p) < away; });
+    if (q == points.end()) {
+        elevation = elevationOf(*points.back());
+        return;
+    }
+    if (q == points.begin()) {
+        elevation = elevationOf(**q);
+        return;
+    }
+    const TopoData &P = **(q - 1);
+    const TopoData &Q = **q;
+    const double span = awayOf(Q) - awayOf(P);
+    if (span == 0.0)
+        elevation = elevationOf(Q);
+    else
+        elevation = elevationOf(P) + (elevationOf(Q) - elevationOf(P)) / span * (away - awayOf(P));
+}
+
+bool TopoDoc::checkTopo(double away) const
+{
+    return !points.empty() && awayOf(*points.front()) <= away && away <= awayOf(*points.back());
+}
+
+int TopoDoc::getBearing() const
+{
+    return bearing;
+}
+
+void TopoDoc::setBearing(int &degrees)
+{
+    bearing = degrees;
+    emit bearingChanged();
+}
+
+// --- extents -------------------------------------------------------------
+
+void TopoDoc::getExtent(double &minAway, double &minLateral, double &minElevation,
+                        double &maxAway, double &maxLateral, double &maxElevation)
+{
+    if (points.empty()) {
+        minAway = -10.0;
+        minLateral = -10.0;
+        minElevation = 10.0;
+        maxAway = 10.0;
+        maxLateral = 10.0;
+        maxElevation = -10.0;
+        return;
+    }
+    const TopoData &first = *points.front();
+    minAway = awayOf(first) - 1.0;
+    minLateral = lateralOf(first) - 1.0;
+    minElevation = elevationOf(first) - 1.0;
+    maxAway = awayOf(first) + 1.0;
+    maxLateral = lateralOf(first) + 1.0;
+    maxElevation = elevationOf(first) + 1.0;
+    for (const auto &p : points) {
+        minAway = std::min(minAway, awayOf(*p));
+        minLateral = std::min(minLateral, lateralOf(*p));
+        minElevation = std::min(minElevation, elevationOf(*p));
+        maxAway = std::max(maxAway, awayOf(*p));
+        maxLateral = std::max(maxLateral, lateralOf(*p));
+        maxElevation = std::max(maxElevation, elevationOf(*p));
+    }
+    minAway -= 5.0;
+    minLateral -= 5.0;
+    maxAway += 5.0;
+    maxLateral += 5.0;
+    // The elevation interval narrows by 5 m at each end; the views use only its
+    // midpoint and absolute span.
+    minElevation += 5.0;
+    maxElevation -= 5.0;
+}
+
+bool TopoDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation,
+                              double &maxAway, double &maxLateral, double &maxElevation)
+{
+    if (points.empty())
+        return false;
+    const TopoData &first = *points.front();
+    minAway = maxAway = awayOf(first);
+    minLateral = maxLateral = lateralOf(first);
+    minElevation = maxElevation = elevationOf(first);
+    for (const auto &p : points) {
+        minAway = std::min(minAway, awayOf(*p));
+        minLateral = std::min(minLateral, lateralOf(*p));
+        minElevation = std::min(minElevation, elevationOf(*p));
+        maxAway = std::max(maxAway, awayOf(*p));
+        maxLateral = std::max(maxLateral, lateralOf(*p));
+        maxElevation = std::max(maxElevation, elevationOf(*p));
+    }
+    return true;
+}
+
+bool TopoDoc::getLowestPoint(double &away, double &lateral, double &elevation)
+{
+    if (points.empty())
+        return false;
+    const TopoData *lowest = points.front().get();
+    for (const auto &p : points) {
+        if (elevationOf(*p) < elevationOf(*lowest))
+            lowest = p.get();
+    }
+    away = awayOf(*lowest);
+    lateral = lateralOf(*lowest);
+    elevation = elevationOf(*lowest);
+    return true;
+}
+
+// --- files ---------------------------------------------------------------
+
+void TopoDoc::exportData()
+{
+    QList<VakPointExport::Point> list;
+    list.reserve(qsizetype(points.size()));
+    for (const auto &p : points)
+        list.append({awayOf(*p), lateralOf(*p), elevationOf(*p), {}});
+    VakPointExport::exportPoints(title, list, VakPointExport::FixedThree);
+}
+
+bool TopoDoc::load(QDataStream &s)
+{
+    // Everything is read first and taken over only when the record is whole,
+    // so a foreign, newer or broken record leaves the layer as it was.
+    QString tag;
+    s >> tag;
+    if (s.status() != QDataStream::Ok || tag != VakTags::Topo)
+        return false;
+    double version = 0.0;
+    s >> version;
+    if (s.status() != QDataStream::Ok)
+        return false;
+
+    bool hasBearing = false;
+    bool hasPoints = false;
+    if (version == RecordVersion) {
+        hasBearing = hasPoints = true;
+    } else if (version < 3.0) {
+        // title and hidden only
+    } else if (version <= 3.01) {
+        hasPoints = true;
+    } else if (version <= RecordVersion) {
+        hasBearing = hasPoints = true;
+    } else {
+        return false;    // a newer record (or no number at all)
+    }
+
+    QString newTitle;
+    qint32 newHidden = 0;
+    qint32 newBearing = 0;
+    s >> newTitle >> newHidden;
+    if (hasBearing)
+        s >> newBearing;
+    std::vector<std::unique_ptr<TopoData>> read;
+    if (hasPoints) {
+        qint32 n = 0;
+        s >> n;
+        if (s.status() != QDataStream::Ok || n < 0)
+            return false;
+        for (qint32 i = 0; i < n; ++i) {
+            auto p = std::make_unique<TopoData>();
+            double a = 0, l = 0, e = 0;
+            s >> a >> l >> e;
+            if (s.status() != QDataStream::Ok)
+                return false;
+            p->setAway(a);
+            p->setLateral(l);
+            p->setElevation(e);
+            read.push_back(std::move(p));
+        }
+    }
+    if (s.status() != QDataStream::Ok)
+        return false;
+
+    setTitle(newTitle);
+    setHidden(newHidden != 0);
+    if (hasBearing) {
+        int b = newBearing;
+        setBearing(b);
+    }
+    for (auto &p : read) {
+        TopoData *raw = p.get();
+        insertSorted(std::move(p));
+        current = raw;
+    }
+    return true;
+}
+
+void TopoDoc::save(QDataStream &s)
+{
+    s << VakTags::Topo << RecordVersion << title << qint32(hidden ? 1 : 0) << qint32(bearing)
+      << qint32(points.size());
+    for (const auto &p : points)
+        p->write(s);
+}
+
+void TopoDoc::saveDXF(QTextStream &s, int)
+{
+    if (points.empty())
+        return;
+    s << " 0 \nPOLYLINE\n 8 \nTOPO\n 66 \n1\n 10 \n0.0\n 20 \n0.0\n 30 \n0.0\n 70 \n8\n";
+    for (const auto &p : points) {
+        s << " 0 \nVERTEX\n 8 \nTOPO\n 10 \n" << awayOf(*p) << "\n 20 \n" << elevationOf(*p)
+          << "\n 30 \n" << -lateralOf(*p) << "\n 70 \n32\n";
+    }
+    s << " 0 \nSEQEND\n 8 \nTOPO\n";
+}
+
+QString TopoDoc::createReport(QString jobName)
+{
+    VakPreferences prefs;
+    prefs.load();
+    const QString date = prefs.formatDate(QDate::currentDate());
+    QString rows;
+    int index = 0;
+    for (const auto &p : points) {
+        QString cells = VakReport::centredCell(QString::number(++index));
+        cells += VakReport::centredCell(prefs.formatLength(p->getAwayMm()));
+        cells += VakReport::centredCell(prefs.formatLength(p->getLateralMm()));
+        cells += VakReport::centredCell(prefs.formatLength(p->getElevationMm()));
+        rows += VakReport::row(cells);
+    }
+    const QString headings =
+        VakReport::headings({tr("Index"), tr("Away"), tr("Lateral"), tr("Elevation")});
+    return VakReport::frame(VakReport::Spaced, title, jobName, date, headings, rows);
+}
+
+void TopoDoc::currentPosition(double &away, double &lateral, double &elevation)
+{
+    if (!current)
+        return;
+    away = awayOf(*current);
+    lateral = lateralOf(*current);
+    elevation = elevationOf(*current);
+}
+
+// --- items ---------------------------------------------------------------
+
+std::size_t TopoDoc::insertSorted(std::unique_ptr<TopoData> point)
+{
+    auto pos = std::lower_bound(points.begin(), points.end(), point, VakDataOrder());
+    pos = points.insert(pos, std::move(point));
+    return std::size_t(pos - points.begin());
+}
+
+void TopoDoc::resort()
+{
+    VakRecords::sort(points);
+}
+
+bool TopoDoc::addItem()
+{
+    return addItemAt(0.0, 0.0, 0.0);
+}
+
+bool TopoDoc::addItemAt(double away, double lateral, double elevation)
+{
+    try {
+        auto point = std::make_unique<TopoData>(away, lateral, elevation);
+        if (!point->editItem())
+            return false;
+        current = point.get();
+        insertSorted(std::move(point));
+        emit dataChanged();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TopoDoc::deleteItem()
+{
+    const long i = VakRecords::indexOf(points, current);
+    if (i < 0)
+        return false;
+    points.erase(points.begin() + i);
+    if (points.empty())
+        current = nullptr;
+    else if (std::size_t(i) < points.size())
+        current = points[std::size_t(i)].get();
+    else
+        current = points.back().get();
+    emit dataChanged();
+    return true;
+}
+
+bool TopoDoc::select(double away, double other, bool profile)
+{
+    if (hidden)
+        return false;
+    for (const auto &p : points) {
+        const bool near = profile ? p->isNearElevation(other) : p->isNearLateral(other);
+        if (p->isNearAway(away) && near) {
+            current = p.get();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TopoDoc::selectBase(double away, double lateral)
+{
+    return select(away, lateral, false);
+}
+
+bool TopoDoc::selectProfile(double away, double elevation)
+{
+    return select(away, elevation, true);
+}
+
+bool TopoDoc::selectNext()
+{
+    if (points.empty())
+        return false;
+    const long i = VakRecords::indexOf(points, current);
+    if (i < 0 || std::size_t(i) + 1 >= points.size())
+        current = points.front().get();
+    else
+        current = points[std::size_t(i) + 1].get();
+    return false;
+}
+
+bool TopoDoc::selectPrev()
+{
+    if (points.empty())
+        return false;
+    const long i = VakRecords::indexOf(points, current);
+    if (i <= 0)
+        current = points.back().get();
+    else
+        current = points[std::size_t(i) - 1].get();
+    return false;
+}
+
+template <class Edit>
+bool TopoDoc::editCurrent(Edit edit)
+{
+    if (!current)
+        return false;
+    if (!edit(*current))
+        return false;
+    resort();
+    emit dataChanged();
+    return true;
+}
+
+bool TopoDoc::editBase(double away, double lateral)
+{
+    if (hidden)
+        return false;
+    return editCurrent([&](TopoData &p) { return p.editBase(away, lateral); });
+}
+
+bool TopoDoc::editProfile(double away, double elevation)
+{
+    if (hidden)
+        return false;
+    return editCurrent([&](TopoData &p) { return p.editProfile(away, elevation); });
+}
+
+bool TopoDoc::editItem()
+{
+    return editCurrent([](TopoData &p) { return p.editItem(); });
+}
+
+bool TopoDoc::moveBase(double away, double lateral)
+{
+    if (hidden)
+        return false;
+    return editCurrent([&](TopoData &p) {
+        p.setAway(away);
+        p.setLateral(lateral);
+        return true;
+    });
+}
+
+bool TopoDoc::moveProfile(double away, double elevation)
+{
+    if (hidden)
+        return false;
+    return editCurrent([&](TopoData &p) {
+        p.setAway(away);
+        p.setElevation(elevation);
+        return true;
+    });
+}
+
+bool TopoDoc::isReversible()
+{
+    return true;
+}
+
+bool TopoDoc::reverseLayer(double centreAway)
+{
+    for (auto &p : points) {
+        p->setAway(2.0 * centreAway - awayOf(*p));
+        p->setLateral(-lateralOf(*p));
+    }
+    resort();
+    current = points.empty() ? nullptr : points.front().get();
+    return true;
+}
+
+// --- drawing -------------------------------------------------------------
+
+void TopoDoc::rebuildLines(MapWidget *map)
+{
+    profileLine.resize(qsizetype(points.size()));
+    baseLine.resize(qsizetype(points.size()));
+    int i = 0;
+    for (const auto &p : points) {
+        int x = 0, y = 0;
+        map->modelToMap(awayOf(*p), elevationOf(*p), x, y);
+        profileLine.setPoint(i, x, y);
+        map->modelToMap(awayOf(*p), lateralOf(*p), x, y);
+        baseLine.setPoint(i, x, y);
+        ++i;
+    }
+}
+
+void TopoDoc::drawLine(QPainter *p, MapWidget *map, const QPolygon &line)
+{
+    // A dense survey puts many points on one pixel; only the points that start
+    // a new pixel are drawn (the ends always), which leaves the picture as it is.
+    QPolygon visible;
+    visible.reserve(line.size());
+    QPoint lastPixel;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QPoint m = line.at(i);
+        int x = 0, y = 0;
+        map->mapToScreen(m.x(), m.y(), x, y);
+        const QPoint pixel(x, y);
+        if (i == 0 || i + 1 == line.size() || pixel != lastPixel) {
+            visible.append(m);
+            lastPixel = pixel;
+        }
+    }
+    const QPen previous = p->pen();
+    QPen pen(GroundColour, 2, Qt::SolidLine);
+    pen.setCosmetic(true);    // two pixels wide whatever the scale
+    p->setPen(pen);
+    p->drawPolyline(visible);
+    p->setPen(previous);
+}
+
+void TopoDoc::drawProfile(QPainter *p, MapWidget *map)
+{
+    if (hidden || !p || !map)
+        return;
+    rebuildLines(map);
+    drawLine(p, map, profileLine);
+}
+
+void TopoDoc::printProfile(QPainter *p, MapWidget *map)
+{
+    drawProfile(p, map);
+}
+
+void TopoDoc::drawBase(QPainter *p, MapWidget *map)
+{
+    if (hidden || !p || !map)
+        return;
+    rebuildLines(map);
+    drawLine(p, map, baseLine);
+}
+
+void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
+{
+    if (hidden || !p || !map)
+        return;
+    const QPen previousPen = p->pen();
+    const QBrush previousBrush = p->brush();
+    map->useScreenXForm(p);
+    const QPen ringPen(Qt::black, 2, Qt::SolidLine);
+    p->setPen(ringPen);
+    p->setBrush(Qt::NoBrush);
+    // Without enlargement (pixels as they are) every ring is the same stamp,
+    // much quicker to copy than to stroke.
+    const bool stamp = p->combinedTransform().isIdentity();
+    QPixmap ring;
+    if (stamp) {
+        ring = QPixmap(12, 12);
+        ring.fill(Qt::transparent);
+        QPainter r(&ring);
+        r.setPen(ringPen);
+        r.drawEllipse(2, 2, 8, 8);
+    }
+    // Marks wholly outside the painter's window, or on the pixel of a ring
+    // already drawn, would change nothing: they are skipped.
+    const QRect window = p->window().adjusted(-8, -8, 8, 8);
+    QSet<quint64> drawn;
+    QPoint currentPixel;
+    bool currentShown = false;
+    for (const auto &pt : points) {
+        int mx = 0, my = 0, x = 0, y = 0;
+        map->modelToMap(awayOf(*pt), profile ? elevationOf(*pt) : lateralOf(*pt), mx, my);
+        map->mapToScreen(mx, my, x, y);
+        if (pt.get() == current) {
+            currentPixel = QPoint(x, y);
+            currentShown = true;
+            continue;
+        }
+        if (!window.contains(x, y))
+            continue;
+        const quint64 key = (quint64(quint32(x)) << 32) | quint32(y);
+        if (drawn.contains(key))
+            continue;
+        drawn.insert(key);
+        if (stamp)
+            p->drawPixmap(x - 6, y - 6, ring);
+        else
+            p->drawEllipse(x - 4, y - 4, 8, 8);
+    }
+    // The current point's square goes over any ring that shares its place.
+    if (currentShown)
+        p->fillRect(currentPixel.x() - 4, currentPixel.y() - 4, 8, 8, GroundColour);
+    map->useMapXForm(p);
+    p->setPen(previousPen);
+    p->setBrush(previousBrush);
+}
+
+void TopoDoc::drawProfileSelection(QPainter *p, MapWidget *map)
+{
+    drawMarks(p, map, true);
+}
+
+void TopoDoc::drawBaseSelection(QPainter *p, MapWidget *map)
+{
+    drawMarks(p, map, false);
+}

@@ -1,0 +1,629 @@
+#include "boredoc.h"
+#include "dataorv.h"
+#include "vakstream.h"
+#include "vaktest.h"
+
+#include <QFile>
+#include <QtTest>
+#include <cmath>
+#include <optional>
+
+using namespace VakTest;
+
+namespace {
+
+// A plan that answers the bore's questions as the plan layer does: deleted set
+// asks for the first (modified clear) or last (modified set) point; deleted
+// clear asks for the first point beyond the pipe's away in whole millimetres.
+struct FakePlan {
+    struct Point {
+        double away, lateral, elevation;
+        int pitchGrade, yawGrade;
+    };
+    std::vector<Point> points;
+    bool punchout = true;
+
+    static void take(TLessData &p, const Point &pt)
+    {
+        p.setAway(pt.away);
+        p.setLateral(pt.lateral);
+        p.setElevation(pt.elevation);
+        p.setPitchGrade(pt.pitchGrade);
+        p.setYawGrade(pt.yawGrade);
+    }
+
+    void answer(TLessData &p) const
+    {
+        if (p.isDeleted()) {
+            if (!p.isModified()) {
+                if (!points.empty()) {
+                    take(p, points.front());
+                    p.setDeleted(false);
+                }
+            } else {
+                if (points.size() >= 2) {
+                    take(p, points.back());
+                    p.setDeleted(false);
+                }
+                p.setWalkover(punchout);
+            }
+            return;
+        }
+        const int a = p.getAwayMm();
+        for (const Point &pt : points) {
+            if (VakData::roundInt(pt.away * 1000.0) > a) {
+                p.setAway(VakData::roundInt(pt.away * 1000.0) * 0.001);
+                p.setLateral(VakData::roundInt(pt.lateral * 1000.0) * 0.001);
+                p.setElevation(VakData::roundInt(pt.elevation * 1000.0) * 0.001);
+                p.setPitchGrade(pt.pitchGrade);
+                p.setYawGrade(pt.yawGrade);
+                p.setModified(true);
+                return;
+            }
+        }
+    }
+};
+
+class TestBore : public BoreDoc {
+public:
+    QStringList messages;
+    double ground = 100.0;
+    FakePlan plan;
+    bool planConnected = true;
+
+    TestBore()
+    {
+        connect(this, &BoreDoc::getElevation, this, [this](double, double &e) { e = ground; });
+        connect(this, &BoreDoc::getPlanParameter, this, [this](TLessData &p) {
+            if (planConnected)
+                plan.answer(p);
+        });
+    }
+
+protected:
+    void inform(const QString &text) override { messages << text; }
+};
+
+double awayOf(const TLessData *p)
+{
+    double v;
+    p->VakData::getAway(v);
+    return v;
+}
+
+double elevationOf(const TLessData *p)
+{
+    double v;
+    p->VakData::getElevation(v);
+    return v;
+}
+
+QByteArray saved(BoreDoc &doc)
+{
+    return streamBytes([&](QDataStream &s) { doc.save(s); });
+}
+
+std::unique_ptr<TLessData> manualPipe(double away, double lateral, double elevation)
+{
+    auto p = std::make_unique<TLessData>();
+    p->setAway(away);
+    p->setLateral(lateral);
+    p->setElevation(elevation);
+    p->setChained(false);
+    p->setLengthMm(3000);
+    return p;
+}
+
+} // namespace
+
+class TstBoreDoc : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyBoreShowsOrigin();
+    void straightPlanProjection();
+    void punchoutOff();
+    void punchoutStopsAtThreeBendRadii();
+    void manualFirstPipeIsNumberZero();
+    void degenerateLengthsTerminate_data();
+    void degenerateLengthsTerminate();
+    void projectionStopsAtLastPipeNumber();
+    void exitPitch();
+    void exitPitchRefused_data();
+    void exitPitchRefused();
+    void entrySearchStraightStart();
+    void extents();
+    void selection();
+    void emptyRecordBytes();
+    void recordRoundTrip();
+    void recordRefused_data();
+    void recordRefused();
+    void storeAndDelete();
+    void displayFileImport();
+    void displayFileRefused_data();
+    void displayFileRefused();
+    void convertedImport();
+    void convertedImportWithoutConverter();
+};
+
+void TstBoreDoc::emptyBoreShowsOrigin()
+{
+    TestBore bore;
+    bore.updateDrillString();
+    QCOMPARE(int(bore.displayList().size()), 1);
+    const TLessData *origin = bore.displayList().front();
+    QCOMPARE(awayOf(origin), 0.0);
+    QCOMPARE(elevationOf(origin), 0.0);
+    QVERIFY(origin->isProjected());
+    QCOMPARE(origin->getRod(), 0);
+}
+
+void TstBoreDoc::straightPlanProjection()
+{
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.setBendRadius(12000);
+    bore.updateDrillString();
+    const auto &d = bore.displayList();
+    QVERIFY(d.size() > 12);
+    // Along the plan: one pipe every 3 m at the plan's elevation.
+    for (int i = 0; i <= 10; ++i) {
+        QCOMPARE(d[size_t(i)]->getRod(), i);
+        QVERIFY2(std::abs(awayOf(d[size_t(i)]) - 3.0 * i) < 1e-6, qPrintable(QString::number(awayOf(d[size_t(i)]))));
+        QVERIFY(std::abs(elevationOf(d[size_t(i)]) - 95.0) < 1e-6);
+    }
+    // Then the punch-out: rising pipes up to the surface, each one step steeper
+    // until 45 degrees, ending at the first pipe at or above the ground.
+    const double step = std::atan2(3000.0, 12000.0);
+    double pitch = 0;
+    size_t i = 11;
+    for (; i < d.size(); ++i) {
+        d[i]->getPitch(pitch);
+        QVERIFY(pitch > 0);
+        QVERIFY(pitch <= std::atan2(1.0, 1.0) + step);
+        QVERIFY(elevationOf(d[i]) > elevationOf(d[i - 1]));
+    }
+    QVERIFY(d.back()->getDepthMm() <= 0);
+    QVERIFY(d[d.size() - 2]->getDepthMm() > 0);
+}
+
+void TstBoreDoc::punchoutOff()
+{
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.plan.punchout = false;
+    bore.updateDrillString();
+    const auto &d = bore.displayList();
+    // Nothing rises: the string ends at the last plan point with the straight pipe.
+    QCOMPARE(int(d.size()), 11);
+    QVERIFY(std::abs(awayOf(d.back()) - 30.0) < 1e-6);
+    QVERIFY(std::abs(elevationOf(d.back()) - 95.0) < 1e-6);
+}
+
+void TstBoreDoc::punchoutStopsAtThreeBendRadii()
+{
+    TestBore bore;
+    bore.plan.points = {{0, 0, 40, 0, 0}, {9, 0, 40, 0, 0}};   // 60 m below the ground
+    bore.setBendRadius(10000);
+    bore.updateDrillString();
+    const auto &d = bore.displayList();
+    QVERIFY(d.back()->getDepthMm() > 0);
+    // The last pipe before the punch-out is at 9 m: no pipe starts beyond 9 + 30 m.
+    QVERIFY(awayOf(d[d.size() - 2]) < 39.0);
+    QVERIFY(awayOf(d.back()) >= 39.0 - 1e-6 || d.size() == 4);
+}
+
+void TstBoreDoc::manualFirstPipeIsNumberZero()
+{
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    // A located first pipe: no origin is made.
+    BoreDoc::PipeList &pipes = const_cast<BoreDoc::PipeList &>(bore.recordedPipes());
+    pipes.push_back(manualPipe(2.0, 0.5, 96.0));
+    bore.updateDrillString();
+    const TLessData *first = bore.displayList().front();
+    QCOMPARE(first, pipes.front().get());
+    QCOMPARE(first->getRod(), 0);
+    QVERIFY(!first->isProjected());
+    QCOMPARE(bore.displayList()[1]->getRod(), 1);
+}
+
+void TstBoreDoc::degenerateLengthsTerminate_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("bend");
+    QTest::addColumn<bool>("search");
+    QTest::newRow("zero length") << 0 << 40000 << true;
+    QTest::newRow("negative length") << -5000 << 40000 << true;
+    QTest::newRow("zero bend") << 3000 << 0 << true;
+    QTest::newRow("negative bend") << 3000 << -100 << true;
+    QTest::newRow("one millimetre pipes") << 1 << 40000 << false;
+    QTest::newRow("one millimetre pipes, entry search") << 1 << 100 << true;
+}
+
+void TstBoreDoc::degenerateLengthsTerminate()
+{
+    QFETCH(int, length);
+    QFETCH(int, bend);
+    QFETCH(bool, search);
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.setPipeLength(length);
+    bore.setBendRadius(bend);
+    bore.updateDrillString();
+    QVERIFY(!bore.displayList().empty());
+    QVERIFY(int(bore.displayList().size()) <= TLessData::MaxRod + 1);
+    if (search)
+        QVERIFY(bore.planFromPitch(-15000, 10000));
+}
+
+void TstBoreDoc::projectionStopsAtLastPipeNumber()
+{
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {5000, 0, 95, 0, 0}};
+    bore.setPipeLength(1000);
+    bore.updateDrillString();
+    QCOMPARE(int(bore.displayList().size()), TLessData::MaxRod + 1);
+    QCOMPARE(bore.displayList().back()->getRod(), TLessData::MaxRod);
+}
+
+void TstBoreDoc::exitPitch()
+{
+    TestBore bore;
+    bore.ground = 100.0;
+    BoreDoc::PipeList &pipes = const_cast<BoreDoc::PipeList &>(bore.recordedPipes());
+    // Three located pipes on the parabola y = 0.001 x^2 (mm) shifted below the ground.
+    pipes.push_back(manualPipe(10.0, 0, 99.0));
+    pipes.push_back(manualPipe(20.0, 0, 99.5));
+    pipes.push_back(manualPipe(30.0, 0, 100.5));
+    bore.planConnected = false;
+    bore.updateDrillString();
+    // Keep only the three pipes (no projection past them for this fit).
+    QVERIFY(bore.displayList().size() >= 3);
+    bore.setExitPitch(7.0);
+    TestBore fit;
+    fit.ground = 100.0;
+    fit.planConnected = false;
+    BoreDoc::PipeList &fp = const_cast<BoreDoc::PipeList &>(fit.recordedPipes());
+    fp.push_back(manualPipe(10.0, 0, 99.0));
+    fp.push_back(manualPipe(20.0, 0, 99.5));
+    fp.push_back(manualPipe(30.0, 0, 100.5));
+    fit.setPipeLength(0);   // no projection: the display holds the three pipes
+    fit.updateDrillString();
+    QCOMPARE(int(fit.displayList().size()), 3);
+    QVERIFY(fit.estimateExitPitch());
+    double slope = 0;
+    fit.getExitPitch(slope);
+    // y = A x^2 + B x + C through the points: A = 2.5e-6, B = -0.025, C = 99000 (mm);
+    // it meets y = 100000 at x ~ 25616 mm, where the slope is 2 A x + B ~ 0.1031.
+    QVERIFY2(std::abs(slope - 0.1031) < 0.0005, qPrintable(QString::number(slope)));
+}
+
+void TstBoreDoc::exitPitchRefused_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("lastElevation");
+    QTest::addColumn<bool>("sameAway");
+    QTest::newRow("two pipes") << 2 << 100.5 << false;
+    QTest::newRow("all below the ground") << 3 << 99.8 << false;
+    QTest::newRow("pipes at one away") << 3 << 100.5 << true;
+}
+
+void TstBoreDoc::exitPitchRefused()
+{
+    QFETCH(int, count);
+    QFETCH(double, lastElevation);
+    QFETCH(bool, sameAway);
+    TestBore bore;
+    bore.planConnected = false;
+    bore.setPipeLength(0);
+    BoreDoc::PipeList &p = const_cast<BoreDoc::PipeList &>(bore.recordedPipes());
+    p.push_back(manualPipe(10.0, 0, 99.0));
+    if (count == 3)
+        p.push_back(manualPipe(sameAway ? 10.0 : 20.0, 0, 99.5));
+    p.push_back(manualPipe(sameAway ? 10.0 : 30.0, 0, lastElevation));
+    bore.updateDrillString();
+    bore.setExitPitch(0.25);
+    QVERIFY(!bore.estimateExitPitch());
+    double slope = 0;
+    bore.getExitPitch(slope);
+    QCOMPARE(slope, 0.25);
+}
+
+void TstBoreDoc::entrySearchStraightStart()
+{
+    TestBore bore;
+    bore.plan.points = {{0, 0, 100, 0, 0}, {30, 0, 100, 0, 0}};
+    bore.plan.punchout = false;
+    // Entry pitch 0 along a level plan on the ground: the first pipe after the entry is
+    // straight, so the entry goes back one step only.
+    QVERIFY(bore.planFromPitch(0, 0));
+    const TLessData *entry = bore.recordedPipes().front().get();
+    QCOMPARE(entry->getAwayMm(), -1000);
+    QVERIFY(!entry->isChained());
+    QCOMPARE(elevationOf(entry), 100.0);   // depth 0: on the ground
+}
+
+void TstBoreDoc::extents()
+{
+    TestBore bore;
+    double a0, l0, e0, a1, l1, e1;
+    bore.getExtent(a0, l0, e0, a1, l1, e1);
+    QCOMPARE(QList<double>({a0, l0, e0, a1, l1, e1}), QList<double>({-10, -10, 10, 10, 10, -10}));
+    QVERIFY(!bore.getStrictExtent(a0, l0, e0, a1, l1, e1));
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.plan.punchout = false;
+    bore.updateDrillString();
+    QVERIFY(bore.getStrictExtent(a0, l0, e0, a1, l1, e1));
+    QCOMPARE(a0, 0.0);
+    QVERIFY(std::abs(a1 - 30.0) < 1e-6);
+    bore.getExtent(a0, l0, e0, a1, l1, e1);
+    QCOMPARE(a0, -6.0);
+    QCOMPARE(l0, -6.0);
+    QCOMPARE(e0, 99.0);
+    QVERIFY(std::abs(e1 - 91.0) < 1e-6);
+}
+
+void TstBoreDoc::selection()
+{
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.plan.punchout = false;
+    bore.updateDrillString();
+    QVERIFY(bore.selectBase(6.5, 0.5));
+    QCOMPARE(bore.currentIndex(), 2);
+    QVERIFY(!bore.selectBase(7.5, 0.0) || bore.currentIndex() == 2);
+    QVERIFY(!bore.selectProfile(6.0, 97.0));
+    QVERIFY(bore.selectProfile(6.0, 95.5));
+    bore.setCurrentIndex(int(bore.displayList().size()) - 1);
+    QVERIFY(bore.selectNext());   // wraps to the first
+    QCOMPARE(bore.currentIndex(), 0);
+    QVERIFY(bore.selectPrev());   // wraps to the last
+    QCOMPARE(bore.currentIndex(), int(bore.displayList().size()) - 1);
+    // Predicted pipes are not deleted or moved.
+    QVERIFY(!bore.deleteItem());
+    QVERIFY(!bore.moveBase(1, 1));
+    bore.setHidden(true);
+    QVERIFY(!bore.selectBase(6.0, 0.0));
+}
+
+void TstBoreDoc::emptyRecordBytes()
+{
+    TestBore bore;
+    QCOMPARE(toHex(saved(bore)),
+             toHex(hex("00 00 00 08 00 42 00 4f 00 52 00 45"   // "BORE"
+                       "40 08 00 00 00 00 00 00"               // 3.0
+                       "00 00 00 08 00 42 00 6f 00 72 00 65"   // "Bore"
+                       "00 00 00 00 00 00 00 64 00 00 0b b8 00 00 9c 40"
+                       "00 00 00 00 00 00 00 01 00 00 00 01"
+                       "00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 01"
+                       "00 00 00 01"
+                       "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                       "00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 01"
+                       "00 00 00 00 00 00 00 00")));
+}
+
+void TstBoreDoc::recordRoundTrip()
+{
+    TestBore bore;
+    bore.setTitle(QStringLiteral("Main St"));
+    bore.setDiameter(250);
+    bore.setPipeLength(4500);
+    bore.setBendRadius(35000);
+    bore.setColumn(BoreDoc::ColPitchPercent, false);
+    bore.setColumn(BoreDoc::ColPitchDegrees, true);
+    bore.setColumn(BoreDoc::ColRoll, true);
+    BoreDoc::PipeList &pipes = const_cast<BoreDoc::PipeList &>(bore.recordedPipes());
+    BoreDoc::PipeList &dropped = const_cast<BoreDoc::PipeList &>(bore.deletedPipes());
+    for (int i = 0; i < 4; ++i) {
+        auto p = manualPipe(3.0 * i, 0.1 * i, 99.0 - i);
+        p->setChained(i % 2);
+        p->setWalkover(i & 2);
+        p->setModified(i == 3);
+        p->setDate(QDate(2026, 12, 14));
+        p->setTime(QTime(0, 0));
+        pipes.push_back(std::move(p));
+    }
+    auto gone = manualPipe(7.0, 0, 98.0);
+    gone->setDeleted(true);
+    dropped.push_back(std::move(gone));
+    const QByteArray first = saved(bore);
+    QCOMPARE(first.size(), 126 + 5 * 106);   // settings with the title "Main St", then the pipes
+
+    TestBore back;
+    QDataStream in(first);
+    VakStream::prepare(in);
+    QVERIFY(back.load(in));
+    QVERIFY(in.atEnd());
+    QCOMPARE(back.getTitle(), QStringLiteral("Main St"));
+    QCOMPARE(int(back.recordedPipes().size()), 4);
+    QCOMPARE(int(back.deletedPipes().size()), 1);
+    QVERIFY(back.getColumn(BoreDoc::ColPitchDegrees));
+    QVERIFY(!back.getColumn(BoreDoc::ColPitchPercent));
+    QCOMPARE(toHex(saved(back)), toHex(first));
+    // Predicted pipes come back from the rebuild, never from the file.
+    QVERIFY(back.displayList().empty());
+}
+
+void TstBoreDoc::recordRefused_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<QByteArray>("replaceHead");
+    QTest::newRow("other tag") << -1 << hex("00 00 00 08 00 50 00 4c 00 41 00 4e");
+    QTest::newRow("newer version") << -1 << hex("00 00 00 08 00 42 00 4f 00 52 00 45 40 08 00 00 00 00 00 01");
+    QTest::newRow("cut in the settings") << 40 << QByteArray();
+    // The settings of the record titled "Source" and its pipe count take 120 bytes.
+    QTest::newRow("cut in a pipe") << 120 + 50 << QByteArray();
+    QTest::newRow("cut before the deleted count") << 120 + 2 * 106 << QByteArray();
+}
+
+void TstBoreDoc::recordRefused()
+{
+    QFETCH(int, cut);
+    QFETCH(QByteArray, replaceHead);
+    TestBore source;
+    source.setTitle(QStringLiteral("Source"));
+    BoreDoc::PipeList &pipes = const_cast<BoreDoc::PipeList &>(source.recordedPipes());
+    pipes.push_back(manualPipe(1, 0, 99));
+    pipes.push_back(manualPipe(2, 0, 99));
+    QByteArray bytes = saved(source);
+    if (cut >= 0)
+        bytes.truncate(cut);
+    if (!replaceHead.isEmpty())
+        bytes.replace(0, replaceHead.size(), replaceHead);
+
+    TestBore target;
+    target.setTitle(QStringLiteral("Kept"));
+    const QByteArray before = saved(target);
+    QDataStream in(bytes);
+    VakStream::prepare(in);
+    QVERIFY(!target.load(in));
+    QCOMPARE(toHex(saved(target)), toHex(before));
+}
+
+void TstBoreDoc::storeAndDelete()
+{
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    TLessData reading;
+    reading.setDepthMm(5000);
+    DataOrv record;
+    reading.encodeOrv(&record);
+    bore.addPipe(&record);
+    QCOMPARE(record.getStatus(), 0);
+    QCOMPARE(int(bore.recordedPipes().size()), 1);
+    QCOMPARE(bore.displayList()[0]->getRod(), 0);   // the origin
+    QCOMPARE(bore.displayList()[1]->getRod(), 1);
+    QCOMPARE(bore.currentPipe(), bore.recordedPipes().front().get());
+    bore.addPipe(&record);
+    QCOMPARE(record.getStatus(), 1);
+
+    DataOrv reply;
+    bore.delPipe(&reply);
+    QCOMPARE(int(bore.recordedPipes().size()), 1);
+    QCOMPARE(int(bore.deletedPipes().size()), 1);
+    bore.delPipe(&reply);
+    QCOMPARE(int(bore.recordedPipes().size()), 0);
+    // No deleted pipe is left in the drill string.
+    for (const TLessData *p : bore.displayList())
+        QVERIFY(p->isProjected());
+    bore.delPipe(&reply);   // nothing left to delete
+    QCOMPARE(int(bore.deletedPipes().size()), 2);
+
+    // A damaged record changes nothing.
+    record[5] ^= 0x40;
+    QVERIFY_THROWS_EXCEPTION(QString, bore.addPipe(&record));
+    QCOMPARE(int(bore.recordedPipes().size()), 0);
+}
+
+namespace {
+QByteArray displayFile(int format, const std::vector<DataOrv> &records, std::optional<int> count = {})
+{
+    return streamBytes([&](QDataStream &s) {
+        s << qint32(format) << qint32(count.value_or(int(records.size())));
+        for (const DataOrv &r : records)
+            r.write(s);
+    });
+}
+
+DataOrv goodRecord(int depthMm)
+{
+    TLessData t;
+    t.setDepthMm(depthMm);
+    DataOrv r;
+    t.encodeOrv(&r);
+    return r;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+} // namespace
+
+void TstBoreDoc::displayFileImport()
+{
+    WorkDir wd;
+    std::vector<DataOrv> records{goodRecord(1000), goodRecord(2000), goodRecord(3000), goodRecord(4000)};
+    records[2][7] ^= 0x01;   // damaged on the display
+    writeFile(wd.filePath("m1.orv"), displayFile(417, records));
+    TestBore bore;
+    QVERIFY(bore.importDisplayFile(wd.filePath("m1.orv")));
+    // The pipes before the damaged record are kept; nothing after it is laid.
+    QCOMPARE(int(bore.recordedPipes().size()), 2);
+    QCOMPARE(bore.messages.size(), 1);
+    QVERIFY(bore.messages.front().contains("Checksum failed"));
+}
+
+void TstBoreDoc::displayFileRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    std::vector<DataOrv> two{goodRecord(1000), goodRecord(2000)};
+    QTest::newRow("foreign format") << displayFile(416, two);
+    QTest::newRow("fewer records than counted") << displayFile(417, two, 5);
+    QTest::newRow("negative count") << displayFile(417, {}, -7);
+    QTest::newRow("empty file") << QByteArray();
+    QByteArray wrongSize = displayFile(417, two);
+    wrongSize[8 + 7] = 0x0c;   // the first record claims 12 bytes
+    QTest::newRow("foreign record size") << wrongSize;
+}
+
+void TstBoreDoc::displayFileRefused()
+{
+    QFETCH(QByteArray, bytes);
+    WorkDir wd;
+    writeFile(wd.filePath("bad.orv"), bytes);
+    TestBore bore;
+    const QByteArray before = saved(bore);
+    QVERIFY(!bore.importDisplayFile(wd.filePath("bad.orv")));
+    QCOMPARE(bore.messages.size(), 1);
+    QCOMPARE(toHex(saved(bore)), toHex(before));
+
+    QVERIFY(!bore.importDisplayFile(wd.filePath("missing.orv")));
+    QCOMPARE(bore.messages.size(), 2);
+}
+
+void TstBoreDoc::convertedImport()
+{
+    WorkDir wd;
+    writeFile(wd.filePath("old.trk"), "TRK 1\nJOB Old\n"
+                                      "BORE 1,2.5,4,-10,25,80,3,0,97,3\n"
+                                      "BORE 2,0,5,-5,25,80,6,0,96,4\n"
+                                      "BORE 3,0,6,0,25,80,9,0,96,4\n");
+    TestBore bore;
+    bore.plan.points = {{0, 0, 100, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.setConverterLibrary(QDir(qEnvironmentVariable("VAKMAR_RUN_DIR", VAKMAR_RUN_DIR)).absoluteFilePath("libplexcon.so"));
+    QVERIFY(bore.importConvertedFile(wd.filePath("old.trk")));
+    QVERIFY(bore.messages.isEmpty());
+    QCOMPARE(int(bore.recordedPipes().size()), 3);
+    const TLessData *first = bore.recordedPipes().front().get();
+    QCOMPARE(first->getYawGrade(), 2500);
+    QCOMPARE(first->getPitchGrade(), -10000);
+    QCOMPARE(first->getRoll(), 4);
+    QVERIFY(first->isChained());
+    // Chained pipes are laid from the plan's first point, not from the file's positions.
+    QCOMPARE(bore.displayList()[1], first);
+    QVERIFY(std::abs(awayOf(first) - 3.0) < 0.01);
+    QVERIFY(!QFile::exists(wd.filePath("kx_bore.txt")));
+}
+
+void TstBoreDoc::convertedImportWithoutConverter()
+{
+    WorkDir wd;
+    writeFile(wd.filePath("old.trk"), "TRK 1\nBORE 1,0,4,0,25,80,3,0,97,3\n");
+    TestBore bore;
+    bore.setConverterLibrary(QStringLiteral("/nonexistent/libplexcon.so"));
+    QVERIFY(!bore.importConvertedFile(wd.filePath("old.trk")));
+    QCOMPARE(bore.messages, QStringList{QStringLiteral("Could not load converter module!")});
+    QVERIFY(bore.recordedPipes().empty());
+
+    bore.messages.clear();
+    bore.setConverterLibrary(QDir(qEnvironmentVariable("VAKMAR_RUN_DIR", VAKMAR_RUN_DIR)).absoluteFilePath("libplexcon.so"));
+    writeFile(wd.filePath("bad.trk"), "not a job\n");
+    QVERIFY(!bore.importConvertedFile(wd.filePath("bad.trk")));
+    QCOMPARE(bore.messages, QStringList{QStringLiteral("Could not complete conversion!")});
+}
+
+QTEST_MAIN(TstBoreDoc)
+#include "tst_boredoc.moc"

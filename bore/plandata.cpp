@@ -1,6 +1,9 @@
 #include "plandata.h"
 
 #include <cmath>
+#include <memory>
+
+#include "vakplanedit.h"
 
 PlanData::PlanData(double away, double lateral, double elevation)
     : QObject(nullptr)
@@ -74,4 +77,39 @@ int PlanData::angleToGrade(double angle)
 double PlanData::gradeToAngle(int grade)
 {
     return std::atan2(grade * 0.00001, 1.0);
+}
+
+bool PlanData::runDialog(int awayMm, int lateralMm, int depthMm, int pitchGrade, int yawGrade)
+{
+    auto dialog = std::make_unique<VakPlanEdit>(nullptr, nullptr, true);
+    dialog->setAway(awayMm);
+    dialog->setLateral(lateralMm);
+    dialog->setDepth(depthMm);
+    dialog->setPitch(pitchGrade);
+    dialog->setYaw(yawGrade);
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+    setAwayMm(dialog->getAway());
+    setLateralMm(dialog->getLateral());
+    setDepthMm(dialog->getDepth());
+    setPitchGrade(dialog->getPitch());
+    setYawGrade(dialog->getYaw());
+    return true;
+}
+
+bool PlanData::editItem()
+{
+    return runDialog(getAwayMm(), getLateralMm(), getDepthMm(), getPitchGrade(), getYawGrade());
+}
+
+bool PlanData::editBase(double a, double l)
+{
+    return runDialog(roundInt(a * 1000.0), roundInt(l * 1000.0), getDepthMm(), getPitchGrade(), getYawGrade());
+}
+
+bool PlanData::editProfile(double a, double e)
+{
+    const double ground = groundAt(a);
+    return runDialog(roundInt(a * 1000.0), getLateralMm(), roundInt((ground - e) * 1000.0), getPitchGrade(),
+                     getYawGrade());
 }

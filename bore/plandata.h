@@ -30,6 +30,13 @@ public:
     QDataStream &read(QDataStream &s) override;
     QDataStream &write(QDataStream &s) const override;
 
+    // The plan point dialog on the point's own values, on a top-view point or
+    // on a side-view point (the depth then follows from the ground there).
+    // True when accepted; Cancel leaves the point unchanged.
+    bool editItem() override;
+    bool editBase(double away, double lateral) override;
+    bool editProfile(double away, double elevation) override;
+
     using VakData::getElevation;
 
     void getDepth(double &d) const { d = depth; }
@@ -62,6 +69,9 @@ signals:
     void getElevation(double away, double &elevation);
 
 private:
+    // Runs the point dialog with the given presets and stores its answer.
+    bool runDialog(int awayMm, int lateralMm, int depthMm, int pitchGrade, int yawGrade);
+
     double depth = 0.0;
     double pitch = 0.0;
     double yaw = 0.0;

@@ -1,0 +1,15 @@
+// The layer kinds the job file knows, by type code (see VakLayerCode). Each
+// layer item class enters itself here with one line, for example
+//
+//     kinds[VakLayerCode::Topo] = make<TopoLayerItem>;
+//
+// Listing them here (rather than in static registrars next to each class) keeps
+// every kind linked into the program from the static subsystem libraries.
+
+#include "vaklayerfactory.h"
+#include "vaklayeritem.h"
+
+void VakLayerFactory::addStandardKinds(Kinds &kinds)
+{
+    (void)kinds;
+}

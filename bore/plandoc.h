@@ -38,13 +38,13 @@ public:
     bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
                          double &maxAway, double &maxLateral, double &maxElevation) override;
 
-    // Reads a "PLAN" record into this (fresh) layer. False for another tag, and
-    // for a record that breaks off or is damaged: then nothing is taken over.
     // Asks for a file name and writes the points as a POINT DXF file or a CSV
     // list (with depth, pitch, yaw and bearing columns).
     void exportData() override;
     QString createReport(QString jobName) override;
 
+    // Reads a "PLAN" record into this (fresh) layer. False for another tag, and
+    // for a record that breaks off or is damaged: then nothing is taken over.
     bool load(QDataStream &s) override;
     void save(QDataStream &s) override;
     void saveDXF(QTextStream &s, int typeCode) override;

@@ -1,9 +1,12 @@
 #include "vakdata.h"
 
+#include "vakdataview.h"
+
 #include <QtGlobal>
 
 #include <climits>
 #include <cmath>
+#include <memory>
 
 VakData::VakData(double away, double lateral, double elevation)
     : away(away)
@@ -97,21 +100,48 @@ int VakData::compare(const VakData &a, const VakData &b)
     return 1;
 }
 
-// The position dialog is not wired in yet: the record stays as it is.
+namespace {
+// Metres of a clicked point to millimetres, truncated toward zero.
+int truncatedMm(double metres)
+{
+    const double v = std::trunc(metres * 1000.0);
+    if (std::isnan(v))
+        return 0;
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// Runs the position dialog on the given millimetres; on OK the record takes
+// the three boxes.
+bool runPositionDialog(VakData &record, int away, int lateral, int elevation)
+{
+    auto view = std::make_unique<VakDataView>(nullptr, nullptr, true);
+    view->setAway(away);
+    view->setLateral(lateral);
+    view->setElevation(elevation);
+    if (view->exec() != QDialog::Accepted)
+        return false;
+    record.setAwayMm(view->away());
+    record.setLateralMm(view->lateral());
+    record.setElevationMm(view->elevation());
+    return true;
+}
+} // namespace
+
 bool VakData::editItem()
 {
-    qWarning("VakData::editItem(): Not implemented yet!");
-    return false;
+    return runPositionDialog(*this, getAwayMm(), getLateralMm(), getElevationMm());
 }
 
-bool VakData::editBase(double, double)
+bool VakData::editBase(double away, double lateral)
 {
-    qWarning("VakData::editBase(double,double): Not implemented yet!");
-    return false;
+    return runPositionDialog(*this, truncatedMm(away), truncatedMm(lateral), getElevationMm());
 }
 
-bool VakData::editProfile(double, double)
+bool VakData::editProfile(double away, double elevation)
 {
-    qWarning("VakData::editProfile(double,double): Not implemented yet!");
-    return false;
+    return runPositionDialog(*this, truncatedMm(away), getLateralMm(), truncatedMm(elevation));
 }

@@ -8,8 +8,9 @@
 
 #include "vaklayerfactory.h"
 #include "vaklayeritem.h"
+#include "planlayeritem.h"
 
 void VakLayerFactory::addStandardKinds(Kinds &kinds)
 {
-    (void)kinds;
+    kinds[VakLayerCode::Plan] = make<PlanLayerItem>;
 }

@@ -177,63 +177,16 @@ void BoreDoc::inform(const QString &text)
 void BoreDoc::getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
                         double &maxLateral, double &maxElevation)
 {
-    if (display.empty()) {
-        minAway = -10;
-        minLateral = -10;
-        minElevation = 10;
-        maxAway = 10;
-        maxLateral = 10;
-        maxElevation = -10;
-        return;
-    }
-    double a, l, e;
-    positionOf(*display.front(), a, l, e);
-    minAway = a - 1;
-    maxAway = a + 1;
-    minLateral = l - 1;
-    maxLateral = l + 1;
-    minElevation = e - 1;
-    maxElevation = e + 1;
-    for (const TLessData *p : display) {
-        positionOf(*p, a, l, e);
-        minAway = std::min(minAway, a);
-        maxAway = std::max(maxAway, a);
-        minLateral = std::min(minLateral, l);
-        maxLateral = std::max(maxLateral, l);
-        minElevation = std::min(minElevation, e);
-        maxElevation = std::max(maxElevation, e);
-    }
-    minAway -= 5;
-    maxAway += 5;
-    minLateral -= 5;
-    maxLateral += 5;
-    minElevation += 5;
-    maxElevation -= 5;
+    VakRecords::paddedExtent(display).get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
 }
 
 bool BoreDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
                               double &maxLateral, double &maxElevation)
 {
-    if (display.empty())
+    VakRecords::Extent box;
+    if (!VakRecords::strictExtent(display, box))
         return false;
-    bool first = true;
-    for (const TLessData *p : display) {
-        double a, l, e;
-        positionOf(*p, a, l, e);
-        if (first) {
-            minAway = maxAway = a;
-            minLateral = maxLateral = l;
-            minElevation = maxElevation = e;
-            first = false;
-            continue;
-        }
-        minAway = std::min(minAway, a);
-        maxAway = std::max(maxAway, a);
-        minLateral = std::min(minLateral, l);
-        maxLateral = std::max(maxLateral, l);
-        minElevation = std::min(minElevation, e);
-        maxElevation = std::max(maxElevation, e);
-    }
+    box.get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
     return true;
 }
 

@@ -74,68 +74,19 @@ int PlanDoc::currentIndex() const
 
 // --- Extents
 
-void PlanDoc::getExtent(double &minAway, double &minLateral, double &minElevation,
-                        double &maxAway, double &maxLateral, double &maxElevation)
+void PlanDoc::getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                        double &maxLateral, double &maxElevation)
 {
-    if (points.empty()) {
-        minAway = minLateral = -10.0;
-        maxAway = maxLateral = 10.0;
-        minElevation = 10.0;
-        maxElevation = -10.0;
-        return;
-    }
-    double a, l, e;
-    points.front()->getAway(a);
-    points.front()->getLateral(l);
-    points.front()->getElevation(e);
-    minAway = a - 1.0;
-    maxAway = a + 1.0;
-    minLateral = l - 1.0;
-    maxLateral = l + 1.0;
-    minElevation = e - 1.0;
-    maxElevation = e + 1.0;
-    for (const auto &p : points) {
-        p->getAway(a);
-        p->getLateral(l);
-        p->getElevation(e);
-        minAway = std::min(minAway, a);
-        maxAway = std::max(maxAway, a);
-        minLateral = std::min(minLateral, l);
-        maxLateral = std::max(maxLateral, l);
-        minElevation = std::min(minElevation, e);
-        maxElevation = std::max(maxElevation, e);
-    }
-    minAway -= 5.0;
-    minLateral -= 5.0;
-    maxAway += 5.0;
-    maxLateral += 5.0;
-    minElevation += 5.0;
-    maxElevation -= 5.0;
+    VakRecords::paddedExtent(points).get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
 }
 
-bool PlanDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation,
-                              double &maxAway, double &maxLateral, double &maxElevation)
+bool PlanDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                              double &maxLateral, double &maxElevation)
 {
-    if (points.empty())
+    VakRecords::Extent box;
+    if (!VakRecords::strictExtent(points, box))
         return false;
-    double a, l, e;
-    points.front()->getAway(a);
-    points.front()->getLateral(l);
-    points.front()->getElevation(e);
-    minAway = maxAway = a;
-    minLateral = maxLateral = l;
-    minElevation = maxElevation = e;
-    for (const auto &p : points) {
-        p->getAway(a);
-        p->getLateral(l);
-        p->getElevation(e);
-        minAway = std::min(minAway, a);
-        maxAway = std::max(maxAway, a);
-        minLateral = std::min(minLateral, l);
-        maxLateral = std::max(maxLateral, l);
-        minElevation = std::min(minElevation, e);
-        maxElevation = std::max(maxElevation, e);
-    }
+    box.get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
     return true;
 }
 
@@ -360,16 +311,8 @@ bool PlanDoc::addItemAt(double away, double lateral, double elevation)
 
 bool PlanDoc::deleteItem()
 {
-    const long index = VakRecords::indexOf(points, current);
-    if (index < 0)
+    if (!VakRecords::eraseCurrent(points, current))
         return false;
-    points.erase(points.begin() + index);
-    if (points.empty())
-        current = nullptr;
-    else if (std::size_t(index) < points.size())
-        current = points[std::size_t(index)].get();
-    else
-        current = points.back().get();
     emit dataChanged();
     return true;
 }

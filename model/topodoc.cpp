@@ -99,60 +99,19 @@ void TopoDoc::setBearing(int &degrees)
 
 // --- extents -------------------------------------------------------------
 
-void TopoDoc::getExtent(double &minAway, double &minLateral, double &minElevation,
-                        double &maxAway, double &maxLateral, double &maxElevation)
+void TopoDoc::getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                        double &maxLateral, double &maxElevation)
 {
-    if (points.empty()) {
-        minAway = -10.0;
-        minLateral = -10.0;
-        minElevation = 10.0;
-        maxAway = 10.0;
-        maxLateral = 10.0;
-        maxElevation = -10.0;
-        return;
-    }
-    const TopoData &first = *points.front();
-    minAway = awayOf(first) - 1.0;
-    minLateral = lateralOf(first) - 1.0;
-    minElevation = elevationOf(first) - 1.0;
-    maxAway = awayOf(first) + 1.0;
-    maxLateral = lateralOf(first) + 1.0;
-    maxElevation = elevationOf(first) + 1.0;
-    for (const auto &p : points) {
-        minAway = std::min(minAway, awayOf(*p));
-        minLateral = std::min(minLateral, lateralOf(*p));
-        minElevation = std::min(minElevation, elevationOf(*p));
-        maxAway = std::max(maxAway, awayOf(*p));
-        maxLateral = std::max(maxLateral, lateralOf(*p));
-        maxElevation = std::max(maxElevation, elevationOf(*p));
-    }
-    minAway -= 5.0;
-    minLateral -= 5.0;
-    maxAway += 5.0;
-    maxLateral += 5.0;
-    // The elevation interval narrows by 5 m at each end; the views use only its
-    // midpoint and absolute span.
-    minElevation += 5.0;
-    maxElevation -= 5.0;
+    VakRecords::paddedExtent(points).get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
 }
 
-bool TopoDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation,
-                              double &maxAway, double &maxLateral, double &maxElevation)
+bool TopoDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                              double &maxLateral, double &maxElevation)
 {
-    if (points.empty())
+    VakRecords::Extent box;
+    if (!VakRecords::strictExtent(points, box))
         return false;
-    const TopoData &first = *points.front();
-    minAway = maxAway = awayOf(first);
-    minLateral = maxLateral = lateralOf(first);
-    minElevation = maxElevation = elevationOf(first);
-    for (const auto &p : points) {
-        minAway = std::min(minAway, awayOf(*p));
-        minLateral = std::min(minLateral, lateralOf(*p));
-        minElevation = std::min(minElevation, elevationOf(*p));
-        maxAway = std::max(maxAway, awayOf(*p));
-        maxLateral = std::max(maxLateral, lateralOf(*p));
-        maxElevation = std::max(maxElevation, elevationOf(*p));
-    }
+    box.get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
     return true;
 }
 
@@ -334,16 +293,8 @@ bool TopoDoc::addItemAt(double away, double lateral, double elevation)
 
 bool TopoDoc::deleteItem()
 {
-    const long i = VakRecords::indexOf(points, current);
-    if (i < 0)
+    if (!VakRecords::eraseCurrent(points, current))
         return false;
-    points.erase(points.begin() + i);
-    if (points.empty())
-        current = nullptr;
-    else if (std::size_t(i) < points.size())
-        current = points[std::size_t(i)].get();
-    else
-        current = points.back().get();
     emit dataChanged();
     return true;
 }

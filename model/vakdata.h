@@ -124,4 +124,90 @@ long indexOf(const std::vector<std::unique_ptr<T>> &list, const VakData *item)
     return -1;
 }
 
+// Removes the current record from the list; the record after it, or the last
+// one, becomes current (null when the list is empty). False when current is
+// not in the list.
+template <class T>
+bool eraseCurrent(std::vector<std::unique_ptr<T>> &list, T *&current)
+{
+    const long index = indexOf(list, current);
+    if (index < 0)
+        return false;
+    list.erase(list.begin() + index);
+    if (list.empty())
+        current = nullptr;
+    else if (std::size_t(index) < list.size())
+        current = list[std::size_t(index)].get();
+    else
+        current = list.back().get();
+    return true;
+}
+
+// A box round record positions: minimum away, lateral, elevation, then maximum.
+struct Extent {
+    double minAway = 0, minLateral = 0, minElevation = 0;
+    double maxAway = 0, maxLateral = 0, maxElevation = 0;
+
+    void get(double &a0, double &l0, double &e0, double &a1, double &l1, double &e1) const
+    {
+        a0 = minAway;
+        l0 = minLateral;
+        e0 = minElevation;
+        a1 = maxAway;
+        l1 = maxLateral;
+        e1 = maxElevation;
+    }
+};
+
+// The exact bounds of the records' positions (a list of owning or plain
+// pointers); false when there are none.
+template <class List>
+bool strictExtent(const List &list, Extent &box)
+{
+    bool first = true;
+    for (const auto &item : list) {
+        const VakData &r = *item;
+        double a, l, e;
+        r.getAway(a);
+        r.getLateral(l);
+        r.getElevation(e);
+        if (first) {
+            box = {a, l, e, a, l, e};
+            first = false;
+            continue;
+        }
+        box.minAway = std::min(box.minAway, a);
+        box.minLateral = std::min(box.minLateral, l);
+        box.minElevation = std::min(box.minElevation, e);
+        box.maxAway = std::max(box.maxAway, a);
+        box.maxLateral = std::max(box.maxLateral, l);
+        box.maxElevation = std::max(box.maxElevation, e);
+    }
+    return !first;
+}
+
+// The extent a layer offers the views: the bounds, widened to at least 1 m
+// round the first record, then 5 m more on away and lateral. The elevation
+// interval narrows by 5 m at each end (the views use only its midpoint and
+// span). With no record: (-10, -10, 10) to (10, 10, -10).
+template <class List>
+Extent paddedExtent(const List &list)
+{
+    Extent box;
+    if (!strictExtent(list, box))
+        return {-10, -10, 10, 10, 10, -10};
+    const VakData &first = **list.begin();
+    double a, l, e;
+    first.getAway(a);
+    first.getLateral(l);
+    first.getElevation(e);
+    box.minAway = std::min(box.minAway, a - 1.0) - 5.0;
+    box.minLateral = std::min(box.minLateral, l - 1.0) - 5.0;
+    box.minElevation = std::min(box.minElevation, e - 1.0) + 5.0;
+    box.maxAway = std::max(box.maxAway, a + 1.0) + 5.0;
+    box.maxLateral = std::max(box.maxLateral, l + 1.0) + 5.0;
+    box.maxElevation = std::max(box.maxElevation, e + 1.0) - 5.0;
+    return box;
+}
+
 } // namespace VakRecords

@@ -132,9 +132,7 @@ void BoreDoc::getExtent(double &minAway, double &minLateral, double &minElevatio
         return;
     }
     double a, l, e;
-    display.front()->VakData::getAway(a);
-    display.front()->VakData::getLateral(l);
-    display.front()->VakData::getElevation(e);
+    positionOf(*display.front(), a, l, e);
     minAway = a - 1;
     maxAway = a + 1;
     minLateral = l - 1;
@@ -142,9 +140,7 @@ void BoreDoc::getExtent(double &minAway, double &minLateral, double &minElevatio
     minElevation = e - 1;
     maxElevation = e + 1;
     for (const TLessData *p : display) {
-        p->VakData::getAway(a);
-        p->VakData::getLateral(l);
-        p->VakData::getElevation(e);
+        positionOf(*p, a, l, e);
         minAway = std::min(minAway, a);
         maxAway = std::max(maxAway, a);
         minLateral = std::min(minLateral, l);
@@ -168,9 +164,7 @@ bool BoreDoc::getStrictExtent(double &minAway, double &minLateral, double &minEl
     bool first = true;
     for (const TLessData *p : display) {
         double a, l, e;
-        p->VakData::getAway(a);
-        p->VakData::getLateral(l);
-        p->VakData::getElevation(e);
+        positionOf(*p, a, l, e);
         if (first) {
             minAway = maxAway = a;
             minLateral = maxLateral = l;
@@ -191,11 +185,8 @@ bool BoreDoc::getStrictExtent(double &minAway, double &minLateral, double &minEl
 void BoreDoc::currentPosition(double &away, double &lateral, double &elevation)
 {
     away = lateral = elevation = 0.0;
-    if (TLessData *p = currentPipe()) {
-        p->VakData::getAway(away);
-        p->VakData::getLateral(lateral);
-        p->VakData::getElevation(elevation);
-    }
+    if (TLessData *p = currentPipe())
+        positionOf(*p, away, lateral, elevation);
 }
 
 // --- The BORE record
@@ -330,12 +321,12 @@ bool BoreDoc::deleteItem()
     return true;
 }
 
-bool BoreDoc::selectBase(double away, double lateral)
+bool BoreDoc::selectWhere(const std::function<bool(const TLessData &)> &hit)
 {
     if (isHidden())
         return false;
     for (size_t i = 0; i < display.size(); ++i) {
-        if (display[i]->isNearAway(away) && display[i]->isNearLateral(lateral)) {
+        if (hit(*display[i])) {
             current = int(i);
             return true;
         }
@@ -343,17 +334,14 @@ bool BoreDoc::selectBase(double away, double lateral)
     return false;
 }
 
+bool BoreDoc::selectBase(double away, double lateral)
+{
+    return selectWhere([&](const TLessData &p) { return p.isNearAway(away) && p.isNearLateral(lateral); });
+}
+
 bool BoreDoc::selectProfile(double away, double elevation)
 {
-    if (isHidden())
-        return false;
-    for (size_t i = 0; i < display.size(); ++i) {
-        if (display[i]->isNearAway(away) && display[i]->isNearElevation(elevation)) {
-            current = int(i);
-            return true;
-        }
-    }
-    return false;
+    return selectWhere([&](const TLessData &p) { return p.isNearAway(away) && p.isNearElevation(elevation); });
 }
 
 bool BoreDoc::selectNext()
@@ -380,80 +368,62 @@ bool BoreDoc::selectPrev()
     return true;
 }
 
-bool BoreDoc::editBase(double away, double lateral)
+bool BoreDoc::editCurrent(bool evenHidden, const std::function<bool(TLessData &)> &edit)
 {
     TLessData *pipe = currentPipe();
-    if (isHidden() || !pipe)
+    if ((isHidden() && !evenHidden) || !pipe)
         return false;
-    if (!isRecorded(pipe)) {
-        return false;
-    }
-    if (!pipe->editBase(away, lateral))
+    // Predicted pipes are not edited.
+    if (!isRecorded(pipe) || !edit(*pipe))
         return false;
     updateDrillString();
     setCurrentIndex(indexInDisplay(pipe));
     emit dataChanged();
     return true;
+}
+
+bool BoreDoc::editBase(double away, double lateral)
+{
+    return editCurrent(false, [&](TLessData &p) { return p.editBase(away, lateral); });
 }
 
 bool BoreDoc::editProfile(double away, double elevation)
 {
-    TLessData *pipe = currentPipe();
-    if (isHidden() || !pipe)
-        return false;
-    if (!isRecorded(pipe)) {
-        return false;
-    }
-    if (!pipe->editProfile(away, elevation))
-        return false;
-    updateDrillString();
-    setCurrentIndex(indexInDisplay(pipe));
-    emit dataChanged();
-    return true;
+    return editCurrent(false, [&](TLessData &p) { return p.editProfile(away, elevation); });
 }
 
 bool BoreDoc::editItem()
 {
+    return editCurrent(true, [](TLessData &p) { return p.editItem(); });
+}
+
+bool BoreDoc::moveCurrent(const std::function<void(TLessData &)> &place)
+{
     TLessData *pipe = currentPipe();
-    if (!pipe)
+    if (isHidden() || !pipe || !isRecorded(pipe))
         return false;
-    if (!isRecorded(pipe)) {
-        return false;
-    }
-    if (!pipe->editItem())
-        return false;
+    pipe->setChained(false);
+    place(*pipe);
+    sortPipes();
     updateDrillString();
     setCurrentIndex(indexInDisplay(pipe));
-    emit dataChanged();
     return true;
 }
 
 bool BoreDoc::moveBase(double away, double lateral)
 {
-    TLessData *pipe = currentPipe();
-    if (isHidden() || !pipe || !isRecorded(pipe))
-        return false;
-    pipe->setChained(false);
-    pipe->setAway(away);
-    pipe->setLateral(lateral);
-    sortPipes();
-    updateDrillString();
-    setCurrentIndex(indexInDisplay(pipe));
-    return true;
+    return moveCurrent([&](TLessData &p) {
+        p.setAway(away);
+        p.setLateral(lateral);
+    });
 }
 
 bool BoreDoc::moveProfile(double away, double elevation)
 {
-    TLessData *pipe = currentPipe();
-    if (isHidden() || !pipe || !isRecorded(pipe))
-        return false;
-    pipe->setChained(false);
-    pipe->setAway(away);
-    pipe->setElevation(elevation);
-    sortPipes();
-    updateDrillString();
-    setCurrentIndex(indexInDisplay(pipe));
-    return true;
+    return moveCurrent([&](TLessData &p) {
+        p.setAway(away);
+        p.setElevation(elevation);
+    });
 }
 
 // --- Tracker records
@@ -483,10 +453,7 @@ void BoreDoc::storePipe(std::unique_ptr<TLessData> pipe, RawData *record)
     stored->setWalkover(covered);
     updateDrillString();
     setCurrentIndex(indexInDisplay(stored));
-    double lateral, elevation;
-    stored->VakData::getLateral(lateral);
-    stored->VakData::getElevation(elevation);
-    emit refreshMap(away, lateral, elevation);
+    emitRefresh(*stored);
 }
 
 void BoreDoc::addPipe(DataOrv *record)
@@ -509,11 +476,14 @@ TLessData *BoreDoc::dropLastPipe()
         return nullptr;
     deleted.push_back(std::move(pipes.back()));
     pipes.pop_back();
+    // The drill string is rebuilt even when no pipe is left, so that it never
+    // shows a deleted pipe.
     updateDrillString();
     if (pipes.empty())
         return nullptr;
     TLessData *last = pipes.back().get();
     setCurrentIndex(indexInDisplay(last));
+    emitRefresh(*last);
     return last;
 }
 
@@ -521,11 +491,6 @@ void BoreDoc::delPipe(DataOrv *record)
 {
     if (TLessData *last = dropLastPipe()) {
         last->encodeOrv(record);
-        double a, l, e;
-        last->VakData::getAway(a);
-        last->VakData::getLateral(l);
-        last->VakData::getElevation(e);
-        emit refreshMap(a, l, e);
         emit dataChanged();
     }
 }
@@ -534,13 +499,22 @@ void BoreDoc::delPipe(DataTev *record)
 {
     if (TLessData *last = dropLastPipe()) {
         last->encodeTev(record);
-        double a, l, e;
-        last->VakData::getAway(a);
-        last->VakData::getLateral(l);
-        last->VakData::getElevation(e);
-        emit refreshMap(a, l, e);
         emit dataChanged();
     }
+}
+
+void BoreDoc::emitRefresh(const TLessData &pipe)
+{
+    double a, l, e;
+    positionOf(pipe, a, l, e);
+    emit refreshMap(a, l, e);
+}
+
+void BoreDoc::positionOf(const TLessData &pipe, double &away, double &lateral, double &elevation)
+{
+    pipe.VakData::getAway(away);
+    pipe.VakData::getLateral(lateral);
+    pipe.VakData::getElevation(elevation);
 }
 
 std::unique_ptr<TLessData> BoreDoc::nextPipe()
@@ -560,11 +534,7 @@ std::unique_ptr<TLessData> BoreDoc::nextPipe()
         next->setPitchGrade(999000);   // the display shows its off-scale warning
     updateDrillString();
     setCurrentIndex(index);
-    double a, l, e;
-    next->VakData::getAway(a);
-    next->VakData::getLateral(l);
-    next->VakData::getElevation(e);
-    emit refreshMap(a, l, e);
+    emitRefresh(*next);
     VakPreferences prefs;
     prefs.load();
     next->setMetric(!prefs.isImperial());

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -156,6 +157,12 @@ protected:
     std::unique_ptr<TLessData> nextPipe();
     // Shows a message to the user.
     virtual void inform(const QString &text);
+
+    bool selectWhere(const std::function<bool(const TLessData &)> &hit);
+    bool editCurrent(bool evenHidden, const std::function<bool(TLessData &)> &edit);
+    bool moveCurrent(const std::function<void(TLessData &)> &place);
+    void emitRefresh(const TLessData &pipe);
+    static void positionOf(const TLessData &pipe, double &away, double &lateral, double &elevation);
 
     bool entrySearch(double pitch, double away);
     void sortPipes();

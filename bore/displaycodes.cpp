@@ -186,7 +186,9 @@ double depthFromValue(int value, bool metric)
 int yawValue(double yaw, bool percent)
 {
     const double a = std::fabs(yaw);
-    return percent ? round(std::tan(a) * 100.0) : round(a * degreesPerRadian);
+    const int v = percent ? round(std::tan(a) * 100.0) : round(a * degreesPerRadian);
+    // The records carry eight bits; beyond them the low bits would wrap round.
+    return std::min(v, 255);
 }
 
 double yawFromValue(int value, bool percent, bool negative)

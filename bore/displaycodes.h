@@ -38,7 +38,8 @@ int temperatureFromCode(std::uint8_t code);
 int depthValue(double depth, bool metric, int limit = -1);
 double depthFromValue(int value, bool metric);
 
-// Yaw magnitude value of an angle (radians): percent grade or whole degrees.
+// Yaw magnitude value of an angle (radians): percent grade or whole degrees,
+// at most 255 (the records' eight bits).
 int yawValue(double yaw, bool percent);
 // Angle of a yaw value, negated when `negative`.
 double yawFromValue(int value, bool percent, bool negative);

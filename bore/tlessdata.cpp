@@ -4,9 +4,12 @@
 #include "datatev.h"
 #include "displaycodes.h"
 #include "vakstream.h"
+#include "vaktlessdata.h"
+#include "vaktlessedit.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -282,6 +285,71 @@ void TLessData::readKxLine(const QString &line)
     setDepth(-rest.toDouble());
     projected = false;
     setChained(true);
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs
+
+bool TLessData::runEditor(int awayMm, int lateralMm, int depthMm, bool manualLocate)
+{
+    auto dialog = std::make_unique<VakTLessEdit>(nullptr, "VakTLessEdit", true);
+    dialog->init();
+    dialog->setAwayMm(awayMm);
+    dialog->setLateralMm(lateralMm);
+    dialog->setDepthMm(depthMm);
+    dialog->setPitchGrade(getPitchGrade());
+    dialog->setYawGrade(getYawGrade());
+    dialog->setLengthMm(getLengthMm());
+    dialog->setManual(manualLocate);
+    dialog->setWalkover(walkover);
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+
+    setChained(!dialog->isManual());
+    away = dialog->getAwayMm() * 0.001;
+    lateral = dialog->getLateralMm() * 0.001;
+    setDepthMm(dialog->getDepthMm());
+    setPitchGrade(dialog->getPitchGrade());
+    setYawGrade(dialog->getYawGrade());
+    setLengthMm(dialog->getLengthMm());
+    walkover = dialog->isWalkover();
+    return true;
+}
+
+bool TLessData::editItem()
+{
+    if (projected)
+        return false;
+    return runEditor(getAwayMm(), getLateralMm(), getDepthMm(), manual);
+}
+
+bool TLessData::editBase(double awayAt, double lateralAt)
+{
+    if (projected)
+        return false;
+    return runEditor(roundInt(awayAt * 1000.0), roundInt(lateralAt * 1000.0), getDepthMm(), true);
+}
+
+bool TLessData::editProfile(double awayAt, double elevationAt)
+{
+    if (projected)
+        return false;
+    const int depthMm = roundInt((groundAt(awayAt) - elevationAt) * 1000.0);
+    return runEditor(roundInt(awayAt * 1000.0), getLateralMm(), depthMm, true);
+}
+
+bool TLessData::viewData()
+{
+    auto dialog = std::make_unique<VakTLessData>(nullptr, "VakTLessData", true);
+    dialog->awayMm = getAwayMm();
+    dialog->lateralMm = getLateralMm();
+    dialog->depthMm = getDepthMm();
+    dialog->pitchGrade = getPitchGrade();
+    dialog->yawGrade = getYawGrade();
+    dialog->lengthMm = getLengthMm();
+    dialog->createReport();
+    dialog->exec();
+    return false;
 }
 
 // ---------------------------------------------------------------------------

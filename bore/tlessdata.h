@@ -33,6 +33,12 @@ public:
     void copy(const VakData &other) override;
     QDataStream &read(QDataStream &s) override;
     QDataStream &write(QDataStream &s) const override;
+    // The pipe editor on the pipe's own values, on a top-view point or on a
+    // side-view point. Refused (false, no dialog) for a projected pipe; true
+    // when the user accepted and the values were taken over.
+    bool editItem() override;
+    bool editBase(double awayAt, double lateralAt) override;
+    bool editProfile(double awayAt, double elevationAt) override;
 
 signals:
     // Asks for the ground elevation under `away`; left alone when nobody answers.
@@ -52,6 +58,8 @@ public:
     virtual void copy(const TLessData &other);
     // One line of the converted-bore text file "kx_bore.txt".
     virtual void readKxLine(const QString &line);
+    // Shows the read-only pipe view; always false (nothing changes).
+    virtual bool viewData();
 
     virtual int getRod() const { return rod; }
     // Throws the range message (a QString) for a number outside MinRod..MaxRod
@@ -154,6 +162,9 @@ public:
 
     // The ground elevation under `away` as the owner answers it (0 unanswered).
     double groundAt(double awayAt);
+
+private:
+    bool runEditor(int awayMm, int lateralMm, int depthMm, bool manualLocate);
 
 protected:
     QDate date;

@@ -9,8 +9,10 @@
 #include "vaklayerfactory.h"
 #include "vaklayeritem.h"
 #include "planlayeritem.h"
+#include "topolayeritem.h"
 
 void VakLayerFactory::addStandardKinds(Kinds &kinds)
 {
     kinds[VakLayerCode::Plan] = make<PlanLayerItem>;
+    kinds[VakLayerCode::Topo] = make<TopoLayerItem>;
 }

@@ -326,6 +326,10 @@ void TestDisplayCodes::yaw_data()
     QTest::newRow("-20 degrees") << -20 * 0.017453292 << false << 20 << 20 * 0.017453292;
     QTest::newRow("0.5 degree rounds up") << 0.5 / 57.29578121995553 << false << 1 << 0.017453292;
     QTest::newRow("zero") << 0.0 << false << 0 << 0.0;
+    QTest::newRow("255 %") << std::atan(2.55) << true << 255 << std::atan2(2.55, 1.0);
+    QTest::newRow("300 % is held at 255") << std::atan(3.0) << true << 255 << std::atan2(2.55, 1.0);
+    QTest::newRow("a right angle in percent") << std::atan2(1.0, 0.0) << true << 255 << std::atan2(2.55, 1.0);
+    QTest::newRow("180 degrees") << 180 / 57.29578121995553 << false << 180 << 180 * 0.017453292;
 }
 
 void TestDisplayCodes::yaw()

@@ -286,6 +286,15 @@ void TestTLessDataRecords::tevYawSign()
     TLessData back;
     back.decodeTev(&r);
     QCOMPARE(yawOf(back), 70 * radiansPerDegree);
+
+    // Beyond eight bits the value is held at 255 rather than wrapping round.
+    p.setYawPercent(true);
+    p.setYawGrade(-300000);
+    p.encodeTev(&r);
+    QCOMPARE(int(r[2]), 0x20 + 7);
+    QCOMPARE(int(r[3]), 0x20 + 0x1F);
+    back.decodeTev(&r);
+    QCOMPARE(yawOf(back), -std::atan2(2.55, 1.0));
 }
 
 void TestTLessDataRecords::tevPairTestRefused_data()

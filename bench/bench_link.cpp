@@ -50,7 +50,7 @@ void BenchLink::idleLink()
     const double wall0 = wallSeconds();
     // A plain event loop: QTest::qWait would wake every 10 ms on its own.
     QEventLoop loop;
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     const double cpu = cpuSeconds() - cpu0;
     const double wall = wallSeconds() - wall0;
@@ -82,9 +82,7 @@ void BenchLink::download10Jobs()
     });
     const double cpu0 = cpuSeconds();
     const double wall0 = wallSeconds();
-    while (!sim.finished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    sim.join();
+    QVERIFY(sim.waitFinished(200000, 100));
     const double cpu = cpuSeconds() - cpu0;
     const double wall = wallSeconds() - wall0;
     QCOMPARE(replies.toHex(' '), QByteArray("01 0a"));

@@ -373,8 +373,12 @@ bool BoreDoc::editCurrent(bool evenHidden, const std::function<bool(TLessData &)
     TLessData *pipe = currentPipe();
     if ((isHidden() && !evenHidden) || !pipe)
         return false;
-    // Predicted pipes are not edited.
-    if (!isRecorded(pipe) || !edit(*pipe))
+    // A predicted pipe is only shown, read-only.
+    if (!isRecorded(pipe)) {
+        pipe->viewData();
+        return false;
+    }
+    if (!edit(*pipe))
         return false;
     updateDrillString();
     setCurrentIndex(indexInDisplay(pipe));

@@ -3,6 +3,7 @@
 #include "vakstream.h"
 #include "vaktest.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QtTest>
 #include <cmath>
@@ -133,6 +134,7 @@ private slots:
     void entrySearchStraightStart();
     void extents();
     void selection();
+    void predictedPipeIsOnlyShown();
     void emptyRecordBytes();
     void recordRoundTrip();
     void recordRefused_data();
@@ -384,6 +386,25 @@ void TstBoreDoc::selection()
     QVERIFY(!bore.moveBase(1, 1));
     bore.setHidden(true);
     QVERIFY(!bore.selectBase(6.0, 0.0));
+}
+
+void TstBoreDoc::predictedPipeIsOnlyShown()
+{
+    WorkDir wd;
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.updateDrillString();
+    bore.setCurrentIndex(3);
+    const double before = awayOf(bore.currentPipe());
+    bool shown = false;
+    onNextModal([&](QWidget *w) {
+        shown = true;
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->accept();
+    });
+    QVERIFY(!bore.editItem());
+    QVERIFY(shown);
+    QCOMPARE(awayOf(bore.currentPipe()), before);
 }
 
 void TstBoreDoc::emptyRecordBytes()

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -116,6 +119,27 @@ void SimDisplay::run(std::function<void(SimDisplay &)> script)
         script(*this);
         m_finished = true;
     });
+}
+
+bool SimDisplay::waitFinished(int timeoutMs, int checkMs)
+{
+    if (!m_finished) {
+        QEventLoop loop;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer check;
+        check.setInterval(checkMs);
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (m_finished || clock.elapsed() > timeoutMs)
+                loop.quit();
+        });
+        check.start();
+        loop.exec();
+    }
+    if (!m_finished)
+        return false;
+    join();
+    return true;
 }
 
 void SimDisplay::join()

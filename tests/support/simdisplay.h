@@ -38,6 +38,10 @@ public:
     void run(std::function<void(SimDisplay &)> script);
     bool finished() const { return m_finished; }
     void join();
+    // Runs the calling thread's event loop (the link polls in it) until the
+    // script has finished or timeoutMs passed; joins the script's thread
+    // when it finished. True when it did.
+    bool waitFinished(int timeoutMs = 10000, int checkMs = 5);
 
 private:
     int m_master = -1;

@@ -88,12 +88,7 @@ struct Fixture {
     bool play(std::function<void(SimDisplay &)> script, int timeoutMs = 10000)
     {
         sim.run(std::move(script));
-        QElapsedTimer t;
-        t.start();
-        while (!sim.finished() && t.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        sim.join();
-        return !t.hasExpired(timeoutMs);
+        return sim.waitFinished(timeoutMs);
     }
 };
 
@@ -251,8 +246,7 @@ void TstInterpOrv::progressWindow()
     QTRY_COMPARE(p->value(), 5000);
     QCOMPARE(p->labelText(), QStringLiteral("Downloading: 5000 of 16384 bytes"));
     go = false;
-    QTRY_VERIFY(f.sim.finished());
-    f.sim.join();
+    QVERIFY(f.sim.waitFinished());
     QCOMPARE(toHex(got), QStringLiteral("01 02"));
     QCOMPARE(f.downloads, QList<int>{2});
 }
@@ -275,8 +269,7 @@ void TstInterpOrv::cancelDownload()
     QPushButton *cancel = ::progressWindow()->findChild<QPushButton *>();
     QVERIFY(cancel);
     cancel->click();
-    QTRY_VERIFY(f.sim.finished());
-    f.sim.join();
+    QVERIFY(f.sim.waitFinished());
     QCOMPARE(toHex(got), QStringLiteral("01"));
     QCOMPARE(toHex(afterCancel), QStringLiteral("00"));
     QCOMPARE(toHex(ping), QStringLiteral("01"));
@@ -337,8 +330,7 @@ void TstInterpOrv::vanishedPort()
         d.send(hex("01 00"));
         got = d.expect(1);
     });
-    QTRY_VERIFY(again.finished());
-    again.join();
+    QVERIFY(again.waitFinished());
     QCOMPARE(toHex(got), QStringLiteral("01"));
 }
 

@@ -44,12 +44,7 @@ struct Fixture {
     bool play(std::function<void(SimDisplay &)> script)
     {
         sim.run(std::move(script));
-        QElapsedTimer t;
-        t.start();
-        while (!sim.finished() && t.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        sim.join();
-        return !t.hasExpired(10000);
+        return sim.waitFinished(10000);
     }
 };
 
@@ -166,8 +161,7 @@ void TstInterpTev::vanishedPort()
         d.send(hex("00 00"));
         got = d.expect(1);
     });
-    QTRY_VERIFY(again.finished());
-    again.join();
+    QVERIFY(again.waitFinished());
     QCOMPARE(toHex(got), QStringLiteral("01"));
 }
 

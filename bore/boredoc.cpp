@@ -2,6 +2,8 @@
 
 #include "convertedjob.h"
 #include "drillcurve.h"
+#include "interporv.h"
+#include "interptev.h"
 #include "dataorv.h"
 #include "datatev.h"
 #include "vakimportprops.h"
@@ -21,7 +23,20 @@ BoreDoc::BoreDoc(QObject *parent) : QObject(parent)
 
 BoreDoc::~BoreDoc()
 {
+    closeLink();
     display.clear();
+}
+
+void BoreDoc::closeLink()
+{
+    if (!link)
+        return;
+    // The link may be the caller (a handler of its own step): the port is
+    // released now, the object once that step has returned.
+    link->disconnect(this);
+    link->Disconnect();
+    link->deleteLater();
+    link = nullptr;
 }
 
 void BoreDoc::setFlags(bool on)
@@ -59,15 +74,55 @@ void BoreDoc::setColumn(int column, bool on)
         columns[size_t(column)] = on;
 }
 
-void BoreDoc::setConnection(bool connect, int newPort, bool newOrvMode)
+void BoreDoc::setConnection(bool open, int newPort, bool newOrvMode)
 {
-    Q_UNUSED(connect);
     port = newPort;
     orvMode = newOrvMode;
     connected = false;
-    delete link;
-    link = nullptr;
+    closeLink();
+    if (open) {
+        Interp *l = nullptr;
+        if (orvMode) {
+            auto *orv = new InterpOrv;
+            connect(orv, &InterpOrv::sendStore, this, qOverload<DataOrv *>(&BoreDoc::addPipe));
+            connect(orv, &InterpOrv::sendDelete, this, qOverload<DataOrv *>(&BoreDoc::delPipe));
+            connect(orv, &InterpOrv::sendQuery, this, qOverload<DataOrv *>(&BoreDoc::curPipe));
+            connect(orv, &InterpOrv::sendPing, this, &BoreDoc::pinged);
+            l = orv;
+        } else {
+            auto *tev = new InterpTev;
+            connect(tev, &InterpTev::sendStore, this, qOverload<DataTev *>(&BoreDoc::addPipe));
+            connect(tev, &InterpTev::sendDelete, this, qOverload<DataTev *>(&BoreDoc::delPipe));
+            connect(tev, &InterpTev::sendQuery, this, qOverload<DataTev *>(&BoreDoc::curPipe));
+            l = tev;
+        }
+        connect(l, &Interp::sendMessage, this, &BoreDoc::sendMessage);
+        try {
+            if (orvMode)
+                l->Connect(port, 9600);
+            else
+                static_cast<InterpTev *>(l)->Connect(port);
+            link = l;
+            connected = true;
+        } catch (const QString &text) {
+            delete l;
+            alert(text);
+        } catch (...) {
+            delete l;
+            alert(tr("Could not open communications device!"));
+        }
+    }
     emit connectionChanged();
+}
+
+void BoreDoc::pinged()
+{
+    QMessageBox::information(nullptr, QStringLiteral("OrvD"), tr("Orv Display Initialized!"));
+}
+
+void BoreDoc::alert(const QString &text)
+{
+    QMessageBox::critical(nullptr, tr("Vakmar"), text);
 }
 
 TLessData *BoreDoc::currentPipe() const

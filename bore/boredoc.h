@@ -16,6 +16,7 @@
 class DataOrv;
 class DataTev;
 class RawData;
+class Interp;
 struct DownloadOrv;
 
 class BoreDoc : public QObject, public VakDoc {
@@ -142,6 +143,7 @@ public slots:
     virtual void delPipe(DataOrv *record);
     virtual void curPipe(DataTev *record);
     virtual void curPipe(DataOrv *record);
+    virtual void pinged();
 
 protected:
     void notifyTitleChanged() override { emit titleChanged(); }
@@ -157,6 +159,9 @@ protected:
     std::unique_ptr<TLessData> nextPipe();
     // Shows a message to the user.
     virtual void inform(const QString &text);
+    void closeLink();
+    // Shows an error to the user.
+    virtual void alert(const QString &text);
 
     bool selectWhere(const std::function<bool(const TLessData &)> &hit);
     bool editCurrent(bool evenHidden, const std::function<bool(TLessData &)> &edit);
@@ -182,7 +187,7 @@ protected:
     PipeList pipes;
     PipeList deleted;
     PipeList projected;
-    QObject *link = nullptr;
+    Interp *link = nullptr;   // the open display link, owned
     int port = 1;
     bool orvMode = true;
     std::array<bool, ColumnCount> columns{true, true, true, true, true, false, false,

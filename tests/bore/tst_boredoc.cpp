@@ -1,10 +1,12 @@
 #include "boredoc.h"
 #include "dataorv.h"
+#include "simdisplay.h"
 #include "vakstream.h"
 #include "vaktest.h"
 
 #include <QDialog>
 #include <QFile>
+#include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
 #include <optional>
@@ -83,6 +85,7 @@ public:
 
 protected:
     void inform(const QString &text) override { messages << text; }
+    void alert(const QString &text) override { messages << text; }
 };
 
 double awayOf(const TLessData *p)
@@ -144,6 +147,8 @@ private slots:
     void displayFileRefused_data();
     void displayFileRefused();
     void convertedImport();
+    void connectionToMissingPort();
+    void liveStoreFromDisplay();
     void convertedImportWithoutConverter();
 };
 
@@ -644,6 +649,48 @@ void TstBoreDoc::convertedImportWithoutConverter()
     writeFile(wd.filePath("bad.trk"), "not a job\n");
     QVERIFY(!bore.importConvertedFile(wd.filePath("bad.trk")));
     QCOMPARE(bore.messages, QStringList{QStringLiteral("Could not complete conversion!")});
+}
+
+void TstBoreDoc::connectionToMissingPort()
+{
+    qputenv("VAKMAR_COM7", "/nonexistent/ttyVAK");
+    TestBore bore;
+    QSignalSpy changed(&bore, &BoreDoc::connectionChanged);
+    bore.setConnection(true, 7, true);
+    QVERIFY(!bore.isConnected());
+    QCOMPARE(bore.getPort(), 7);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(bore.messages, QStringList{QStringLiteral("Could not open communications device!")});
+    qunsetenv("VAKMAR_COM7");
+}
+
+void TstBoreDoc::liveStoreFromDisplay()
+{
+    WorkDir wd;
+    SimDisplay display(3);
+    QVERIFY(display.isValid());
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.setConnection(true, 3, true);
+    QVERIFY(bore.isConnected());
+    TLessData reading;
+    reading.setDepthMm(5000);
+    DataOrv record;
+    reading.encodeOrv(&record);
+    const QByteArray bytes(reinterpret_cast<const char *>(record.data()), record.size());
+    QByteArray replies;
+    display.run([&](SimDisplay &d) {
+        d.send(QByteArray("\x01\x02", 2) + bytes);   // store the first pipe
+        replies += d.expect(2);
+        d.send(QByteArray("\x01\x02", 2) + bytes);   // and the second
+        replies += d.expect(2);
+    });
+    QVERIFY(display.waitFinished());
+    QCOMPARE(int(bore.recordedPipes().size()), 2);
+    // The reply word is the count of pipes recorded before, low byte first.
+    QCOMPARE(toHex(replies), toHex(hex("00 00 01 00")));
+    bore.setConnection(false, 3, true);
+    QVERIFY(!bore.isConnected());
 }
 
 QTEST_MAIN(TstBoreDoc)

@@ -8,6 +8,8 @@
 #include "datatev.h"
 #include "vakimportprops.h"
 #include "vakpreferences.h"
+#include "vakpointexport.h"
+#include "vakreport.h"
 #include "vakstream.h"
 
 #include <QFile>
@@ -934,4 +936,142 @@ bool BoreDoc::reverseLayer(double centreAway)
     const bool found = entrySearch(pitch, away);
     updateDrillString();
     return found;
+}
+
+// --- Reports and exports
+
+QStringList BoreDoc::reportCells(const TLessData &pipe, VakPreferences &prefs) const
+{
+    QStringList cells;
+    auto add = [&](int column, const QString &value) {
+        if (columns[size_t(column)])
+            cells << value;
+    };
+    add(ColAway, prefs.formatLength(pipe.getAwayMm()));
+    add(ColLateral, prefs.formatLength(pipe.getLateralMm()));
+    add(ColElevation, prefs.formatLength(pipe.getElevationMm()));
+    add(ColDepth, prefs.formatLength(pipe.getDepthMm()));
+    add(ColPitchPercent, prefs.formatPercent(pipe.getPitchGrade()));
+    add(ColPitchDegrees, prefs.formatDegrees(pipe.getPitchGrade()));
+    add(ColDeflection, prefs.formatPercent(pipe.getYawGrade()));
+    add(ColRoll, QString::number(pipe.getRoll()));
+    add(ColBattery, QString::number(pipe.getBattery()));
+    add(ColTemperature, QString::number(pipe.getTemperature()));
+    add(ColDate, prefs.formatDate(pipe.getDate()));
+    add(ColTime, prefs.formatTime(pipe.getTime()));
+    const int bend = pipe.getBendMm();
+    add(ColBendRadius, bend < 1 || bend > 3199999 ? QStringLiteral(" - ") : prefs.formatLength(bend));
+    add(ColLength, prefs.formatLength(pipe.getLengthMm()));
+    return cells;
+}
+
+QString BoreDoc::createReport(QString jobName)
+{
+    VakPreferences prefs;
+    prefs.load();
+    QString out = QStringLiteral("<html>\n<body>\n<table width=100%><tr><td align=left> <b>")
+        + VakReport::escape(title) + QStringLiteral("</b></td><td align=center>") + VakReport::escape(jobName)
+        + QStringLiteral("</td><td align=right>") + prefs.formatDate(QDate::currentDate())
+        + QStringLiteral("</td></tr></table>\n<hr>\n");
+
+    const QString titles[ColumnCount] = {tr("Away"),  tr("Lateral"), tr("Elev."), tr("Depth"),  tr("Pitch"),
+                                         tr("Pitch"), tr("Defl."),   tr("Roll"),  tr("Batt."),  tr("Temp."),
+                                         tr("Date"),  tr("Time"),    tr("Bend Radius"), tr("Length")};
+    QStringList headings{tr("Index")};
+    for (int c = 0; c < ColumnCount; ++c)
+        if (columns[size_t(c)])
+            headings << titles[c];
+    out += QStringLiteral("<table width=100%><tr>") + VakReport::headings(headings) + QStringLiteral("</tr>\n");
+
+    auto rowOf = [&](const QString &index, const QStringList &values, const char *open, const char *close) {
+        QString cells = VakReport::centredCell(QLatin1String(open) + index + QLatin1String(close));
+        for (const QString &v : values)
+            cells += VakReport::centredCell(QLatin1String(open) + v + QLatin1String(close));
+        return VakReport::row(cells);
+    };
+    for (const TLessData *pipe : display) {
+        QString index = QString::number(pipe->getRod());
+        if (pipe->isProjected())
+            index = QLatin1Char('{') + index + QLatin1Char('}');
+        if (pipe->isModified())
+            index += QLatin1String("[*]");
+        const int bend = pipe->getBendMm();
+        const bool tight = bend > 0 && bend < minBend;
+        out += tight ? rowOf(index, reportCells(*pipe, prefs), "<font color=#FF0000> <em>", "</em></font>")
+                     : rowOf(index, reportCells(*pipe, prefs), "", "");
+    }
+    out += QStringLiteral("<tr><th>") + tr("Deleted pipes:") + QStringLiteral("</th></tr>\n");
+    for (const auto &pipe : deleted)
+        out += rowOf(QString::number(pipe->getRod()), reportCells(*pipe, prefs), "<font color=#1F1F1F> <em>",
+                     "</em></font>");
+    out += QStringLiteral("</table> <hr> \n</body>\n</html>");
+    return out;
+}
+
+std::vector<const TLessData *> BoreDoc::exportedPipes() const
+{
+    std::vector<const TLessData *> out;
+    if (pipes.empty()) {
+        out.assign(display.begin(), display.end());
+    } else {
+        for (const auto &p : pipes)
+            out.push_back(p.get());
+    }
+    return out;
+}
+
+void BoreDoc::exportData()
+{
+    const auto fixed = [](double v) { return VakPointExport::formatNumber(v, VakPointExport::FixedThree); };
+    QList<VakPointExport::Point> points;
+    for (const TLessData *pipe : exportedPipes()) {
+        VakPointExport::Point pt;
+        positionOf(*pipe, pt.away, pt.lateral, pt.elevation);
+        pt.extra << fixed(pipe->getDepth()) << fixed(pipe->getPitch()) << fixed(pipe->getYaw())
+                 << QString::number(pipe->getRoll()) << QString::number(pipe->getBattery())
+                 << QString::number(pipe->getTemperature()) << fixed(pipe->getBendMm() / 1000.0)
+                 << fixed(pipe->getLengthMm() / 1000.0)
+                 << QLatin1Char('"') + pipe->getDate().toString() + QLatin1Char('"')
+                 << QLatin1Char('"') + pipe->getTime().toString() + QLatin1Char('"');
+        points << pt;
+    }
+    static const QStringList headers{
+        QStringLiteral("\"Depth_m\""),  QStringLiteral("\"Pitch_rad\""),   QStringLiteral("\"Yaw_rad\""),
+        QStringLiteral("\"Roll\""),     QStringLiteral("\"Battery\""),     QStringLiteral("\"Temperature\""),
+        QStringLiteral("\"Bend_m\""),   QStringLiteral("\"Length_m\""),    QStringLiteral("\"Date\""),
+        QStringLiteral("\"Time\"")};
+    VakPointExport::exportPoints(title, points, VakPointExport::FixedThree, headers);
+}
+
+void BoreDoc::writePolyline(QTextStream &s, const QString &layer, const std::vector<const TLessData *> &list)
+{
+    s << " 0 \nPOLYLINE\n 8 \n" << layer << "\n 66 \n1\n 10 \n0.0\n 20 \n0.0\n 30 \n0.0\n 70 \n8\n";
+    for (const TLessData *pipe : list) {
+        double a, l, e;
+        positionOf(*pipe, a, l, e);
+        s << " 0 \nVERTEX\n 8 \n" << layer << "\n 10 \n" << a << "\n 20 \n" << e << "\n 30 \n" << -l
+          << "\n 70 \n32\n";
+    }
+    s << " 0 \nSEQEND\n 8 \n" << layer << "\n";
+}
+
+void BoreDoc::saveDXF(QTextStream &s, int typeCode)
+{
+    Q_UNUSED(typeCode);
+    if (!pipes.empty()) {
+        std::vector<const TLessData *> recorded;
+        for (const auto &p : pipes)
+            recorded.push_back(p.get());
+        writePolyline(s, QStringLiteral("BORE"), recorded);
+    }
+    if (!projected.empty()) {
+        // The string still to drill: from the last recorded pipe on (the
+        // origin before the recorded pipes is not part of it).
+        std::vector<const TLessData *> ahead;
+        const int from = pipes.empty() ? 0 : indexInDisplay(pipes.back().get());
+        for (int i = std::max(from, 0); i < int(display.size()); ++i)
+            if (display[size_t(i)]->isProjected() || i == from)
+                ahead.push_back(display[size_t(i)]);
+        writePolyline(s, QStringLiteral("PLAN"), ahead);
+    }
 }

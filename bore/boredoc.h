@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class DataOrv;
 class DataTev;
 class RawData;
 class Interp;
+class VakPreferences;
 struct DownloadOrv;
 
 class BoreDoc : public QObject, public VakDoc {
@@ -95,6 +97,9 @@ public:
     bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
                          double &maxAway, double &maxLateral, double &maxElevation) override;
     void importData() override;
+    void exportData() override;
+    void saveDXF(QTextStream &s, int typeCode) override;
+    QString createReport(QString jobName) override;
     bool load(QDataStream &s) override;
     void save(QDataStream &s) override;
     void currentPosition(double &away, double &lateral, double &elevation) override;
@@ -170,6 +175,11 @@ protected:
     static void positionOf(const TLessData &pipe, double &away, double &lateral, double &elevation);
 
     bool entrySearch(double pitch, double away);
+    // The chosen report columns of one pipe, formatted.
+    QStringList reportCells(const TLessData &pipe, VakPreferences &prefs) const;
+    // The pipes an export writes: the recorded ones, or the whole string when none is recorded.
+    std::vector<const TLessData *> exportedPipes() const;
+    static void writePolyline(QTextStream &s, const QString &layer, const std::vector<const TLessData *> &pipes);
     void sortPipes();
     int indexInDisplay(const TLessData *pipe) const;
     double groundAt(double away);

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QTextStream>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -148,6 +150,9 @@ private slots:
     void displayFileRefused();
     void convertedImport();
     void connectionToMissingPort();
+    void report();
+    void exportWithoutRecordedPipes();
+    void wholeJobDxf();
     void liveStoreFromDisplay();
     void convertedImportWithoutConverter();
 };
@@ -691,6 +696,94 @@ void TstBoreDoc::liveStoreFromDisplay()
     QCOMPARE(toHex(replies), toHex(hex("00 00 01 00")));
     bore.setConnection(false, 3, true);
     QVERIFY(!bore.isConnected());
+}
+
+void TstBoreDoc::report()
+{
+    WorkDir wd;
+    TestBore bore;
+    bore.setTitle(QStringLiteral("A<B"));
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, -20000, 0}};
+    BoreDoc::PipeList &pipes = const_cast<BoreDoc::PipeList &>(bore.recordedPipes());
+    auto straight = manualPipe(3.0, 0, 95.0);
+    straight->setModified(false);
+    pipes.push_back(std::move(straight));
+    auto bent = std::make_unique<TLessData>();
+    bent->setLengthMm(3000);
+    bent->setChained(true);
+    bent->setPitchGrade(10000);   // 0.1 rad off the level pipe before it: a 30 m bend
+    pipes.push_back(std::move(bent));
+    bore.updateDrillString();
+    QCOMPARE(bore.recordedPipes()[1]->getBendMm() / 1000, 30);
+    const QString html = bore.createReport(QStringLiteral("Job & Co"));
+    QVERIFY(html.startsWith("<html>\n<body>\n<table width=100%><tr><td align=left> <b>A&lt;B</b></td>"
+                            "<td align=center>Job &amp; Co</td><td align=right>"));
+    QVERIFY(html.contains("<tr><th>Index</th><th>Away</th><th>Lateral</th><th>Elev.</th><th>Depth</th>"
+                          "<th>Pitch</th><th>Date</th><th>Time</th><th>Bend Radius</th><th>Length</th></tr>\n"));
+    // The straight first pipe: number 0 and " - " for its bend.
+    QVERIFY(html.contains("<tr><td align=center>0</td><td align=center>3.00 m</td>"));
+    QVERIFY(html.contains("<td align=center> - </td><td align=center>3.00 m</td></tr> \n"));
+    // The tight bend (30 m on a 40 m minimum) is red in every cell, index included;
+    // setting its pitch marked it modified.
+    QVERIFY(html.contains("<tr><td align=center><font color=#FF0000> <em>1[*]</em></font></td>"
+                          "<td align=center><font color=#FF0000> <em>"));
+    // Predicted pipes carry their number in braces.
+    QVERIFY(html.contains("<td align=center>{2}"));
+    QVERIFY(html.endsWith("<tr><th>Deleted pipes:</th></tr>\n</table> <hr> \n</body>\n</html>"));
+}
+
+void TstBoreDoc::exportWithoutRecordedPipes()
+{
+    WorkDir wd;
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {9, 0, 95, 0, 0}};
+    bore.plan.punchout = false;
+    bore.updateDrillString();
+    const QString file = wd.filePath("bore.csv");
+    onNextModal([file](QWidget *w) {
+        if (auto *d = qobject_cast<QFileDialog *>(w)) {
+            d->selectFile(file);
+            QMetaObject::invokeMethod(d, "accept");
+        } else if (auto *d = qobject_cast<QDialog *>(w)) {
+            d->reject();
+        }
+    });
+    bore.exportData();
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines[0], QByteArray("\"Away_m\",\"Lateral_m\",\"Elev_m\",\"Depth_m\",\"Pitch_rad\",\"Yaw_rad\","
+                                  "\"Roll\",\"Battery\",\"Temperature\",\"Bend_m\",\"Length_m\",\"Date\",\"Time\""));
+    // The origin and the predicted pipes.
+    QCOMPARE(int(lines.size()) - 2, int(bore.displayList().size()));
+    QVERIFY2(lines[1].startsWith("0.000,0.000,95.000,0.000,0.000,0.000,9,100,10,"), lines[1].constData());
+}
+
+void TstBoreDoc::wholeJobDxf()
+{
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {9, 0, 95, 0, 0}};
+    bore.plan.punchout = false;
+    BoreDoc::PipeList &pipes = const_cast<BoreDoc::PipeList &>(bore.recordedPipes());
+    auto p = std::make_unique<TLessData>();
+    p->setLengthMm(3000);
+    p->setChained(true);
+    pipes.push_back(std::move(p));
+    bore.updateDrillString();
+    QString text;
+    QTextStream s(&text);
+    bore.saveDXF(s, 0);
+    s.flush();
+    const QStringList lines = text.split('\n');
+    QCOMPARE(lines.mid(0, 14), QStringList({" 0 ", "POLYLINE", " 8 ", "BORE", " 66 ", "1", " 10 ", "0.0", " 20 ",
+                                            "0.0", " 30 ", "0.0", " 70 ", "8"}));
+    QCOMPARE(lines.mid(14, 12), QStringList({" 0 ", "VERTEX", " 8 ", "BORE", " 10 ", "3", " 20 ", "95", " 30 ",
+                                             "0", " 70 ", "32"}));
+    QCOMPARE(lines.mid(26, 4), QStringList({" 0 ", "SEQEND", " 8 ", "BORE"}));
+    QCOMPARE(lines.mid(30, 4), QStringList({" 0 ", "POLYLINE", " 8 ", "PLAN"}));
+    // The string still to drill starts at the recorded pipe: 3 m, then 6 and 9.
+    QCOMPARE(lines.mid(44, 6), QStringList({" 0 ", "VERTEX", " 8 ", "PLAN", " 10 ", "3"}));
+    QCOMPARE(text.count("VERTEX"), 4);
 }
 
 QTEST_MAIN(TstBoreDoc)

@@ -3,6 +3,7 @@
 #include "convertedjob.h"
 #include "drillcurve.h"
 #include "interporv.h"
+#include "mapwidget.h"
 #include "interptev.h"
 #include "dataorv.h"
 #include "datatev.h"
@@ -14,6 +15,7 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -1075,3 +1077,115 @@ void BoreDoc::saveDXF(QTextStream &s, int typeCode)
         writePolyline(s, QStringLiteral("PLAN"), ahead);
     }
 }
+
+// --- Drawing
+
+const QImage &BoreDoc::pennant()
+{
+    static const QImage picture = [] {
+        QImage img(15, 15, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter g(&img);
+        g.setPen(Qt::black);
+        g.drawLine(0, 0, 0, 14);   // the pole
+        g.setBrush(Qt::white);
+        g.drawPolygon(QPolygon({QPoint(0, 0), QPoint(14, 4), QPoint(0, 8)}));
+        return img;
+    }();
+    return picture;
+}
+
+void BoreDoc::drawPipes(QPainter *p, MapWidget *map, bool side)
+{
+    if (isHidden() || !p || !map)
+        return;
+    const QPen previousPen = p->pen();
+    const QBrush previousBrush = p->brush();
+    const double h = diameter * 0.001 / 2.0;
+    auto corner = [map](double away, double other) {
+        int x = 0, y = 0;
+        map->modelToMap(away, other, x, y);
+        return QPoint(x, y);
+    };
+    auto otherOf = [side](const TLessData &pipe) {
+        double v;
+        if (side)
+            pipe.VakData::getElevation(v);
+        else
+            pipe.VakData::getLateral(v);
+        return v;
+    };
+    for (size_t i = 1; i < display.size(); ++i) {
+        const TLessData &from = *display[i - 1];
+        const TLessData &pipe = *display[i];
+        double a1, a2;
+        from.VakData::getAway(a1);
+        pipe.VakData::getAway(a2);
+        const double o1 = otherOf(from), o2 = otherOf(pipe);
+        const int bend = pipe.getBendMm();
+        QPen pen(Qt::black, 1);
+        QBrush brush(QColor(128, 128, 128));
+        if (bend > 0 && bend < minBend) {
+            pen = QPen(Qt::red, 1);
+            brush = pipe.isProjected() ? QBrush(Qt::NoBrush) : QBrush(Qt::red);
+        } else if (pipe.isProjected()) {
+            pen = QPen(Qt::black, 1, Qt::DotLine);
+            brush = QBrush(Qt::NoBrush);
+        }
+        pen.setCosmetic(true);
+        p->setPen(pen);
+        p->setBrush(brush);
+        p->drawPolygon(QPolygon({corner(a1, o1 + h), corner(a2, o2 + h), corner(a2, o2 - h), corner(a1, o1 - h)}));
+    }
+    if (side && !flags) {
+        // A pennant above every recorded pipe, on the ground, in fixed pixels.
+        map->useScreenXForm(p);
+        for (const auto &pipe : pipes) {
+            double a, e;
+            pipe->VakData::getAway(a);
+            pipe->VakData::getElevation(e);
+            int mx = 0, my = 0, x = 0, y = 0;
+            map->modelToMap(a, e + pipe->getDepth(), mx, my);
+            map->mapToScreen(mx, my, x, y);
+            p->drawImage(x, y - 14, pennant());
+        }
+        map->useMapXForm(p);
+    }
+    p->setPen(previousPen);
+    p->setBrush(previousBrush);
+}
+
+void BoreDoc::drawMarks(QPainter *p, MapWidget *map, bool side)
+{
+    if (isHidden() || !p || !map)
+        return;
+    const QPen previousPen = p->pen();
+    const QBrush previousBrush = p->brush();
+    map->useScreenXForm(p);
+    p->setPen(QPen(Qt::black, 2));
+    const TLessData *selected = currentPipe();
+    for (const TLessData *pipe : display) {
+        double a, o;
+        pipe->VakData::getAway(a);
+        if (side)
+            pipe->VakData::getElevation(o);
+        else
+            pipe->VakData::getLateral(o);
+        int mx = 0, my = 0, x = 0, y = 0;
+        map->modelToMap(a, o, mx, my);
+        map->mapToScreen(mx, my, x, y);
+        p->setBrush(pipe == selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+        p->drawRect(x - 4, y - 4, 8, 8);
+    }
+    map->useMapXForm(p);
+    p->setPen(previousPen);
+    p->setBrush(previousBrush);
+}
+
+void BoreDoc::drawBase(QPainter *p, MapWidget *map) { drawPipes(p, map, false); }
+
+void BoreDoc::drawProfile(QPainter *p, MapWidget *map) { drawPipes(p, map, true); }
+
+void BoreDoc::drawBaseSelection(QPainter *p, MapWidget *map) { drawMarks(p, map, false); }
+
+void BoreDoc::drawProfileSelection(QPainter *p, MapWidget *map) { drawMarks(p, map, true); }

@@ -7,6 +7,7 @@
 #include "vakdoc.h"
 
 #include <QObject>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -100,6 +101,10 @@ public:
     void exportData() override;
     void saveDXF(QTextStream &s, int typeCode) override;
     QString createReport(QString jobName) override;
+    void drawBase(QPainter *p, MapWidget *map) override;
+    void drawBaseSelection(QPainter *p, MapWidget *map) override;
+    void drawProfile(QPainter *p, MapWidget *map) override;
+    void drawProfileSelection(QPainter *p, MapWidget *map) override;
     bool load(QDataStream &s) override;
     void save(QDataStream &s) override;
     void currentPosition(double &away, double &lateral, double &elevation) override;
@@ -179,6 +184,11 @@ protected:
     QStringList reportCells(const TLessData &pipe, VakPreferences &prefs) const;
     // The pipes an export writes: the recorded ones, or the whole string when none is recorded.
     std::vector<const TLessData *> exportedPipes() const;
+    void drawPipes(QPainter *p, MapWidget *map, bool side);
+    void drawMarks(QPainter *p, MapWidget *map, bool side);
+    // The marker picture of a recorded pipe in the side view, pole foot at
+    // the bottom left.
+    static const QImage &pennant();
     static void writePolyline(QTextStream &s, const QString &layer, const std::vector<const TLessData *> &pipes);
     void sortPipes();
     int indexInDisplay(const TLessData *pipe) const;

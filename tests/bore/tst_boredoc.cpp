@@ -1,5 +1,6 @@
 #include "boredoc.h"
 #include "dataorv.h"
+#include "mapwidget.h"
 #include "simdisplay.h"
 #include "vakstream.h"
 #include "vaktest.h"
@@ -7,6 +8,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QPainter>
 #include <QTextStream>
 #include <QSignalSpy>
 #include <QtTest>
@@ -153,6 +155,8 @@ private slots:
     void report();
     void exportWithoutRecordedPipes();
     void wholeJobDxf();
+    void drawing_data();
+    void drawing();
     void liveStoreFromDisplay();
     void convertedImportWithoutConverter();
 };
@@ -784,6 +788,86 @@ void TstBoreDoc::wholeJobDxf()
     // The string still to drill starts at the recorded pipe: 3 m, then 6 and 9.
     QCOMPARE(lines.mid(44, 6), QStringList({" 0 ", "VERTEX", " 8 ", "PLAN", " 10 ", "3"}));
     QCOMPARE(text.count("VERTEX"), 4);
+}
+
+void TstBoreDoc::drawing_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("top view") << false << false;
+    QTest::newRow("side view") << true << false;
+    QTest::newRow("hidden, top view") << false << true;
+    QTest::newRow("hidden, side view") << true << true;
+}
+
+void TstBoreDoc::drawing()
+{
+    QFETCH(bool, side);
+    QFETCH(bool, hidden);
+    WorkDir wd;
+    MapWidget canvas;
+    canvas.resize(400, 300);
+    canvas.setModelOrigin(0, 0);
+    canvas.setModelScale(1000, side ? -1000 : 1000);
+    canvas.setMapScale(0.02);
+    canvas.setMapOrigin(-1000, side ? -102000 : -5000);
+    canvas.setGridShown(false);
+
+    TestBore bore;
+    bore.setDiameter(1000);   // 1 m wide: 20 pixels at this scale
+    bore.plan.points = {{0, 0, 95, 0, 0}, {12, 0, 95, 0, 0}};
+    bore.plan.punchout = false;
+    BoreDoc::PipeList &pipes = const_cast<BoreDoc::PipeList &>(bore.recordedPipes());
+    auto p = std::make_unique<TLessData>();
+    p->setLengthMm(3000);
+    p->setChained(true);
+    // 5 m under the ground at 100 m: the pipe asks the ground through the layer.
+    connect(p.get(), qOverload<double, double &>(&TLessData::getElevation), &bore, &BoreDoc::getElevation);
+    p->setDepthMm(5000);
+    pipes.push_back(std::move(p));
+    bore.updateDrillString();
+    bore.setCurrentIndex(0);
+    bore.setHidden(hidden);
+    connect(&canvas, &MapWidget::onDraw, &bore, [&](QPainter *painter, MapWidget *m) {
+        if (side) {
+            bore.drawProfile(painter, m);
+            bore.drawProfileSelection(painter, m);
+        } else {
+            bore.drawBase(painter, m);
+            bore.drawBaseSelection(painter, m);
+        }
+    });
+    const QString file = wd.filePath("bore.png");
+    QVERIFY(canvas.saveReportImage(file, 1));
+    const QImage img(file);
+    auto pixelOf = [&](double away, double other) {
+        int mx = 0, my = 0, x = 0, y = 0;
+        canvas.modelToMap(away, other, mx, my);
+        canvas.mapToScreen(mx, my, x, y);
+        return QPoint(x, y);
+    };
+    const double level = side ? 95 : 0;
+    const QColor grey(128, 128, 128), white(Qt::white), black(Qt::black);
+    const QPoint recorded = pixelOf(1.5, level + 0.25);   // inside the recorded pipe
+    const QPoint ahead = pixelOf(7.5, level + 0.25);      // inside a predicted pipe
+    const QPoint origin = pixelOf(0, level);
+    if (hidden) {
+        QCOMPARE(img.pixelColor(recorded).rgb(), white.rgb());
+        QCOMPARE(img.pixelColor(origin).rgb(), white.rgb());
+        return;
+    }
+    QCOMPARE(img.pixelColor(recorded).rgb(), grey.rgb());
+    QCOMPARE(img.pixelColor(ahead).rgb(), white.rgb());            // predicted pipes are outlined only
+    QCOMPARE(img.pixelColor(origin).rgb(), black.rgb());           // the current pipe's filled square
+    QCOMPARE(img.pixelColor(pixelOf(3, level) + QPoint(2, 2)).rgb(), white.rgb());   // an open square
+    QCOMPARE(img.pixelColor(pixelOf(3, level) + QPoint(4, 0)).rgb(), black.rgb());
+    if (side) {
+        // The recorded pipe's pennant stands on the ground above it (100 m).
+        const QPoint foot = pixelOf(3, 100);
+        QVERIFY(img.rect().contains(foot + QPoint(0, -14)));
+        QCOMPARE(img.pixelColor(foot + QPoint(0, -7)).rgb(), black.rgb());   // the pole
+        QCOMPARE(img.pixelColor(foot + QPoint(3, -12)).rgb(), white.rgb());  // inside the pennant
+    }
 }
 
 QTEST_MAIN(TstBoreDoc)

@@ -333,27 +333,25 @@ bool BoreDoc::deleteItem()
     return true;
 }
 
-bool BoreDoc::selectWhere(const std::function<bool(const TLessData &)> &hit)
+bool BoreDoc::selectNear(double away, double other, bool profile)
 {
     if (isHidden())
         return false;
-    for (size_t i = 0; i < display.size(); ++i) {
-        if (hit(*display[i])) {
-            current = int(i);
-            return true;
-        }
-    }
-    return false;
+    const long i = VakRecords::findNear(display, away, other, profile);
+    if (i < 0)
+        return false;
+    current = int(i);
+    return true;
 }
 
 bool BoreDoc::selectBase(double away, double lateral)
 {
-    return selectWhere([&](const TLessData &p) { return p.isNearAway(away) && p.isNearLateral(lateral); });
+    return selectNear(away, lateral, false);
 }
 
 bool BoreDoc::selectProfile(double away, double elevation)
 {
-    return selectWhere([&](const TLessData &p) { return p.isNearAway(away) && p.isNearElevation(elevation); });
+    return selectNear(away, elevation, true);
 }
 
 bool BoreDoc::selectNext()

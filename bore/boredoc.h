@@ -173,7 +173,7 @@ protected:
     // Shows an error to the user.
     virtual void alert(const QString &text);
 
-    bool selectWhere(const std::function<bool(const TLessData &)> &hit);
+    bool selectNear(double away, double other, bool profile);
     bool editCurrent(bool evenHidden, const std::function<bool(TLessData &)> &edit);
     bool moveCurrent(const std::function<void(TLessData &)> &place);
     void emitRefresh(const TLessData &pipe);

@@ -317,30 +317,25 @@ bool PlanDoc::deleteItem()
     return true;
 }
 
-bool PlanDoc::selectBase(double away, double lateral)
+bool PlanDoc::selectNear(double away, double other, bool profile)
 {
     if (hidden)
         return false;
-    for (const auto &p : points) {
-        if (p->isNearAway(away) && p->isNearLateral(lateral)) {
-            current = p.get();
-            return true;
-        }
-    }
-    return false;
+    const long i = VakRecords::findNear(points, away, other, profile);
+    if (i < 0)
+        return false;
+    current = points[std::size_t(i)].get();
+    return true;
+}
+
+bool PlanDoc::selectBase(double away, double lateral)
+{
+    return selectNear(away, lateral, false);
 }
 
 bool PlanDoc::selectProfile(double away, double elevation)
 {
-    if (hidden)
-        return false;
-    for (const auto &p : points) {
-        if (p->isNearAway(away) && p->isNearElevation(elevation)) {
-            current = p.get();
-            return true;
-        }
-    }
-    return false;
+    return selectNear(away, elevation, true);
 }
 
 bool PlanDoc::selectNext()

@@ -142,6 +142,8 @@ protected:
     void insertSorted(std::unique_ptr<PlanData> point);
     // Sorts the list again; the current point stays current.
     void resort();
+    // Makes the point near a clicked place current (top or side view).
+    bool selectNear(double away, double other, bool profile);
 
     std::vector<std::unique_ptr<PlanData>> points;
     PlanData *current = nullptr;

@@ -14,26 +14,9 @@
 
 namespace {
 
-double awayOf(const VakData &d)
-{
-    double v = 0;
-    d.getAway(v);
-    return v;
-}
-
-double lateralOf(const VakData &d)
-{
-    double v = 0;
-    d.getLateral(v);
-    return v;
-}
-
-double elevationOf(const VakData &d)
-{
-    double v = 0;
-    d.getElevation(v);
-    return v;
-}
+using VakRecords::awayOf;
+using VakRecords::elevationOf;
+using VakRecords::lateralOf;
 
 const QColor GroundColour(128, 64, 0);
 
@@ -303,14 +286,11 @@ bool TopoDoc::select(double away, double other, bool profile)
 {
     if (hidden)
         return false;
-    for (const auto &p : points) {
-        const bool near = profile ? p->isNearElevation(other) : p->isNearLateral(other);
-        if (p->isNearAway(away) && near) {
-            current = p.get();
-            return true;
-        }
-    }
-    return false;
+    const long i = VakRecords::findNear(points, away, other, profile);
+    if (i < 0)
+        return false;
+    current = points[std::size_t(i)].get();
+    return true;
 }
 
 bool TopoDoc::selectBase(double away, double lateral)

@@ -124,6 +124,44 @@ long indexOf(const std::vector<std::unique_ptr<T>> &list, const VakData *item)
     return -1;
 }
 
+// A record's coordinates as values.
+inline double awayOf(const VakData &r)
+{
+    double v = 0;
+    r.getAway(v);
+    return v;
+}
+
+inline double lateralOf(const VakData &r)
+{
+    double v = 0;
+    r.getLateral(v);
+    return v;
+}
+
+inline double elevationOf(const VakData &r)
+{
+    double v = 0;
+    r.getElevation(v);
+    return v;
+}
+
+// Index of the first record strictly within 1 m of a clicked point in both
+// coordinates: (away, lateral) in the top view, (away, elevation) in the side
+// view; -1 when none is. Works on lists of owning or plain pointers.
+template <class List>
+long findNear(const List &list, double away, double other, bool profile)
+{
+    long i = 0;
+    for (const auto &item : list) {
+        const VakData &r = *item;
+        if (r.isNearAway(away) && (profile ? r.isNearElevation(other) : r.isNearLateral(other)))
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
 // Removes the current record from the list; the record after it, or the last
 // one, becomes current (null when the list is empty). False when current is
 // not in the list.

@@ -19,26 +19,9 @@ void answerGround(TLessData &pipe, double ground)
                      [ground](double, double &e) { e = ground; });
 }
 
-double elevationOf(const TLessData &p)
-{
-    double e = 0;
-    p.getElevation(e);
-    return e;
-}
-
-double awayOf(const TLessData &p)
-{
-    double v = 0;
-    p.getAway(v);
-    return v;
-}
-
-double lateralOf(const TLessData &p)
-{
-    double v = 0;
-    p.getLateral(v);
-    return v;
-}
+using VakRecords::awayOf;
+using VakRecords::elevationOf;
+using VakRecords::lateralOf;
 
 // The pipe whose payload is pinned below: every field different from its default.
 void fillPipe(TLessData &p)

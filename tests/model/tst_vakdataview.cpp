@@ -30,9 +30,9 @@ void acceptRemembering(Seen &seen)
     });
 }
 
-double awayOf(const VakData &d) { double v; d.getAway(v); return v; }
-double lateralOf(const VakData &d) { double v; d.getLateral(v); return v; }
-double elevationOf(const VakData &d) { double v; d.getElevation(v); return v; }
+using VakRecords::awayOf;
+using VakRecords::elevationOf;
+using VakRecords::lateralOf;
 } // namespace
 
 class TstVakDataView : public QObject {

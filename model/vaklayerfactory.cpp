@@ -11,11 +11,7 @@ VakLayerFactory::~VakLayerFactory() = default;
 
 VakLayerFactory::Kinds &VakLayerFactory::kinds()
 {
-    static Kinds table = [] {
-        Kinds k;
-        addStandardKinds(k);
-        return k;
-    }();
+    static Kinds table;
     return table;
 }
 

@@ -2,12 +2,12 @@
 // Turns a layer type code into a new layer item, asking the user for the kind
 // when the code is -1 (VakLayerCode::Ask).
 //
-// Each layer kind is a creator function in a table keyed by type code. The kinds
-// of the job file are entered in vaklayerkinds.cpp, one line per kind:
+// Each layer kind is a creator function in a table keyed by type code. The
+// factory knows no kinds of its own: the program enters the kinds of the job
+// file at start-up (VakLayerKinds::registerAll, in the workspace), one line per
+// kind, and tests may add made-up kinds the same way:
 //
-//     kinds[VakLayerCode::Topo] = make<TopoLayerItem>;
-//
-// registerKind() adds or replaces a kind at run time (tests use it too).
+//     VakLayerFactory::registerKind(VakLayerCode::Topo, VakLayerFactory::make<TopoLayerItem>);
 
 #include "vaktags.h"
 
@@ -48,6 +48,4 @@ public:
 
 private:
     static Kinds &kinds();
-    // The kinds of the job file (vaklayerkinds.cpp).
-    static void addStandardKinds(Kinds &kinds);
 };

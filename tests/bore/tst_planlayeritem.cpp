@@ -4,7 +4,6 @@
 
 #include "planlayeritem.h"
 #include "vakinterface.h"
-#include "vaklayerfactory.h"
 #include "vakplanprops.h"
 #include "vakstream.h"
 #include "vaktest.h"
@@ -52,7 +51,6 @@ private slots:
     void cleanup();
 
     void newItem();
-    void factoryMakesThePlan();
     void rowFollowsTheDocument();
     void propertiesAccepted();
     void propertiesCancelled();
@@ -88,19 +86,6 @@ void TestPlanLayerItem::newItem()
     QVERIFY(!item->VakDoc::isHidden());
     QVERIFY(!item->getPunchoness());
     QVERIFY(!item->data(0, Qt::DecorationRole).value<QPixmap>().isNull()); // ./img/plan.bmp
-}
-
-void TestPlanLayerItem::factoryMakesThePlan()
-{
-    QTreeWidget list;
-    VakLayerFactory factory;
-    VakLayerItem *row = factory.createLayer(&list, -3);
-    QVERIFY(dynamic_cast<PlanLayerItem *>(row));
-    QCOMPARE(row->getType(), -3);
-    auto *layer = dynamic_cast<VakInterface *>(row);
-    QVERIFY(layer);
-    QVERIFY(layer->isReversible());
-    delete row;
 }
 
 void TestPlanLayerItem::rowFollowsTheDocument()

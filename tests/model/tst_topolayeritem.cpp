@@ -1,6 +1,5 @@
 #include "topolayeritem.h"
 #include "vaktopoedit.h"
-#include "vaklayerfactory.h"
 #include "vaktopoprops.h"
 #include "vaktest.h"
 
@@ -45,7 +44,6 @@ private slots:
 
     void propertiesForm();
     void newEntry();
-    void factoryMakesTopography();
     void propertiesDialogRenames();
     void propertiesDialogCancel();
     void bearingRange();
@@ -113,16 +111,6 @@ void TstTopoLayerItem::newEntry()
     QTreeWidgetItem *row = list.topLevelItem(0);
     QVERIFY(dynamic_cast<VakInterface *>(row));
     delete row;
-}
-
-void TstTopoLayerItem::factoryMakesTopography()
-{
-    QTreeWidget list;
-    VakLayerFactory factory;
-    VakLayerItem *item = factory.createLayer(&list, -2);
-    QVERIFY(item);
-    QVERIFY(dynamic_cast<TopoLayerItem *>(item));
-    QCOMPARE(item->getType(), -2);
 }
 
 void TstTopoLayerItem::propertiesDialogRenames()

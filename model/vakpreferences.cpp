@@ -1,6 +1,7 @@
 #include "vakpreferences.h"
 
 #include "pagesetup.h"
+#include "vakabout.h"
 #include "vakdata.h"
 #include "vaksettings.h"
 #include "vakunitsettings.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QTextBrowser>
+#include <QTextStream>
 #include <QTime>
 
 #include <algorithm>
@@ -263,6 +266,26 @@ void VakPreferences::showPageSetup()
     landscape = dialog.RadioButton1->isChecked() ? 1 : 0;
     if (!write())
         warnWriteFailed();
+}
+
+QString VakPreferences::aboutText() const
+{
+    QString text;
+    QTextStream t(&text);
+    t << "<H1>" << productName << "</H1>\n"
+      << "<table width=100%>\n"
+      << "<tr><td>" << tr("Version:") << "</td>" << "<th>" << version << "</th></tr>\n"
+      << "<tr><td>&nbsp;</td></tr>\n"
+      << "</table>\n";
+    t.flush();
+    return text;
+}
+
+void VakPreferences::showAbout()
+{
+    VakAbout dialog(nullptr, "VakAbout", true);
+    dialog.aboutMsg->setHtml(aboutText());
+    dialog.exec();
 }
 
 int VakPreferences::getPageSize() const

@@ -39,6 +39,8 @@ public:
     QString getDecimalMark() const;
     QString getProductName() const;
     QString getVersion() const;
+    // The About box's text: the product title and the version row.
+    QString aboutText() const;
 
     QString formatLength(int mm) const;
     QString formatPercent(int thousandths) const;
@@ -61,6 +63,7 @@ public slots:
     void showProperties();
     void showUnits();
     void showPageSetup();
+    void showAbout();
     int getPageSize() const;
     bool isLandscape() const;
 

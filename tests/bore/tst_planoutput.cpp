@@ -183,11 +183,15 @@ void TestPlanOutput::drawing()
         QCOMPARE(selected.pixel(at.x() + 10, at.y()), qRgb(0, 255, 0));
     }
 
+    // A hidden plan draws nothing in either view: neither its markers nor
+    // the square of its current point.
     doc.setHidden(true);
-    const QImage hidden = render(false, false);
     QImage green(400, 300, QImage::Format_RGB32);
     green.fill(Qt::green);
-    QCOMPARE(hidden, green);
+    for (bool side : {false, true}) {
+        for (bool selection : {false, true})
+            QCOMPARE(render(side, selection), green);
+    }
 }
 
 QTEST_MAIN(TestPlanOutput)

@@ -57,10 +57,8 @@ void DisplayRecordCodec::decodeOrv(DataOrv *record, TLessData &p)
     p.rod = qint16(r[0]);
     p.deleted = r[1] >= 8;
 
-    int year = fromBcd(r[6]);
-    year += year < 70 ? 2000 : 1900;
-    p.date = QDate(year, fromBcd(r[2]), fromBcd(r[3]));
-    p.time = QTime(fromBcd(r[4]), fromBcd(r[5]), 0);
+    p.date = r.date();
+    p.time = r.time();
 
     p.rawDepth = (r[7] & 0x01) != 0;
     p.rollDegrees = (r[7] & 0x02) != 0;

@@ -1,6 +1,7 @@
 #include "tlessdata.h"
 
 #include "displayrecordcodec.h"
+#include "spinangle.h"
 #include "vakstream.h"
 #include "vaktlessdata.h"
 #include "vaktlessedit.h"
@@ -269,9 +270,9 @@ void TLessData::readKxLine(const QString &line)
         const QString text = rest.left(comma);
         rest = rest.mid(comma + 1);
         switch (field) {
-        case 2: setYawGrade(int(text.toDouble() * 1000.0)); break;
+        case 2: setYawGrade(SpinAngle::truncateTyped(text.toDouble())); break;
         case 3: setRoll(text.toInt()); break;
-        case 4: setPitchGrade(int(text.toDouble() * 1000.0)); break;
+        case 4: setPitchGrade(SpinAngle::truncateTyped(text.toDouble())); break;
         case 5: temperature = qint16(text.toInt()); break;
         case 6: battery = qint16(text.toInt()); break;
         case 10: away = text.toDouble(); break;

@@ -544,10 +544,12 @@ void TstBoreDoc::storeAndDelete()
     bore.delPipe(&reply);   // nothing left to delete
     QCOMPARE(int(bore.deletedPipes().size()), 2);
 
-    // A damaged record changes nothing.
+    // A damaged record changes nothing: it is refused (no reply) and reported.
     record[5] ^= 0x40;
-    QVERIFY_THROWS_EXCEPTION(QString, bore.addPipe(&record));
+    bore.addPipe(&record);
+    QVERIFY(record.isRefused());
     QCOMPARE(int(bore.recordedPipes().size()), 0);
+    QCOMPARE(bore.messages.size(), 1);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "vaktest.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -121,6 +122,7 @@ private slots:
     void exportByName();
     void exportDxfReadsBack();
     void exportToUnwritablePlace();
+    void exportThroughDialog();
     void report();
 
     void drawsColourAndWidth_data();
@@ -402,6 +404,7 @@ void TstLineDoc::refusedRecordLeavesLayer_data()
     QTest::newRow("empty stream") << QByteArray();
     QTest::newRow("cut in the tag") << whole.left(6);
     QTest::newRow("cut in the version") << whole.left(15);
+    QTest::newRow("title longer than the data") << hex("00000008 004c0049004e0045 4008000000000000 7ffffffe 004c");
     QTest::newRow("cut in the colour") << whole.left(32);
     QTest::newRow("cut in the count") << whole.left(40);
     QTest::newRow("cut in a vertex") << whole.left(whole.size() - 3);
@@ -496,6 +499,38 @@ void TstLineDoc::exportToUnwritablePlace()
     blocker.close();
     QVERIFY(!doc.exportTo(m_dir->filePath("plain/line.csv")));
     QVERIFY(!doc.exportTo(m_dir->filePath("plain/line.dxf")));
+}
+
+void TstLineDoc::exportThroughDialog()
+{
+    LineDoc doc;
+    doc.setTitle("Drain");
+    setVertices(doc, {{1.5, 0, 2}});
+    const QString name = m_dir->filePath("drain.dxf");
+    QString filter;
+    VakTest::onNextModal([&](QWidget *w) {
+        auto *dlg = qobject_cast<QFileDialog *>(w);
+        if (!dlg) {
+            w->close();
+            return;
+        }
+        filter = dlg->nameFilters().join(";;");
+        dlg->selectFile(name);
+        static_cast<QDialog *>(dlg)->accept();
+    });
+    doc.exportData();
+    QCOMPARE(filter, QStringLiteral("*.dxf;;*.csv"));
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("999\nVAKMAR: Drain\n0\nSECTION\n"));
+    f.close();
+
+    // Cancelled: nothing is written.
+    QVERIFY(QFile::remove(name));
+    VakTest::onNextModal([](QWidget *w) { w->close(); });
+    doc.exportData();
+    QVERIFY(!QFile::exists(name));
+    QCOMPARE(QDir(m_dir->path()).entryList({"*.dxf", "*.csv"}, QDir::Files), QStringList());
 }
 
 void TstLineDoc::report()

@@ -1,11 +1,11 @@
 #include "linedoc.h"
 #include "mapwidget.h"
 #include "vakdataview.h"
+#include "vakpointexport.h"
 #include "vakstream.h"
 #include "vaktest.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -142,6 +142,8 @@ void TstLineDoc::init()
 
 void TstLineDoc::cleanup()
 {
+    VakPointExport::setFileChooser({});
+    VakPointExport::setWarner({});
     m_dir.reset();
 }
 
@@ -507,17 +509,14 @@ void TstLineDoc::exportThroughDialog()
     doc.setTitle("Drain");
     setVertices(doc, {{1.5, 0, 2}});
     const QString name = m_dir->filePath("drain.dxf");
+    QString answer = name;
     QString filter;
-    VakTest::onNextModal([&](QWidget *w) {
-        auto *dlg = qobject_cast<QFileDialog *>(w);
-        if (!dlg) {
-            w->close();
-            return;
-        }
-        filter = dlg->nameFilters().join(";;");
-        dlg->selectFile(name);
-        static_cast<QDialog *>(dlg)->accept();
+    QStringList warnings;
+    VakPointExport::setFileChooser([&](QWidget *, const QString &, const QString &f) {
+        filter = f;
+        return answer;
     });
+    VakPointExport::setWarner([&](QWidget *, const QString &, const QString &text) { warnings << text; });
     doc.exportData();
     QCOMPARE(filter, QStringLiteral("*.dxf;;*.csv"));
     QFile f(name);
@@ -527,10 +526,18 @@ void TstLineDoc::exportThroughDialog()
 
     // Cancelled: nothing is written.
     QVERIFY(QFile::remove(name));
-    VakTest::onNextModal([](QWidget *w) { w->close(); });
+    answer.clear();
     doc.exportData();
-    QVERIFY(!QFile::exists(name));
     QCOMPARE(QDir(m_dir->path()).entryList({"*.dxf", "*.csv"}, QDir::Files), QStringList());
+    QVERIFY(warnings.isEmpty());
+
+    // A place that cannot be written is told, not passed over.
+    QFile blocker(m_dir->filePath("plain"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    answer = m_dir->filePath("plain/drain.csv");
+    doc.exportData();
+    QCOMPARE(warnings.size(), 1);
 }
 
 void TstLineDoc::report()

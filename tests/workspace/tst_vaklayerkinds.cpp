@@ -1,3 +1,4 @@
+#include "featlayeritem.h"
 #include "planlayeritem.h"
 #include "topolayeritem.h"
 #include "vakinterface.h"
@@ -32,6 +33,8 @@ void TstVakLayerKinds::codeMakesItsKind_data()
                                 << KindCheck([](VakLayerItem *i) { return dynamic_cast<TopoLayerItem *>(i) != nullptr; });
     QTest::newRow("plan") << int(VakLayerCode::Plan)
                           << KindCheck([](VakLayerItem *i) { return dynamic_cast<PlanLayerItem *>(i) != nullptr; });
+    QTest::newRow("line feature") << int(VakLayerCode::Line)
+                                  << KindCheck([](VakLayerItem *i) { return dynamic_cast<FeatLayerItem *>(i) != nullptr; });
 }
 
 void TstVakLayerKinds::codeMakesItsKind()

@@ -225,9 +225,15 @@ void TstBoreDoc::selection()
     bore.updateDrillString();
     QVERIFY(bore.selectBase(6.5, 0.5));
     QCOMPARE(bore.currentIndex(), 2);
-    QVERIFY(!bore.selectBase(7.5, 0.0) || bore.currentIndex() == 2);
+    // A click 1 m or more from every pipe selects nothing and keeps the current pipe.
+    QVERIFY(!bore.selectBase(7.5, 0.0));
+    QCOMPARE(bore.currentIndex(), 2);
+    QVERIFY(!bore.selectBase(6.0, 1.0));
+    QCOMPARE(bore.currentIndex(), 2);
     QVERIFY(!bore.selectProfile(6.0, 97.0));
-    QVERIFY(bore.selectProfile(6.0, 95.5));
+    QCOMPARE(bore.currentIndex(), 2);
+    QVERIFY(bore.selectProfile(9.2, 95.5));
+    QCOMPARE(bore.currentIndex(), 3);
     bore.setCurrentIndex(int(bore.displayList().size()) - 1);
     QVERIFY(bore.selectNext());   // wraps to the first
     QCOMPARE(bore.currentIndex(), 0);
@@ -382,10 +388,12 @@ void TstBoreDoc::storeAndDelete()
     bore.delPipe(&reply);   // nothing left to delete
     QCOMPARE(int(bore.deletedPipes().size()), 2);
 
-    // A damaged record changes nothing.
+    // A damaged record changes nothing: it is refused (no reply) and reported.
     record[5] ^= 0x40;
-    QVERIFY_THROWS_EXCEPTION(QString, bore.addPipe(&record));
+    bore.addPipe(&record);
+    QVERIFY(record.isRefused());
     QCOMPARE(int(bore.recordedPipes().size()), 0);
+    QCOMPARE(bore.messages.size(), 1);
 }
 
 namespace {

@@ -47,6 +47,7 @@ private slots:
     void origin();
     void straightPlan();
     void punchoutOff();
+    void punchoutStopsAtThreeBendRadii_data();
     void punchoutStopsAtThreeBendRadii();
     void manualFirstPipeIsNumberZero();
     void chainedPipesFollowTheOrigin();
@@ -129,15 +130,50 @@ void TstDrillStringProjection::punchoutOff()
     QVERIFY(std::abs(elevationOf(d.back()) - 95.0) < 1e-6);
 }
 
+void TstDrillStringProjection::punchoutStopsAtThreeBendRadii_data()
+{
+    QTest::addColumn<double>("elevation");   // of the plan, under ground at 100 m
+    QTest::addColumn<int>("bendMm");
+    QTest::addColumn<bool>("surfaces");
+    QTest::newRow("60 m deep, 10 m bends: stops 30 m on") << 40.0 << 10000 << false;
+    QTest::newRow("60 m deep, 5 m bends: stops 15 m on") << 40.0 << 5000 << false;
+    QTest::newRow("2 m deep: reaches the surface first") << 98.0 << 10000 << true;
+}
+
 void TstDrillStringProjection::punchoutStopsAtThreeBendRadii()
 {
-    Fixture f({{0, 0, 40, 0, 0}, {9, 0, 40, 0, 0}}, true, 3000, 10000);   // 60 m below the ground
+    QFETCH(double, elevation);
+    QFETCH(int, bendMm);
+    QFETCH(bool, surfaces);
+    Fixture f({{0, 0, elevation, 0, 0}, {9, 0, elevation, 0, 0}}, true, 3000, bendMm);
     const auto r = f.build();
     const auto &d = r.display;
-    QVERIFY(d.back()->getDepthMm() > 0);
-    // The last pipe before the punch-out is at 9 m: no pipe starts beyond 9 + 30 m.
-    QVERIFY(awayOf(d[d.size() - 2]) < 39.0);
-    QVERIFY(awayOf(d.back()) >= 39.0 - 1e-6);
+    // The plan's pipes end at 9 m; the punch-out rises from there.
+    size_t first = 0;
+    while (first < d.size() && awayOf(d[first]) < 9.0 + 1e-6)
+        ++first;
+    QCOMPARE(first, size_t(4));
+    QVERIFY2(d.size() > first, "no punch-out");
+    const double limit = 9.0 + 3 * bendMm * 0.001;
+    double pitch = 0.0;
+    for (size_t i = first; i < d.size(); ++i) {
+        const bool last = i + 1 == d.size();
+        double p = 0.0;
+        d[i]->getPitch(p);
+        QVERIFY2(p > pitch || (p == pitch && p > 0.5), qPrintable(QString::number(i)));   // rising, then steady
+        pitch = p;
+        if (!last) {
+            QVERIFY2(awayOf(d[i]) < limit, qPrintable(QString::number(i)));
+            QVERIFY(d[i]->getDepthMm() > 0);
+        }
+    }
+    if (surfaces) {
+        QVERIFY(d.back()->getDepthMm() <= 0);
+        QVERIFY(awayOf(d.back()) < limit);
+    } else {
+        QVERIFY(d.back()->getDepthMm() > 0);
+        QVERIFY2(awayOf(d.back()) >= limit, qPrintable(QString::number(awayOf(d.back()))));
+    }
 }
 
 void TstDrillStringProjection::manualFirstPipeIsNumberZero()

@@ -240,7 +240,7 @@ void PlanDoc::drawMarkers(QPainter *p, MapWidget *map, bool side)
 
 void PlanDoc::drawSelection(QPainter *p, MapWidget *map, bool side)
 {
-    if (!current || !p || !map)
+    if (hidden || !current || !p || !map)
         return;
     const QPoint at = pixelOf(*current, map, side);
     const QPen pen = p->pen();

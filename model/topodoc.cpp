@@ -392,18 +392,20 @@ void TopoDoc::rebuildLines(MapWidget *map)
     }
 }
 
-void TopoDoc::drawLine(QPainter *p, MapWidget *map, const QPolygon &line)
+void TopoDoc::drawLine(QPainter *p, MapWidget *, const QPolygon &line)
 {
-    // A dense survey puts many points on one pixel; only the points that start
-    // a new pixel are drawn (the ends always), which leaves the picture as it is.
+    // A dense survey puts many points on one device pixel; only the points
+    // that start a new device pixel are drawn (the ends always). The pixels
+    // are those of the painter's device, so a picture saved larger than the
+    // view or a printed page keeps every point it can show.
+    const QTransform toDevice = p->combinedTransform();
     QPolygon visible;
     visible.reserve(line.size());
     QPoint lastPixel;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QPoint m = line.at(i);
-        int x = 0, y = 0;
-        map->mapToScreen(m.x(), m.y(), x, y);
-        const QPoint pixel(x, y);
+        const QPointF d = toDevice.map(QPointF(m));
+        const QPoint pixel(int(std::floor(d.x())), int(std::floor(d.y())));
         if (i == 0 || i + 1 == line.size() || pixel != lastPixel) {
             visible.append(m);
             lastPixel = pixel;

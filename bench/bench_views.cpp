@@ -48,6 +48,12 @@ QByteArray surveyRecord()
     });
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 // The toolbox and the map view wired as the job workspace wires them, with a
 // bore drawn after the toolbox's layers.
 struct Job {
@@ -55,6 +61,7 @@ struct Job {
     MapView view;
     BoreDoc bore;
     bool boreMarks = false;
+    double rebuildBeforeShown = 0; // ms, median
 
     Job()
     {
@@ -84,7 +91,14 @@ struct Job {
             p->setYawGrade((i % 30) - 15);
             pipes.push_back(std::move(p));
         }
-        bore.updateDrillString();
+        std::vector<double> times;
+        for (int i = 0; i < 21; ++i) {
+            QElapsedTimer t;
+            t.start();
+            bore.updateDrillString();
+            times.push_back(t.nsecsElapsed() / 1e6);
+        }
+        rebuildBeforeShown = median(times);
         bore.setCurrentIndex(int(bore.displayList().size()) - 1);
 
         QObject::connect(&view, &MapView::onDrawBase, &toolbox, &VakToolbox::drawBase);
@@ -132,11 +146,6 @@ struct Job {
 Job *job = nullptr;
 VakTest::WorkDir *work = nullptr;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 
@@ -190,16 +199,15 @@ void BenchViews::redraw()
     canvas->repaint();
 
     std::vector<double> times;
-    for (int i = 0; i < 21; ++i) {
-        QElapsedTimer t;
-        t.start();
-        canvas->repaint();
-        times.push_back(t.nsecsElapsed() / 1e6);
+    QBENCHMARK_ONCE {
+        for (int i = 0; i < 21; ++i) {
+            QElapsedTimer t;
+            t.start();
+            canvas->repaint();
+            times.push_back(t.nsecsElapsed() / 1e6);
+        }
     }
     qInfo("median %.2f ms", median(times));
-    QBENCHMARK {
-        canvas->repaint();
-    }
 }
 
 void BenchViews::rebuildAfterPainting()
@@ -207,16 +215,15 @@ void BenchViews::rebuildAfterPainting()
     job->view.topMap()->mapCanvas()->repaint();
     job->view.sideMap()->mapCanvas()->repaint();
     std::vector<double> times;
-    for (int i = 0; i < 7; ++i) {
-        QElapsedTimer t;
-        t.start();
-        job->bore.updateDrillString();
-        times.push_back(t.nsecsElapsed() / 1e6);
+    QBENCHMARK_ONCE {
+        for (int i = 0; i < 21; ++i) {
+            QElapsedTimer t;
+            t.start();
+            job->bore.updateDrillString();
+            times.push_back(t.nsecsElapsed() / 1e6);
+        }
     }
-    qInfo("median %.2f ms", median(times));
-    QBENCHMARK {
-        job->bore.updateDrillString();
-    }
+    qInfo("median %.2f ms, before the views were shown %.2f ms", median(times), job->rebuildBeforeShown);
 }
 
 QTEST_MAIN(BenchViews)

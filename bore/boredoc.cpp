@@ -12,6 +12,7 @@
 #include "vakpointexport.h"
 #include "vakreport.h"
 #include "vakstream.h"
+#include "vectorstate.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -661,6 +662,9 @@ bool BoreDoc::importConvertedFile(const QString &fileName)
 
 void BoreDoc::updateDrillString()
 {
+    // The projection is long floating-point work: start it with clean vector
+    // registers.
+    VectorState::clearUpperHalves();
     TLessData *selected = currentPipe();
     if (selected && !isRecorded(selected))
         selected = nullptr;

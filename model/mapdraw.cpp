@@ -100,16 +100,37 @@ std::vector<QPolygonF> MapDraw::visibleRuns(const QPolygon &line, const QTransfo
     return runs;
 }
 
-void MapDraw::strokeRuns(QPainter *p, const std::vector<QPolygonF> &runs, const QPen &pen)
+bool MapDraw::isPlainPixels(const QPainter *p)
+{
+    const QPaintDevice *d = p->device();
+    if (!d || d->devicePixelRatioF() != 1.0)
+        return false;
+    return !p->viewTransformEnabled() || p->window() == p->viewport();
+}
+
+void MapDraw::strokeRuns(QPainter *p, const std::vector<QPolygonF> &runs, const QPen &pen, bool quick)
 {
     if (runs.empty())
         return;
     p->save();
     p->setViewTransformEnabled(false);
-    p->setWorldMatrixEnabled(false);
-    p->setPen(pen);
-    for (const QPolygonF &run : runs)
-        p->drawPolyline(run);
+    if (quick && pen.isCosmetic() && pen.widthF() == 2.0 && pen.style() == Qt::SolidLine) {
+        // A two-pixel band covers the pixel row above a level line and the
+        // column left of an upright one besides the line's own pixels.
+        QPen thin(pen);
+        thin.setWidth(0);
+        p->setPen(thin);
+        for (const QPoint offset : {QPoint(0, 0), QPoint(0, -1), QPoint(-1, 0)}) {
+            p->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()));
+            for (const QPolygonF &run : runs)
+                p->drawPolyline(run);
+        }
+    } else {
+        p->setWorldMatrixEnabled(false);
+        p->setPen(pen);
+        for (const QPolygonF &run : runs)
+            p->drawPolyline(run);
+    }
     p->restore();
 }
 

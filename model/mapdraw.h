@@ -26,9 +26,15 @@ public:
     // leaves it is cut at its edge.
     static std::vector<QPolygonF> visibleRuns(const QPolygon &line, const QTransform &toDevice, const QRectF &area);
 
+    // Whether the painter's plain pixels (world transform off) are the
+    // device's pixels: no enlargement for a picture or a page.
+    static bool isPlainPixels(const QPainter *p);
+
     // Strokes the runs in device pixels with the pen, leaving the painter's
-    // transforms as they were.
-    static void strokeRuns(QPainter *p, const std::vector<QPolygonF> &runs, const QPen &pen);
+    // transforms as they were. With quick set, a two-pixel pen is laid down
+    // as three one-pixel strokes side by side (the painter's fast path for
+    // thin lines): the same band, drawn many times quicker.
+    static void strokeRuns(QPainter *p, const std::vector<QPolygonF> &runs, const QPen &pen, bool quick = false);
 
     // The pixels of a mark picture that are set (alpha above zero), relative
     // to its top-left corner; empty when some pixel is only partly covered,

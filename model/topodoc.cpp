@@ -416,7 +416,7 @@ void TopoDoc::drawLine(QPainter *p, MapWidget *map, bool profile)
         MapDraw::visibleRuns(mapLine(map, profile), p->deviceTransform(), MapDraw::deviceArea(p, 4));
     QPen pen(GroundColour, 2, Qt::SolidLine);
     pen.setCosmetic(true);    // two pixels wide whatever the scale
-    MapDraw::strokeRuns(p, runs, pen);
+    MapDraw::strokeRuns(p, runs, pen, MapDraw::isPlainPixels(p));
 }
 
 void TopoDoc::drawProfile(QPainter *p, MapWidget *map)

@@ -109,6 +109,18 @@ QFont readFont(QDataStream &s)
     return r.toFont();
 }
 
+void writeColor(QDataStream &s, const QColor &c)
+{
+    s << quint32(0xFF000000u | (c.rgb() & 0x00FFFFFFu));
+}
+
+QColor readColor(QDataStream &s)
+{
+    quint32 v = 0;
+    s >> v;
+    return QColor::fromRgb(QRgb(0xFF000000u | (v & 0x00FFFFFFu)));
+}
+
 void writeTime(QDataStream &s, const QTime &t)
 {
     s << quint32(t.isValid() ? t.msecsSinceStartOfDay() : 0);

@@ -23,6 +23,8 @@ private slots:
     void truncatedFontLeavesRecord();
     void times_data();
     void times();
+    void colours_data();
+    void colours();
 };
 
 void TstVakStream::plainTypes_data()
@@ -190,6 +192,35 @@ void TstVakStream::times()
     const QTime back = VakStream::readTime(in);
     QVERIFY(back.isValid());
     QCOMPARE(back, time);
+}
+
+void TstVakStream::colours_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QColor>("readBack");
+    QTest::newRow("steelblue") << QColor(0x46, 0x82, 0xb4) << hex("ff 46 82 b4") << QColor(0x46, 0x82, 0xb4);
+    QTest::newRow("transparent red: top byte still ff") << QColor(255, 0, 0, 10) << hex("ff ff 00 00")
+                                                        << QColor(255, 0, 0);
+    QTest::newRow("invalid colour as black") << QColor() << hex("ff 00 00 00") << QColor(0, 0, 0);
+}
+
+void TstVakStream::colours()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QColor, readBack);
+    QCOMPARE(toHex(streamBytes([&](QDataStream &s) { VakStream::writeColor(s, colour); })), toHex(bytes));
+    // The top byte is ignored when read.
+    for (const char *top : {"ff", "00", "49"}) {
+        QByteArray in = hex(top) + bytes.mid(1);
+        QDataStream s(in);
+        VakStream::prepare(s);
+        const QColor c = VakStream::readColor(s);
+        QCOMPARE(s.status(), QDataStream::Ok);
+        QVERIFY(c.isValid());
+        QCOMPARE(c, readBack);
+    }
 }
 
 QTEST_MAIN(TstVakStream)

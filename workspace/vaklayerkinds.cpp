@@ -1,6 +1,8 @@
 #include "vaklayerkinds.h"
 
+#include "imagelayeritem.h"
 #include "planlayeritem.h"
+#include "textlayeritem.h"
 #include "topolayeritem.h"
 #include "vaklayerfactory.h"
 
@@ -8,4 +10,6 @@ void VakLayerKinds::registerAll()
 {
     VakLayerFactory::registerKind(VakLayerCode::Plan, VakLayerFactory::make<PlanLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Topo, VakLayerFactory::make<TopoLayerItem>);
+    VakLayerFactory::registerKind(VakLayerCode::Text, VakLayerFactory::make<TextLayerItem>);
+    VakLayerFactory::registerKind(VakLayerCode::Image, VakLayerFactory::make<ImageLayerItem>);
 }

@@ -3,23 +3,19 @@
 
 #include <QPainter>
 
-namespace VakMarks {
-
-QPoint pixelOf(MapWidget *map, const VakData &r, bool profile)
-{
-    double a = 0, v = 0;
-    r.getAway(a);
-    if (profile)
-        r.getElevation(v);
-    else
-        r.getLateral(v);
-    int mx = 0, my = 0, sx = 0, sy = 0;
-    map->modelToMap(a, v, mx, my);
-    map->mapToScreen(mx, my, sx, sy);
-    return {sx, sy};
+namespace {
+const QColor CurrentFill(128, 64, 0);
 }
 
-void drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int currentIndex)
+QPoint VakMarks::pixelOf(MapWidget *map, double x, double y)
+{
+    int mx = 0, my = 0, px = 0, py = 0;
+    map->modelToMap(x, y, mx, my);
+    map->mapToScreen(mx, my, px, py);
+    return {px, py};
+}
+
+void VakMarks::drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int current)
 {
     if (!p || !map)
         return;
@@ -29,15 +25,13 @@ void drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int c
     p->setBrush(Qt::NoBrush);
     map->useScreenXForm(p);
     for (qsizetype i = 0; i < pixels.size(); ++i) {
-        const QPoint &px = pixels.at(i);
-        if (i == currentIndex)
-            p->fillRect(px.x() - 4, px.y() - 4, 8, 8, QColor(128, 64, 0));
+        const QPoint at = pixels.at(i);
+        if (i == current)
+            p->fillRect(at.x() - 4, at.y() - 4, 8, 8, CurrentFill);
         else
-            p->drawRect(px.x() - 4, px.y() - 4, 8, 8);
+            p->drawRect(at.x() - 4, at.y() - 4, 8, 8);
     }
     map->useMapXForm(p);
     p->setPen(previousPen);
     p->setBrush(previousBrush);
 }
-
-} // namespace VakMarks

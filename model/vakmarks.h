@@ -1,9 +1,7 @@
 #pragma once
-// The selection marks of the simple point layers (text notes, pictures, line
-// features): an 8 x 8 pixel square round each record's point, the current one
-// filled with rgb(128, 64, 0) and no outline, every other one outlined with a
-// solid black pen of width 2. Drawn in pixels whatever the zoom; pen, brush and
-// the canvas's map transform are put back afterwards.
+// The selection marks of a layer whose items are points: an 8 x 8 pixel square
+// on every item, the current one filled brown without outline, every other one
+// a black outline two pixels wide. The marks keep their size at every zoom.
 
 #include "vakdata.h"
 
@@ -13,30 +11,38 @@
 class MapWidget;
 class QPainter;
 
-namespace VakMarks {
-
-// The squares round the given pixels; `currentIndex` is the filled one (-1: none).
-void drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int currentIndex);
-
-// The pixel of a record's top-view (away, lateral) or side-view
-// (away, elevation) point.
-QPoint pixelOf(MapWidget *map, const VakData &r, bool profile);
-
-// The squares of every record of a list (owning or plain pointers) in list order.
-template <class List>
-void drawSquares(QPainter *p, MapWidget *map, const List &list, const VakData *current, bool profile)
-{
-    if (!p || !map)
-        return;
-    QList<QPoint> pixels;
-    int currentIndex = -1;
-    for (const auto &item : list) {
-        const VakData &r = *item;
-        if (&r == current)
-            currentIndex = int(pixels.size());
-        pixels.append(pixelOf(map, r, profile));
+class VakMarks {
+public:
+    // The marks of a record list (owning or plain pointers) in list order:
+    // (away, elevation) in the side view, (away, lateral) in the top view.
+    // The painter's pen, brush and map units are left as they were.
+    template <class List>
+    static void drawSquares(QPainter *p, MapWidget *map, const List &list, const VakData *current,
+                            bool profile)
+    {
+        if (!p || !map)
+            return;
+        QList<QPoint> pixels;
+        int currentIndex = -1;
+        for (const auto &item : list) {
+            const VakData &r = *item;
+            if (&r == current)
+                currentIndex = int(pixels.size());
+            pixels.append(pixelOf(map, VakRecords::awayOf(r),
+                                  profile ? VakRecords::elevationOf(r) : VakRecords::lateralOf(r)));
+        }
+        drawSquares(p, map, pixels, currentIndex);
     }
-    drawSquares(p, map, pixels, currentIndex);
-}
 
-} // namespace VakMarks
+    // The same on pixel positions; `current` indexes the filled one (-1: none).
+    static void drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int current);
+
+    // The pixel of a model point, through map units.
+    static QPoint pixelOf(MapWidget *map, double x, double y);
+    // The pixel of a record: (away, elevation) in the side view, (away, lateral)
+    // in the top view.
+    static QPoint pixelOf(MapWidget *map, const VakData &r, bool profile)
+    {
+        return pixelOf(map, VakRecords::awayOf(r), profile ? VakRecords::elevationOf(r) : VakRecords::lateralOf(r));
+    }
+};

@@ -109,16 +109,17 @@ QFont readFont(QDataStream &s)
     return r.toFont();
 }
 
-void writeColor(QDataStream &s, const QColor &c)
+void writeColor(QDataStream &s, const QColor &color)
 {
-    s << quint32(0xFF000000u | (c.rgb() & 0x00FFFFFFu));
+    const QRgb rgb = color.isValid() ? color.rgb() : qRgb(0, 0, 0);
+    s << quint32(0xFF000000u | (rgb & 0x00FFFFFFu));
 }
 
 QColor readColor(QDataStream &s)
 {
-    quint32 v = 0;
-    s >> v;
-    return QColor::fromRgb(QRgb(0xFF000000u | (v & 0x00FFFFFFu)));
+    quint32 value = 0;
+    s >> value;
+    return QColor::fromRgb(QRgb(value & 0x00FFFFFFu) | 0xFF000000u);
 }
 
 void writeTime(QDataStream &s, const QTime &t)

@@ -53,9 +53,10 @@ QDataStream &operator>>(QDataStream &s, FontRecord &f);
 void writeFont(QDataStream &s, const QFont &font);
 QFont readFont(QDataStream &s);
 
-// A colour as a quint32 0xFFRRGGBB: the top byte is always written as 0xFF and
-// ignored when read, so every colour read is valid and opaque.
-void writeColor(QDataStream &s, const QColor &c);
+// A colour as a quint32 0xFFRRGGBB. The top byte is always written as 0xFF and
+// ignored when read, so every colour read is opaque; an invalid colour is
+// written as black.
+void writeColor(QDataStream &s, const QColor &color);
 QColor readColor(QDataStream &s);
 
 // A time of day as milliseconds since midnight (quint32). Midnight is a real

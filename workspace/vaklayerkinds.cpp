@@ -1,5 +1,6 @@
 #include "vaklayerkinds.h"
 
+#include "featlayeritem.h"
 #include "imagelayeritem.h"
 #include "planlayeritem.h"
 #include "textlayeritem.h"
@@ -12,4 +13,5 @@ void VakLayerKinds::registerAll()
     VakLayerFactory::registerKind(VakLayerCode::Topo, VakLayerFactory::make<TopoLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Text, VakLayerFactory::make<TextLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Image, VakLayerFactory::make<ImageLayerItem>);
+    VakLayerFactory::registerKind(VakLayerCode::Line, VakLayerFactory::make<FeatLayerItem>);
 }

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QPainter>
 #include <QTextStream>
 #include <QSignalSpy>
@@ -744,15 +743,9 @@ void TstBoreDoc::exportWithoutRecordedPipes()
     bore.plan.punchout = false;
     bore.updateDrillString();
     const QString file = wd.filePath("bore.csv");
-    onNextModal([file](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w)) {
-            d->selectFile(file);
-            QMetaObject::invokeMethod(d, "accept");
-        } else if (auto *d = qobject_cast<QDialog *>(w)) {
-            d->reject();
-        }
-    });
+    VakTest::ExportChoice choice(file);
     bore.exportData();
+    QCOMPARE(choice.asked, 1);
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');

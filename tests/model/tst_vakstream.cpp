@@ -196,31 +196,29 @@ void TstVakStream::times()
 
 void TstVakStream::colours_data()
 {
-    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("written");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QColor>("readBack");
-    QTest::newRow("steelblue") << QColor(0x46, 0x82, 0xb4) << hex("ff 46 82 b4") << QColor(0x46, 0x82, 0xb4);
-    QTest::newRow("transparent red: top byte still ff") << QColor(255, 0, 0, 10) << hex("ff ff 00 00")
-                                                        << QColor(255, 0, 0);
-    QTest::newRow("invalid colour as black") << QColor() << hex("ff 00 00 00") << QColor(0, 0, 0);
+    QTest::addColumn<QByteArray>("readFrom");    // a top byte other than 0xff is ignored
+    QTest::addColumn<QColor>("read");
+    QTest::newRow("red") << QColor(255, 0, 0) << hex("ff ff 00 00") << hex("00 ff 00 00") << QColor(255, 0, 0);
+    QTest::newRow("translucent is written opaque")
+        << QColor(0x12, 0x34, 0x56, 0x40) << hex("ff 12 34 56") << hex("49 12 34 56") << QColor(0x12, 0x34, 0x56);
+    QTest::newRow("invalid as black") << QColor() << hex("ff 00 00 00") << hex("ff 00 00 00") << QColor(0, 0, 0);
 }
 
 void TstVakStream::colours()
 {
-    QFETCH(QColor, colour);
+    QFETCH(QColor, written);
     QFETCH(QByteArray, bytes);
-    QFETCH(QColor, readBack);
-    QCOMPARE(toHex(streamBytes([&](QDataStream &s) { VakStream::writeColor(s, colour); })), toHex(bytes));
-    // The top byte is ignored when read.
-    for (const char *top : {"ff", "00", "49"}) {
-        QByteArray in = hex(top) + bytes.mid(1);
-        QDataStream s(in);
-        VakStream::prepare(s);
-        const QColor c = VakStream::readColor(s);
-        QCOMPARE(s.status(), QDataStream::Ok);
-        QVERIFY(c.isValid());
-        QCOMPARE(c, readBack);
-    }
+    QFETCH(QByteArray, readFrom);
+    QFETCH(QColor, read);
+    QCOMPARE(toHex(streamBytes([&](QDataStream &s) { VakStream::writeColor(s, written); })), toHex(bytes));
+    QDataStream in(readFrom);
+    VakStream::prepare(in);
+    const QColor back = VakStream::readColor(in);
+    QCOMPARE(back, read);
+    QCOMPARE(back.alpha(), 255);
+    QCOMPARE(in.status(), QDataStream::Ok);
 }
 
 QTEST_MAIN(TstVakStream)

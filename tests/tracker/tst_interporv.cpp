@@ -222,16 +222,17 @@ void TstInterpOrv::download()
 
 void TstInterpOrv::progressWindow()
 {
-    Fixture f;
+    // The script's variables outlive the display, whose end joins it.
     std::atomic<bool> go{false};
     QByteArray got;
+    Fixture f;
     f.sim.run([&](SimDisplay &d) {
         d.send(hex("01 04 02"));
         got = d.expect(1);
-        while (!go)
+        while (!go && !d.stopping())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         d.send(pattern(5000, 1));
-        while (go)
+        while (go && !d.stopping())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         d.send(pattern(16384 - 5000, 2));
         got += d.expect(1);
@@ -253,9 +254,8 @@ void TstInterpOrv::progressWindow()
 
 void TstInterpOrv::cancelDownload()
 {
-    Fixture f;
-    std::atomic<bool> cancelled{false};
     QByteArray got, afterCancel, ping;
+    Fixture f;
     f.sim.run([&](SimDisplay &d) {
         d.send(hex("01 04 01"));
         got = d.expect(1);

@@ -1,3 +1,4 @@
+#include "featlayeritem.h"
 #include "imagelayeritem.h"
 #include "planlayeritem.h"
 #include "textlayeritem.h"
@@ -38,6 +39,8 @@ void TstVakLayerKinds::codeMakesItsKind_data()
                           << KindCheck([](VakLayerItem *i) { return dynamic_cast<TextLayerItem *>(i) != nullptr; });
     QTest::newRow("image") << int(VakLayerCode::Image)
                            << KindCheck([](VakLayerItem *i) { return dynamic_cast<ImageLayerItem *>(i) != nullptr; });
+    QTest::newRow("line feature") << int(VakLayerCode::Line)
+                                  << KindCheck([](VakLayerItem *i) { return dynamic_cast<FeatLayerItem *>(i) != nullptr; });
 }
 
 void TstVakLayerKinds::codeMakesItsKind()

@@ -1,10 +1,10 @@
 #include "vakpointexport.h"
+#include "atomicfile.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QIODevice>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,18 +22,9 @@ bool writeLines(QIODevice *device, const QStringList &lines)
 
 // Writes the whole file or nothing: a file that fails half-way is not left
 // behind in place of the one it was to replace.
-template <class Write>
-bool writeToFile(const QString &fileName, Write write)
+bool writeToFile(const QString &fileName, const std::function<bool(QIODevice *)> &write)
 {
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!write(&file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(fileName, write);
 }
 
 VakPointExport::FileChooser &fileChooser()

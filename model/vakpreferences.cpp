@@ -1,4 +1,5 @@
 #include "vakpreferences.h"
+#include "atomicfile.h"
 
 #include "pagesetup.h"
 #include "vakabout.h"
@@ -10,7 +11,6 @@
 #include <QDate>
 #include <QFile>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QTime>
@@ -179,20 +179,15 @@ bool VakPreferences::read()
 
 bool VakPreferences::write()
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream s(&file);
-    VakStream::prepare(s);
-    s << makerCode << productName << formatVersion << language << fontRecord << qint32(decimals)
-      << qint32(timeOrder[0]) << qint32(timeOrder[1]) << qint32(timeOrder[2])
-      << qint32(dateOrder[0]) << qint32(dateOrder[1]) << qint32(dateOrder[2])
-      << qint32(imperial) << version << reserved << qint32(pageSize) << qint32(landscape);
-    if (s.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(fileName, [this](QIODevice *device) {
+        QDataStream s(device);
+        VakStream::prepare(s);
+        s << makerCode << productName << formatVersion << language << fontRecord << qint32(decimals)
+          << qint32(timeOrder[0]) << qint32(timeOrder[1]) << qint32(timeOrder[2])
+          << qint32(dateOrder[0]) << qint32(dateOrder[1]) << qint32(dateOrder[2])
+          << qint32(imperial) << version << reserved << qint32(pageSize) << qint32(landscape);
+        return s.status() == QDataStream::Ok;
+    });
 }
 
 void VakPreferences::warnWriteFailed()

@@ -1,6 +1,7 @@
 #include "linedoc.h"
 #include "mapwidget.h"
 #include "vakdataview.h"
+#include "vakpointexport.h"
 #include "vakstream.h"
 #include "vaktest.h"
 
@@ -121,6 +122,7 @@ private slots:
     void exportByName();
     void exportDxfReadsBack();
     void exportToUnwritablePlace();
+    void exportThroughDialog();
     void report();
 
     void drawsColourAndWidth_data();
@@ -140,6 +142,8 @@ void TstLineDoc::init()
 
 void TstLineDoc::cleanup()
 {
+    VakPointExport::setFileChooser({});
+    VakPointExport::setWarner({});
     m_dir.reset();
 }
 
@@ -402,6 +406,7 @@ void TstLineDoc::refusedRecordLeavesLayer_data()
     QTest::newRow("empty stream") << QByteArray();
     QTest::newRow("cut in the tag") << whole.left(6);
     QTest::newRow("cut in the version") << whole.left(15);
+    QTest::newRow("title longer than the data") << hex("00000008 004c0049004e0045 4008000000000000 7ffffffe 004c");
     QTest::newRow("cut in the colour") << whole.left(32);
     QTest::newRow("cut in the count") << whole.left(40);
     QTest::newRow("cut in a vertex") << whole.left(whole.size() - 3);
@@ -496,6 +501,43 @@ void TstLineDoc::exportToUnwritablePlace()
     blocker.close();
     QVERIFY(!doc.exportTo(m_dir->filePath("plain/line.csv")));
     QVERIFY(!doc.exportTo(m_dir->filePath("plain/line.dxf")));
+}
+
+void TstLineDoc::exportThroughDialog()
+{
+    LineDoc doc;
+    doc.setTitle("Drain");
+    setVertices(doc, {{1.5, 0, 2}});
+    const QString name = m_dir->filePath("drain.dxf");
+    QString answer = name;
+    QString filter;
+    QStringList warnings;
+    VakPointExport::setFileChooser([&](QWidget *, const QString &, const QString &f) {
+        filter = f;
+        return answer;
+    });
+    VakPointExport::setWarner([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+    doc.exportData();
+    QCOMPARE(filter, QStringLiteral("*.dxf;;*.csv"));
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("999\nVAKMAR: Drain\n0\nSECTION\n"));
+    f.close();
+
+    // Cancelled: nothing is written.
+    QVERIFY(QFile::remove(name));
+    answer.clear();
+    doc.exportData();
+    QCOMPARE(QDir(m_dir->path()).entryList({"*.dxf", "*.csv"}, QDir::Files), QStringList());
+    QVERIFY(warnings.isEmpty());
+
+    // A place that cannot be written is told, not passed over.
+    QFile blocker(m_dir->filePath("plain"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    answer = m_dir->filePath("plain/drain.csv");
+    doc.exportData();
+    QCOMPARE(warnings.size(), 1);
 }
 
 void TstLineDoc::report()

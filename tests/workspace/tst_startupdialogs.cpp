@@ -1,4 +1,7 @@
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -59,6 +62,10 @@ private slots:
     void overwriteQuestion();
     void overwriteQuestionAnswered_data();
     void overwriteQuestionAnswered();
+
+    void runFiles_data();
+    void runFiles();
+    void manual();
 };
 
 void TestStartupDialogs::controlPanelForm()
@@ -428,6 +435,63 @@ void TestStartupDialogs::overwriteQuestionAnswered()
     QCOMPARE(c.result() == QDialog::Accepted, accepted);
     QCOMPARE(c.getIsNew(), accepted);
     QCOMPARE(calls, accepted ? 1 : 2);
+}
+
+static QDir runDir()
+{
+    const QString env = qEnvironmentVariable("VAKMAR_RUN_DIR");
+    return QDir(env.isEmpty() ? QStringLiteral(VAKMAR_RUN_DIR) : env);
+}
+
+// The run-time files the program and its wizards look up in the working folder.
+void TestStartupDialogs::runFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("installation mark") << "vakmar.hlp" << false;
+    QTest::newRow("manual") << "en/vakmar.htm" << false;
+    QTest::newRow("critical point") << "clipart/critical.jpg" << true;
+    QTest::newRow("grade") << "clipart/grade.jpg" << true;
+    QTest::newRow("reverse") << "clipart/reverse.jpg" << true;
+}
+
+void TestStartupDialogs::runFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, picture);
+    const QString path = runDir().filePath(file);
+    QVERIFY2(QFileInfo(path).isFile() && QFileInfo(path).size() > 0, qPrintable(path));
+    if (picture) {
+        const QImage img(path);
+        QVERIFY2(!img.isNull(), qPrintable(path));
+        // Fits beside the wizards' texts.
+        QVERIFY(img.width() <= 300 && img.height() <= 200);
+    }
+}
+
+// The manual stands alone: every link inside it leads to a heading that exists,
+// and it loads nothing from outside.
+void TestStartupDialogs::manual()
+{
+    QFile f(runDir().filePath(QStringLiteral("en/vakmar.htm")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    QVERIFY(html.contains(QStringLiteral("id=\"contents\"")));
+    const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    int links = 0;
+    for (auto it = href.globalMatch(html); it.hasNext(); ++links) {
+        const QString target = it.next().captured(1);
+        QVERIFY2(target.startsWith(u'#'), qPrintable(target));
+        QVERIFY2(html.contains(QStringLiteral("id=\"%1\"").arg(target.mid(1))), qPrintable(target));
+    }
+    QVERIFY(links > 10);
+    QVERIFY(!html.contains(QStringLiteral("src=")));
+    QVERIFY(!html.contains(QStringLiteral("http")));
+    // The control panel's own names are the ones the manual explains.
+    VakControlPanel p;
+    for (QPushButton *b : {p.btnSettings, p.btnDownload, p.btnPlan, p.btnGuide, p.bttnCancel})
+        QVERIFY2(html.contains(QStringLiteral("<td class=\"ui\">%1</td>").arg(b->text())),
+                 qPrintable(b->text()));
 }
 
 QTEST_MAIN(TestStartupDialogs)

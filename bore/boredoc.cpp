@@ -9,6 +9,7 @@
 #include "vakimportprops.h"
 #include "vakpreferences.h"
 #include "vakstream.h"
+#include "vectorstate.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -673,6 +674,9 @@ bool BoreDoc::importConvertedFile(const QString &fileName)
 
 void BoreDoc::updateDrillString()
 {
+    // The projection is long floating-point work: start it with clean vector
+    // registers.
+    VectorState::clearUpperHalves();
     TLessData *selected = currentPipe();
     if (selected && !isRecorded(selected))
         selected = nullptr;

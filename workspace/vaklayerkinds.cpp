@@ -2,13 +2,17 @@
 
 #include "featlayeritem.h"
 #include "imagelayeritem.h"
+#include "borelayeritem.h"
 #include "planlayeritem.h"
+#include "reamlayeritem.h"
 #include "textlayeritem.h"
 #include "topolayeritem.h"
 #include "vaklayerfactory.h"
 
 void VakLayerKinds::registerAll()
 {
+    VakLayerFactory::registerKind(VakLayerCode::Bore, VakLayerFactory::make<BoreLayerItem>);
+    VakLayerFactory::registerKind(VakLayerCode::Ream, VakLayerFactory::make<ReamLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Plan, VakLayerFactory::make<PlanLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Topo, VakLayerFactory::make<TopoLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Text, VakLayerFactory::make<TextLayerItem>);

@@ -9,6 +9,7 @@
 #include "vaklayerkinds.h"
 #include "vakreportview.h"
 #include "vaktags.h"
+#include "vectorstate.h"
 
 #include <QDataStream>
 #include <QHeaderView>
@@ -650,6 +651,7 @@ void VakToolbox::toggleListLayer()
 
 void VakToolbox::drawBase(QPainter *p, MapWidget *map)
 {
+    VectorState::clearUpperHalves();
     for (VakLayerItem *item : layerItems())
         if (VakInterface *layer = layerOf(item))
             layer->drawBase(p, map);
@@ -659,6 +661,7 @@ void VakToolbox::drawBase(QPainter *p, MapWidget *map)
 
 void VakToolbox::drawProfile(QPainter *p, MapWidget *map)
 {
+    VectorState::clearUpperHalves();
     for (VakLayerItem *item : layerItems())
         if (VakInterface *layer = layerOf(item))
             layer->drawProfile(p, map);

@@ -100,16 +100,12 @@ bool TopoDoc::getStrictExtent(double &minAway, double &minLateral, double &minEl
 
 bool TopoDoc::getLowestPoint(double &away, double &lateral, double &elevation)
 {
-    if (points.empty())
+    const TopoData *low = VakRecords::lowest(points);
+    if (!low)
         return false;
-    const TopoData *lowest = points.front().get();
-    for (const auto &p : points) {
-        if (elevationOf(*p) < elevationOf(*lowest))
-            lowest = p.get();
-    }
-    away = awayOf(*lowest);
-    lateral = lateralOf(*lowest);
-    elevation = elevationOf(*lowest);
+    away = awayOf(*low);
+    lateral = lateralOf(*low);
+    elevation = elevationOf(*low);
     return true;
 }
 
@@ -305,25 +301,13 @@ bool TopoDoc::selectProfile(double away, double elevation)
 
 bool TopoDoc::selectNext()
 {
-    if (points.empty())
-        return false;
-    const long i = VakRecords::indexOf(points, current);
-    if (i < 0 || std::size_t(i) + 1 >= points.size())
-        current = points.front().get();
-    else
-        current = points[std::size_t(i) + 1].get();
+    VakRecords::stepNext(points, current);
     return false;
 }
 
 bool TopoDoc::selectPrev()
 {
-    if (points.empty())
-        return false;
-    const long i = VakRecords::indexOf(points, current);
-    if (i <= 0)
-        current = points.back().get();
-    else
-        current = points[std::size_t(i) - 1].get();
+    VakRecords::stepPrev(points, current);
     return false;
 }
 

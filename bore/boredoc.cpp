@@ -7,6 +7,7 @@
 #include "interptev.h"
 #include "dataorv.h"
 #include "datatev.h"
+#include "vakdownload.h"
 #include "vakimportprops.h"
 #include "vakpreferences.h"
 #include "vakpointexport.h"
@@ -92,6 +93,7 @@ void BoreDoc::setConnection(bool open, int newPort, bool newOrvMode)
             connect(orv, &InterpOrv::sendDelete, this, qOverload<DataOrv *>(&BoreDoc::delPipe));
             connect(orv, &InterpOrv::sendQuery, this, qOverload<DataOrv *>(&BoreDoc::curPipe));
             connect(orv, &InterpOrv::sendPing, this, &BoreDoc::pinged);
+            connect(orv, &InterpOrv::sendDownload, this, &BoreDoc::dmpPipe);
             l = orv;
         } else {
             auto *tev = new InterpTev;
@@ -470,18 +472,69 @@ void BoreDoc::storePipe(std::unique_ptr<TLessData> pipe, RawData *record)
     emitRefresh(*stored);
 }
 
-void BoreDoc::addPipe(DataOrv *record)
+void BoreDoc::storeRecord(DataOrv *record)
 {
     auto pipe = newPipe();
     pipe->decodeOrv(record);   // throws "Checksum failed" before anything changes
     storePipe(std::move(pipe), record);
 }
 
-void BoreDoc::addPipe(DataTev *record)
+void BoreDoc::storeRecord(DataTev *record)
 {
     auto pipe = newPipe();
     pipe->decodeTev(record);
     storePipe(std::move(pipe), record);
+}
+
+template <class Record>
+void BoreDoc::storeLive(Record *record)
+{
+    if (!record)
+        return;
+    // Nothing may leave the slot: it runs inside the link's poll step.
+    QString why;
+    try {
+        storeRecord(record);
+        refusalTold = false;
+        return;
+    } catch (const QString &text) {
+        why = text;
+    } catch (const char *text) {
+        why = QString::fromLatin1(text);
+    } catch (const std::exception &e) {
+        why = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        why = tr("Unknown error");
+    }
+    // Refused: not stored, and the display gets no reply word, so it does
+    // not count the pipe as recorded.
+    record->setRefused(true);
+    emit sendMessage(why);
+    if (refusalTold)
+        return;
+    refusalTold = true;
+    alert(tr("A pipe from the display was not stored: %1").arg(why));
+}
+
+void BoreDoc::addPipe(DataOrv *record)
+{
+    storeLive(record);
+}
+
+void BoreDoc::addPipe(DataTev *record)
+{
+    storeLive(record);
+}
+
+void BoreDoc::dmpPipe(DownloadOrv *download)
+{
+    try {
+        VakDownload wizard(nullptr, "VakDownload", true);
+        wizard.onDownload(download);
+        wizard.exec();
+    } catch (...) {
+        alert(tr("The downloaded jobs could not be shown."));
+    }
 }
 
 TLessData *BoreDoc::dropLastPipe()
@@ -614,7 +667,7 @@ bool BoreDoc::importDisplayFile(const QString &fileName)
     int added = 0;
     for (auto &r : records) {
         try {
-            addPipe(r.get());
+            storeRecord(r.get());
         } catch (const QString &text) {
             inform(tr("Import stopped at record %1 of %2: %3").arg(added + 1).arg(records.size()).arg(text));
             break;

@@ -153,6 +153,9 @@ public slots:
     virtual void delPipe(DataOrv *record);
     virtual void curPipe(DataTev *record);
     virtual void curPipe(DataOrv *record);
+    // A download the display started while connected: the download wizard
+    // opens on its last page to save the jobs.
+    virtual void dmpPipe(DownloadOrv *download);
     virtual void pinged();
 
 protected:
@@ -162,7 +165,16 @@ protected:
     // A new pipe whose ground questions reach this document's relay.
     std::unique_ptr<TLessData> newPipe();
     // Stores a decoded pipe (reply word, placement, lists) and rebuilds.
+    // Throws the numbering's text, with nothing changed, for a pipe past the
+    // last pipe number.
     void storePipe(std::unique_ptr<TLessData> pipe, RawData *record);
+    // Decodes and stores a display record; throws the decoder's or the
+    // numbering's text, with nothing changed, when it cannot be stored.
+    void storeRecord(DataOrv *record);
+    void storeRecord(DataTev *record);
+    // A store from the live link: a record that cannot be stored is refused
+    // (no reply word), and the user is told once for a run of refusals.
+    template <class Record> void storeLive(Record *record);
     // Moves the last recorded pipe to the deleted list; the new last one, or null.
     TLessData *dropLastPipe();
     // The pipe the display is asked to drill next, copied (null when none).
@@ -208,6 +220,7 @@ protected:
     PipeList deleted;
     PipeList projected;
     Interp *link = nullptr;   // the open display link, owned
+    bool refusalTold = false;  // a run of refused stores has been reported
     int port = 1;
     bool orvMode = true;
     std::array<bool, ColumnCount> columns{true, true, true, true, true, false, false,

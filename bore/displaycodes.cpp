@@ -1,5 +1,6 @@
 #include "displaycodes.h"
 
+#include "dataorv.h"
 #include "vakdata.h"
 
 #include <algorithm>
@@ -204,7 +205,7 @@ std::uint8_t toBcd(int value)
 
 int fromBcd(std::uint8_t bcd)
 {
-    return bcd - 6 * (bcd >> 4);
+    return DataOrv::fromBcd(bcd);
 }
 
 } // namespace DisplayCodes

@@ -191,11 +191,7 @@ QString PlanDoc::createReport(QString jobName)
     QString rows;
     int index = 1;
     for (const auto &p : points) {
-        QString cells;
-        cells += VakReport::centredCell(QString::number(index++));
-        cells += VakReport::centredCell(prefs.formatLength(p->getAwayMm()));
-        cells += VakReport::centredCell(prefs.formatLength(p->getLateralMm()));
-        cells += VakReport::centredCell(prefs.formatLength(p->getElevationMm()));
+        QString cells = VakReport::positionCells(index++, *p, prefs);
         cells += VakReport::centredCell(prefs.formatLength(p->getDepthMm()));
         cells += VakReport::centredCell(prefs.formatPercent(p->getPitchGrade()));
         cells += VakReport::centredCell(prefs.formatPercent(p->getYawGrade()));
@@ -244,7 +240,7 @@ void PlanDoc::drawMarkers(QPainter *p, MapWidget *map, bool side)
 
 void PlanDoc::drawSelection(QPainter *p, MapWidget *map, bool side)
 {
-    if (!current || !p || !map)
+    if (hidden || !current || !p || !map)
         return;
     const QPoint at = pixelOf(*current, map, side);
     const QPen pen = p->pen();
@@ -321,11 +317,7 @@ bool PlanDoc::selectNear(double away, double other, bool profile)
 {
     if (hidden)
         return false;
-    const long i = VakRecords::findNear(points, away, other, profile);
-    if (i < 0)
-        return false;
-    current = points[std::size_t(i)].get();
-    return true;
+    return VakRecords::selectNear(points, current, away, other, profile);
 }
 
 bool PlanDoc::selectBase(double away, double lateral)
@@ -340,21 +332,13 @@ bool PlanDoc::selectProfile(double away, double elevation)
 
 bool PlanDoc::selectNext()
 {
-    if (points.empty())
-        return false;
-    const long index = VakRecords::indexOf(points, current);
-    const std::size_t next = (index < 0 || std::size_t(index) + 1 >= points.size()) ? 0 : std::size_t(index) + 1;
-    current = points[next].get();
+    VakRecords::stepNext(points, current);
     return false;
 }
 
 bool PlanDoc::selectPrev()
 {
-    if (points.empty())
-        return false;
-    const long index = VakRecords::indexOf(points, current);
-    const std::size_t prev = index <= 0 ? points.size() - 1 : std::size_t(index) - 1;
-    current = points[prev].get();
+    VakRecords::stepPrev(points, current);
     return false;
 }
 

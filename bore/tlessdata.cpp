@@ -3,6 +3,7 @@
 #include "dataorv.h"
 #include "datatev.h"
 #include "displaycodes.h"
+#include "spinangle.h"
 #include "vakstream.h"
 #include "vaktlessdata.h"
 #include "vaktlessedit.h"
@@ -271,9 +272,9 @@ void TLessData::readKxLine(const QString &line)
         const QString text = rest.left(comma);
         rest = rest.mid(comma + 1);
         switch (field) {
-        case 2: setYawGrade(int(text.toDouble() * 1000.0)); break;
+        case 2: setYawGrade(SpinAngle::truncateTyped(text.toDouble())); break;
         case 3: setRoll(text.toInt()); break;
-        case 4: setPitchGrade(int(text.toDouble() * 1000.0)); break;
+        case 4: setPitchGrade(SpinAngle::truncateTyped(text.toDouble())); break;
         case 5: temperature = qint16(text.toInt()); break;
         case 6: battery = qint16(text.toInt()); break;
         case 10: away = text.toDouble(); break;
@@ -395,10 +396,8 @@ void TLessData::decodeOrv(DataOrv *record)
     rod = qint16(r[0]);
     deleted = r[1] >= 8;
 
-    int year = fromBcd(r[6]);
-    year += year < 70 ? 2000 : 1900;
-    date = QDate(year, fromBcd(r[2]), fromBcd(r[3]));
-    time = QTime(fromBcd(r[4]), fromBcd(r[5]), 0);
+    date = r.date();
+    time = r.time();
 
     rawDepth = (r[7] & 0x01) != 0;
     rollDegrees = (r[7] & 0x02) != 0;

@@ -11,27 +11,6 @@
 
 namespace {
 
-// Paper sizes in millimetres by the printer's page-size code.
-struct PaperMm {
-    int width;
-    int height;
-};
-constexpr PaperMm PaperSizes[30] = {
-    {210, 297}, {182, 257}, {216, 279}, {216, 356}, {191, 254},     // A4 B5 Letter Legal Executive
-    {841, 1189}, {594, 841}, {420, 594}, {297, 420}, {148, 210},    // A0 A1 A2 A3 A5
-    {105, 148}, {74, 105}, {52, 74}, {37, 52}, {1030, 1456},        // A6 A7 A8 A9 B0
-    {728, 1030}, {32, 45}, {515, 728}, {364, 515}, {257, 364},      // B1 B10 B2 B3 B4
-    {128, 182}, {91, 128}, {64, 91}, {45, 64}, {163, 229},          // B6 B7 B8 B9 C5E
-    {105, 241}, {110, 220}, {210, 330}, {432, 279}, {279, 432},     // Comm10E DLE Folio Ledger Tabloid
-};
-constexpr QPageSize::PageSizeId PageSizeIds[30] = {
-    QPageSize::A4, QPageSize::B5, QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
-    QPageSize::A0, QPageSize::A1, QPageSize::A2, QPageSize::A3, QPageSize::A5,
-    QPageSize::A6, QPageSize::A7, QPageSize::A8, QPageSize::A9, QPageSize::B0,
-    QPageSize::B1, QPageSize::B10, QPageSize::B2, QPageSize::B3, QPageSize::B4,
-    QPageSize::B6, QPageSize::B7, QPageSize::B8, QPageSize::B9, QPageSize::C5E,
-    QPageSize::Comm10E, QPageSize::DLE, QPageSize::Folio, QPageSize::Ledger, QPageSize::Tabloid,
-};
 constexpr double DotsPerMm = 11.811023622047244;    // 300 dots per inch
 
 const QColor GridColour(54, 143, 186);
@@ -459,10 +438,11 @@ void MapWidget::paperSize(int pageSizeCode, int orientation, int &width, int &he
 {
     width = 0;
     height = 0;
-    if (pageSizeCode < 0 || pageSizeCode >= 30)
+    int widthMm = 0, heightMm = 0;
+    if (!VakPreferences::pageSizeMm(pageSizeCode, widthMm, heightMm))
         return;
-    const int w = int(PaperSizes[pageSizeCode].width * DotsPerMm);
-    const int h = int(PaperSizes[pageSizeCode].height * DotsPerMm);
+    const int w = int(widthMm * DotsPerMm);
+    const int h = int(heightMm * DotsPerMm);
     if (orientation == QPageLayout::Portrait) {
         width = w;
         height = h;
@@ -474,17 +454,15 @@ void MapWidget::paperSize(int pageSizeCode, int orientation, int &width, int &he
 
 QPageSize::PageSizeId MapWidget::pageSizeForCode(int code)
 {
-    if (code < 0 || code >= 30)
+    int widthMm = 0, heightMm = 0;
+    if (!VakPreferences::pageSizeMm(code, widthMm, heightMm))
         return QPageSize::Custom;
-    return PageSizeIds[code];
+    return VakPreferences::pageSizeId(code);
 }
 
 int MapWidget::codeForPageSize(QPageSize::PageSizeId id)
 {
-    for (int code = 0; code < 30; ++code)
-        if (PageSizeIds[code] == id)
-            return code;
-    return 30;
+    return VakPreferences::pageSizeIndex(id);
 }
 
 void MapWidget::paperSize(QPrinter *printer, int &width, int &height) const

@@ -126,6 +126,38 @@ void SpinLength::setValue(int mm)
         lineEdit()->setText(text);
 }
 
+void SpinLength::selectAll()
+{
+    QLineEdit *edit = lineEdit();
+    const QString text = edit->text();
+    const QString unit = unitSuffix();
+    qsizetype number = text.size();
+    if (!unit.isEmpty() && text.endsWith(unit))
+        number -= unit.size();
+    // The cursor stays at the number's end, before the unit.
+    edit->setSelection(0, int(number));
+}
+
+void SpinLength::narrowWholeSelection()
+{
+    QLineEdit *edit = lineEdit();
+    const QString text = edit->text();
+    if (!text.isEmpty() && edit->selectionStart() == 0 && edit->selectedText().size() == text.size())
+        selectAll();
+}
+
+void SpinLength::focusInEvent(QFocusEvent *event)
+{
+    QSpinBox::focusInEvent(event);
+    narrowWholeSelection();
+}
+
+void SpinLength::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps);
+    narrowWholeSelection();
+}
+
 QString SpinLength::mapValueToText(int mm) const
 {
     auto withMark = [](QString s, const QString &mark) {

@@ -40,17 +40,28 @@ public:
     // greater than one half (an exact half goes down). Clamped to int.
     static int roundTyped(double y);
 
+    // A step selects the number only, as entering the box does.
+    void stepBy(int steps) override;
+
 public slots:
     // Sets the value and always refreshes the text, also for the same value.
     void setValue(int mm);
+    // Selects the number and leaves the unit text out, as a spin box leaves
+    // out its suffix: typing then keeps the unit (in feet and inches, "6"
+    // typed over 3'6" gives 6" and means six inches).
+    void selectAll();
 
 protected:
     QString textFromValue(int value) const override;
     int valueFromText(const QString &text) const override;
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
+    // Entering the box (tab, shortcut) selects the number only.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // Replaces a selection of the whole text by one of the number only.
+    void narrowWholeSelection();
     QString cleanText(const QString &text) const;
     double readNumber(QString text, const QString &mark, bool *ok) const;
 

@@ -215,13 +215,8 @@ QString TopoDoc::createReport(QString jobName)
     const QString date = prefs.formatDate(QDate::currentDate());
     QString rows;
     int index = 0;
-    for (const auto &p : points) {
-        QString cells = VakReport::centredCell(QString::number(++index));
-        cells += VakReport::centredCell(prefs.formatLength(p->getAwayMm()));
-        cells += VakReport::centredCell(prefs.formatLength(p->getLateralMm()));
-        cells += VakReport::centredCell(prefs.formatLength(p->getElevationMm()));
-        rows += VakReport::row(cells);
-    }
+    for (const auto &p : points)
+        rows += VakReport::row(VakReport::positionCells(++index, *p, prefs));
     const QString headings =
         VakReport::headings({tr("Index"), tr("Away"), tr("Lateral"), tr("Elevation")});
     return VakReport::frame(VakReport::Spaced, title, jobName, date, headings, rows);
@@ -282,11 +277,7 @@ bool TopoDoc::select(double away, double other, bool profile)
 {
     if (hidden)
         return false;
-    const long i = VakRecords::findNear(points, away, other, profile);
-    if (i < 0)
-        return false;
-    current = points[std::size_t(i)].get();
-    return true;
+    return VakRecords::selectNear(points, current, away, other, profile);
 }
 
 bool TopoDoc::selectBase(double away, double lateral)
@@ -397,18 +388,20 @@ void TopoDoc::rebuildLines(MapWidget *map)
     }
 }
 
-void TopoDoc::drawLine(QPainter *p, MapWidget *map, const QPolygon &line)
+void TopoDoc::drawLine(QPainter *p, MapWidget *, const QPolygon &line)
 {
-    // A dense survey puts many points on one pixel; only the points that start
-    // a new pixel are drawn (the ends always), which leaves the picture as it is.
+    // A dense survey puts many points on one device pixel; only the points
+    // that start a new device pixel are drawn (the ends always). The pixels
+    // are those of the painter's device, so a picture saved larger than the
+    // view or a printed page keeps every point it can show.
+    const QTransform toDevice = p->combinedTransform();
     QPolygon visible;
     visible.reserve(line.size());
     QPoint lastPixel;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QPoint m = line.at(i);
-        int x = 0, y = 0;
-        map->mapToScreen(m.x(), m.y(), x, y);
-        const QPoint pixel(x, y);
+        const QPointF d = toDevice.map(QPointF(m));
+        const QPoint pixel(int(std::floor(d.x())), int(std::floor(d.y())));
         if (i == 0 || i + 1 == line.size() || pixel != lastPixel) {
             visible.append(m);
             lastPixel = pixel;

@@ -162,6 +162,41 @@ long findNear(const List &list, double away, double other, bool profile)
     return -1;
 }
 
+// Makes the first record strictly within 1 m of a clicked point current (see
+// findNear); false, and the current record unchanged, when none is.
+template <class T>
+bool selectNear(const std::vector<std::unique_ptr<T>> &list, T *&current, double away, double other,
+                bool profile)
+{
+    const long i = findNear(list, away, other, profile);
+    if (i < 0)
+        return false;
+    current = list[std::size_t(i)].get();
+    return true;
+}
+
+// Makes the record after the current one current, wrapping to the first (also
+// when none is current). Nothing happens on an empty list.
+template <class T>
+void stepNext(const std::vector<std::unique_ptr<T>> &list, T *&current)
+{
+    if (list.empty())
+        return;
+    const long i = indexOf(list, current);
+    current = (i < 0 || std::size_t(i) + 1 >= list.size()) ? list.front().get() : list[std::size_t(i) + 1].get();
+}
+
+// Makes the record before the current one current, wrapping to the last (also
+// when none is current). Nothing happens on an empty list.
+template <class T>
+void stepPrev(const std::vector<std::unique_ptr<T>> &list, T *&current)
+{
+    if (list.empty())
+        return;
+    const long i = indexOf(list, current);
+    current = i <= 0 ? list.back().get() : list[std::size_t(i) - 1].get();
+}
+
 // Removes the current record from the list; the record after it, or the last
 // one, becomes current (null when the list is empty). False when current is
 // not in the list.

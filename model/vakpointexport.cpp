@@ -1,10 +1,10 @@
 #include "vakpointexport.h"
+#include "atomicfile.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QIODevice>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,21 +22,28 @@ bool writeLines(QIODevice *device, const QStringList &lines)
 
 // Writes the whole file or nothing: a file that fails half-way is not left
 // behind in place of the one it was to replace.
-template <class Write>
-bool writeToFile(const QString &fileName, Write write)
+bool writeToFile(const QString &fileName, const std::function<bool(QIODevice *)> &write)
 {
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!write(&file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(fileName, write);
+}
+
+VakPointExport::FileChooser &fileChooser()
+{
+    static VakPointExport::FileChooser chooser;
+    return chooser;
+}
+
+VakPointExport::Warner &warner()
+{
+    static VakPointExport::Warner warn;
+    return warn;
 }
 
 } // namespace
+
+void VakPointExport::setFileChooser(FileChooser chooser) { fileChooser() = std::move(chooser); }
+
+void VakPointExport::setWarner(Warner warn) { warner() = std::move(warn); }
 
 QString VakPointExport::formatNumber(double v, NumberFormat format)
 {
@@ -106,8 +113,11 @@ bool VakPointExport::writeFile(const QString &fileName, const QString &title,
     const bool ok = isDxfName(fileName) ? writeDxf(fileName, title, points, format)
                                         : writeCsv(fileName, points, format, extraHeaders);
     if (!ok) {
-        QMessageBox::warning(parent, tr("Export"),
-                             tr("Could not write the file %1.").arg(fileName));
+        const QString text = tr("Could not write the file %1.").arg(fileName);
+        if (warner())
+            warner()(parent, tr("Export"), text);
+        else
+            QMessageBox::warning(parent, tr("Export"), text);
     }
     return ok;
 }
@@ -116,8 +126,9 @@ bool VakPointExport::exportPoints(const QString &title, const QList<Point> &poin
                                   NumberFormat format, const QStringList &extraHeaders,
                                   QWidget *parent)
 {
-    const QString fileName = QFileDialog::getSaveFileName(nullptr, tr("Export"), QString(),
-                                                          QStringLiteral("*.dxf;;*.csv"));
+    const QString filter = QStringLiteral("*.dxf;;*.csv");
+    const QString fileName = fileChooser() ? fileChooser()(parent, tr("Export"), filter)
+                                           : QFileDialog::getSaveFileName(nullptr, tr("Export"), QString(), filter);
     if (fileName.isEmpty())
         return false;
     return writeFile(fileName, title, points, format, extraHeaders, parent);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 class QWidget;
 
@@ -56,4 +58,12 @@ public:
     // working folder) and writes it. Cancel does nothing and answers false.
     static bool exportPoints(const QString &title, const QList<Point> &points, NumberFormat format,
                              const QStringList &extraHeaders = {}, QWidget *parent = nullptr);
+
+    // Where the file name and the warning come from; replaceable (tests).
+    // The chooser gets (parent, caption, filter) and answers the chosen path,
+    // empty when cancelled; an empty chooser or warner restores the dialogs.
+    using FileChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
+    using Warner = std::function<void(QWidget *, const QString &, const QString &)>;
+    static void setFileChooser(FileChooser chooser);
+    static void setWarner(Warner warner);
 };

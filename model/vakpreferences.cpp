@@ -1,6 +1,8 @@
 #include "vakpreferences.h"
+#include "atomicfile.h"
 
 #include "pagesetup.h"
+#include "vakabout.h"
 #include "vakdata.h"
 #include "vaksettings.h"
 #include "vakunitsettings.h"
@@ -9,7 +11,8 @@
 #include <QDate>
 #include <QFile>
 #include <QMessageBox>
-#include <QSaveFile>
+#include <QTextBrowser>
+#include <QTextStream>
 #include <QTime>
 
 #include <algorithm>
@@ -30,42 +33,47 @@ int unitsValue(qint32 v)
 
 constexpr int maxDecimals = 99;
 
+// The printer page sizes in stored order: the text the page-setup dialog
+// shows, the printer's page size and the paper in whole millimetres (the B
+// sizes are the JIS series, as their texts say).
 struct PageSizeRow {
     const char *text;
     QPageSize::PageSizeId id;
+    int widthMm;
+    int heightMm;
 };
 
 constexpr PageSizeRow pageSizes[] = {
-    {"A4 (210x297 mm, 8.26x11.7 inches)", QPageSize::A4},
-    {"B5 (182x257 mm, 7.17x10.13 inches)", QPageSize::JisB5},
-    {"Letter (8.5x11 inches, 216x279 mm)", QPageSize::Letter},
-    {"Legal (8.5x14 inches, 216x356 mm)", QPageSize::Legal},
-    {"Executive (7.5x10 inches, 191x254 mm)", QPageSize::Executive},
-    {"A0 (841 x 1189 mm)", QPageSize::A0},
-    {"A1 (594 x 841 mm)", QPageSize::A1},
-    {"A2 (420 x 594 mm)", QPageSize::A2},
-    {"A3 (297 x 420 mm)", QPageSize::A3},
-    {"A5 (148 x 210 mm)", QPageSize::A5},
-    {"A6 (105 x 148 mm)", QPageSize::A6},
-    {"A7 (74 x 105 mm)", QPageSize::A7},
-    {"A8 (52 x 74 mm)", QPageSize::A8},
-    {"A9 (37 x 52 mm)", QPageSize::A9},
-    {"B0 (1030 x 1456 mm)", QPageSize::JisB0},
-    {"B1 (728 x 1030 mm)", QPageSize::JisB1},
-    {"B10 (32 x 45 mm)", QPageSize::JisB10},
-    {"B2 (515 x 728 mm)", QPageSize::JisB2},
-    {"B3 (364 x 515 mm)", QPageSize::JisB3},
-    {"B4 (257 x 364 mm)", QPageSize::JisB4},
-    {"B6 (128 x 182 mm)", QPageSize::JisB6},
-    {"B7 (91 x 128 mm)", QPageSize::JisB7},
-    {"B8 (64 x 91 mm)", QPageSize::JisB8},
-    {"B9 (45 x 64 mm)", QPageSize::JisB9},
-    {"C5E (163 x 229 mm)", QPageSize::C5E},
-    {"Comm10E (105 x 241 mm, US Common #10 Envelope)", QPageSize::Comm10E},
-    {"DLE (110 x 220 mm)", QPageSize::DLE},
-    {"Folio (210 x 330 mm)", QPageSize::Folio},
-    {"Ledger (432 x 279 mm)", QPageSize::Ledger},
-    {"Tabloid (279 x 432 mm)", QPageSize::Tabloid},
+    {"A4 (210x297 mm, 8.26x11.7 inches)", QPageSize::A4, 210, 297},
+    {"B5 (182x257 mm, 7.17x10.13 inches)", QPageSize::JisB5, 182, 257},
+    {"Letter (8.5x11 inches, 216x279 mm)", QPageSize::Letter, 216, 279},
+    {"Legal (8.5x14 inches, 216x356 mm)", QPageSize::Legal, 216, 356},
+    {"Executive (7.5x10 inches, 191x254 mm)", QPageSize::Executive, 191, 254},
+    {"A0 (841 x 1189 mm)", QPageSize::A0, 841, 1189},
+    {"A1 (594 x 841 mm)", QPageSize::A1, 594, 841},
+    {"A2 (420 x 594 mm)", QPageSize::A2, 420, 594},
+    {"A3 (297 x 420 mm)", QPageSize::A3, 297, 420},
+    {"A5 (148 x 210 mm)", QPageSize::A5, 148, 210},
+    {"A6 (105 x 148 mm)", QPageSize::A6, 105, 148},
+    {"A7 (74 x 105 mm)", QPageSize::A7, 74, 105},
+    {"A8 (52 x 74 mm)", QPageSize::A8, 52, 74},
+    {"A9 (37 x 52 mm)", QPageSize::A9, 37, 52},
+    {"B0 (1030 x 1456 mm)", QPageSize::JisB0, 1030, 1456},
+    {"B1 (728 x 1030 mm)", QPageSize::JisB1, 728, 1030},
+    {"B10 (32 x 45 mm)", QPageSize::JisB10, 32, 45},
+    {"B2 (515 x 728 mm)", QPageSize::JisB2, 515, 728},
+    {"B3 (364 x 515 mm)", QPageSize::JisB3, 364, 515},
+    {"B4 (257 x 364 mm)", QPageSize::JisB4, 257, 364},
+    {"B6 (128 x 182 mm)", QPageSize::JisB6, 128, 182},
+    {"B7 (91 x 128 mm)", QPageSize::JisB7, 91, 128},
+    {"B8 (64 x 91 mm)", QPageSize::JisB8, 64, 91},
+    {"B9 (45 x 64 mm)", QPageSize::JisB9, 45, 64},
+    {"C5E (163 x 229 mm)", QPageSize::C5E, 163, 229},
+    {"Comm10E (105 x 241 mm, US Common #10 Envelope)", QPageSize::Comm10E, 105, 241},
+    {"DLE (110 x 220 mm)", QPageSize::DLE, 110, 220},
+    {"Folio (210 x 330 mm)", QPageSize::Folio, 210, 330},
+    {"Ledger (432 x 279 mm)", QPageSize::Ledger, 432, 279},
+    {"Tabloid (279 x 432 mm)", QPageSize::Tabloid, 279, 432},
 };
 
 } // namespace
@@ -171,20 +179,15 @@ bool VakPreferences::read()
 
 bool VakPreferences::write()
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream s(&file);
-    VakStream::prepare(s);
-    s << makerCode << productName << formatVersion << language << fontRecord << qint32(decimals)
-      << qint32(timeOrder[0]) << qint32(timeOrder[1]) << qint32(timeOrder[2])
-      << qint32(dateOrder[0]) << qint32(dateOrder[1]) << qint32(dateOrder[2])
-      << qint32(imperial) << version << reserved << qint32(pageSize) << qint32(landscape);
-    if (s.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(fileName, [this](QIODevice *device) {
+        QDataStream s(device);
+        VakStream::prepare(s);
+        s << makerCode << productName << formatVersion << language << fontRecord << qint32(decimals)
+          << qint32(timeOrder[0]) << qint32(timeOrder[1]) << qint32(timeOrder[2])
+          << qint32(dateOrder[0]) << qint32(dateOrder[1]) << qint32(dateOrder[2])
+          << qint32(imperial) << version << reserved << qint32(pageSize) << qint32(landscape);
+        return s.status() == QDataStream::Ok;
+    });
 }
 
 void VakPreferences::warnWriteFailed()
@@ -251,10 +254,33 @@ void VakPreferences::showPageSetup()
     dialog.ComboBox3->setCurrentIndex(pageSize);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    pageSize = dialog.ComboBox3->currentIndex();
+    // A stored size outside the list leaves the list without a choice (-1):
+    // then the stored size stays as it was.
+    if (dialog.ComboBox3->currentIndex() >= 0)
+        pageSize = dialog.ComboBox3->currentIndex();
     landscape = dialog.RadioButton1->isChecked() ? 1 : 0;
     if (!write())
         warnWriteFailed();
+}
+
+QString VakPreferences::aboutText() const
+{
+    QString text;
+    QTextStream t(&text);
+    t << "<H1>" << productName << "</H1>\n"
+      << "<table width=100%>\n"
+      << "<tr><td>" << tr("Version:") << "</td>" << "<th>" << version << "</th></tr>\n"
+      << "<tr><td>&nbsp;</td></tr>\n"
+      << "</table>\n";
+    t.flush();
+    return text;
+}
+
+void VakPreferences::showAbout()
+{
+    VakAbout dialog(nullptr, "VakAbout", true);
+    dialog.aboutMsg->setHtml(aboutText());
+    dialog.exec();
 }
 
 int VakPreferences::getPageSize() const
@@ -367,4 +393,24 @@ QPageSize::PageSizeId VakPreferences::pageSizeId(int index)
     if (index < 0 || index >= int(std::size(pageSizes)))
         return QPageSize::Letter;
     return pageSizes[index].id;
+}
+
+int VakPreferences::pageSizeIndex(QPageSize::PageSizeId id)
+{
+    const int count = int(std::size(pageSizes));
+    for (int i = 0; i < count; ++i)
+        if (pageSizes[i].id == id)
+            return i;
+    return count;
+}
+
+bool VakPreferences::pageSizeMm(int index, int &widthMm, int &heightMm)
+{
+    widthMm = 0;
+    heightMm = 0;
+    if (index < 0 || index >= int(std::size(pageSizes)))
+        return false;
+    widthMm = pageSizes[index].widthMm;
+    heightMm = pageSizes[index].heightMm;
+    return true;
 }

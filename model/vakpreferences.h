@@ -39,6 +39,8 @@ public:
     QString getDecimalMark() const;
     QString getProductName() const;
     QString getVersion() const;
+    // The About box's text: the product title and the version row.
+    QString aboutText() const;
 
     QString formatLength(int mm) const;
     QString formatPercent(int thousandths) const;
@@ -50,11 +52,18 @@ public:
     // (Letter for an index out of range).
     static QStringList pageSizeNames();
     static QPageSize::PageSizeId pageSizeId(int index);
+    // The stored index of a printer page size; the count of sizes (30) for a
+    // size that is not among them.
+    static int pageSizeIndex(QPageSize::PageSizeId id);
+    // The paper of a stored index in whole millimetres, portrait; false (and
+    // 0 x 0) for an index out of range.
+    static bool pageSizeMm(int index, int &widthMm, int &heightMm);
 
 public slots:
     void showProperties();
     void showUnits();
     void showPageSetup();
+    void showAbout();
     int getPageSize() const;
     bool isLandscape() const;
 

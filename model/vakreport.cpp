@@ -1,4 +1,6 @@
 #include "vakreport.h"
+#include "vakdata.h"
+#include "vakpreferences.h"
 
 QString VakReport::escape(const QString &text)
 {
@@ -16,6 +18,13 @@ QString VakReport::headings(const QStringList &headings)
 QString VakReport::centredCell(const QString &value)
 {
     return QLatin1String("<td align=center>") + value + QLatin1String("</td>");
+}
+
+QString VakReport::positionCells(int index, const VakData &point, const VakPreferences &prefs)
+{
+    return centredCell(QString::number(index)) + centredCell(prefs.formatLength(point.getAwayMm()))
+        + centredCell(prefs.formatLength(point.getLateralMm()))
+        + centredCell(prefs.formatLength(point.getElevationMm()));
 }
 
 QString VakReport::row(const QString &cells)

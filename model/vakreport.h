@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+class VakData;
+class VakPreferences;
+
 class VakReport {
     Q_DECLARE_TR_FUNCTIONS(VakReport)
 public:
@@ -24,6 +27,9 @@ public:
     static QString headings(const QStringList &headings);
     // "<td align=center>" value "</td>"
     static QString centredCell(const QString &value);
+    // The first four cells of a point's row: its index (a plain number), then
+    // away, lateral and elevation in whole millimetres through formatLength.
+    static QString positionCells(int index, const VakData &point, const VakPreferences &prefs);
     // "<tr>" cells "</tr> " and a line feed.
     static QString row(const QString &cells);
     // The obstacle size block of the compact frame.

@@ -109,6 +109,19 @@ QFont readFont(QDataStream &s)
     return r.toFont();
 }
 
+void writeColor(QDataStream &s, const QColor &color)
+{
+    const QRgb rgb = color.isValid() ? color.rgb() : qRgb(0, 0, 0);
+    s << quint32(0xFF000000u | (rgb & 0x00FFFFFFu));
+}
+
+QColor readColor(QDataStream &s)
+{
+    quint32 value = 0;
+    s >> value;
+    return QColor::fromRgb(QRgb(value & 0x00FFFFFFu) | 0xFF000000u);
+}
+
 void writeTime(QDataStream &s, const QTime &t)
 {
     s << quint32(t.isValid() ? t.msecsSinceStartOfDay() : 0);

@@ -6,6 +6,7 @@
 // QDate in that form. Fonts and times are not: they are written field by field
 // here.
 
+#include <QColor>
 #include <QDataStream>
 #include <QFont>
 #include <QString>
@@ -51,6 +52,12 @@ QDataStream &operator>>(QDataStream &s, FontRecord &f);
 
 void writeFont(QDataStream &s, const QFont &font);
 QFont readFont(QDataStream &s);
+
+// A colour as a quint32 0xFFRRGGBB. The top byte is always written as 0xFF and
+// ignored when read, so every colour read is opaque; an invalid colour is
+// written as black.
+void writeColor(QDataStream &s, const QColor &color);
+QColor readColor(QDataStream &s);
 
 // A time of day as milliseconds since midnight (quint32). Midnight is a real
 // time here, never "null"; an invalid time is written as 0.

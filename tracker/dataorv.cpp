@@ -32,3 +32,24 @@ void DataOrv::setChecksum()
     (*this)[30] = even;
     (*this)[31] = odd;
 }
+
+int DataOrv::fromBcd(unsigned char bcd)
+{
+    return bcd - 6 * (bcd >> 4);
+}
+
+QDate DataOrv::date() const
+{
+    if (size() != RecordSize)
+        return {};
+    int year = fromBcd((*this)[6]);
+    year += year < 70 ? 2000 : 1900;
+    return QDate(year, fromBcd((*this)[2]), fromBcd((*this)[3]));
+}
+
+QTime DataOrv::time() const
+{
+    if (size() != RecordSize)
+        return {};
+    return QTime(fromBcd((*this)[4]), fromBcd((*this)[5]), 0);
+}

@@ -53,8 +53,14 @@ void Interp::startPolling()
 void Interp::stopPolling()
 {
     m_timer->stop();
-    delete m_notifier;
-    m_notifier = nullptr;
+    if (m_notifier) {
+        // A step may close the link from within the notifier's own signal
+        // (a download handler): the notifier goes once that has returned.
+        m_notifier->setEnabled(false);
+        disconnect(m_notifier, nullptr, this, nullptr);
+        m_notifier->deleteLater();
+        m_notifier = nullptr;
+    }
 }
 
 void Interp::setNotifierEnabled(bool enabled)

@@ -1,5 +1,6 @@
 #include "vaklayerkinds.h"
 
+#include "featlayeritem.h"
 #include "planlayeritem.h"
 #include "topolayeritem.h"
 #include "vaklayerfactory.h"
@@ -8,4 +9,5 @@ void VakLayerKinds::registerAll()
 {
     VakLayerFactory::registerKind(VakLayerCode::Plan, VakLayerFactory::make<PlanLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Topo, VakLayerFactory::make<TopoLayerItem>);
+    VakLayerFactory::registerKind(VakLayerCode::Line, VakLayerFactory::make<FeatLayerItem>);
 }

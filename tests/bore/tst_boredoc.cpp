@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QPainter>
 #include <QTextStream>
 #include <QSignalSpy>
@@ -130,6 +129,7 @@ private slots:
     void emptyBoreShowsOrigin();
     void straightPlanProjection();
     void punchoutOff();
+    void punchoutStopsAtThreeBendRadii_data();
     void punchoutStopsAtThreeBendRadii();
     void manualFirstPipeIsNumberZero();
     void degenerateLengthsTerminate_data();
@@ -215,17 +215,52 @@ void TstBoreDoc::punchoutOff()
     QVERIFY(std::abs(elevationOf(d.back()) - 95.0) < 1e-6);
 }
 
+void TstBoreDoc::punchoutStopsAtThreeBendRadii_data()
+{
+    QTest::addColumn<double>("elevation");   // of the plan, under ground at 100 m
+    QTest::addColumn<int>("bendMm");
+    QTest::addColumn<bool>("surfaces");
+    QTest::newRow("60 m deep, 10 m bends: stops 30 m on") << 40.0 << 10000 << false;
+    QTest::newRow("60 m deep, 5 m bends: stops 15 m on") << 40.0 << 5000 << false;
+    QTest::newRow("2 m deep: reaches the surface first") << 98.0 << 10000 << true;
+}
+
 void TstBoreDoc::punchoutStopsAtThreeBendRadii()
 {
+    QFETCH(double, elevation);
+    QFETCH(int, bendMm);
+    QFETCH(bool, surfaces);
     TestBore bore;
-    bore.plan.points = {{0, 0, 40, 0, 0}, {9, 0, 40, 0, 0}};   // 60 m below the ground
-    bore.setBendRadius(10000);
+    bore.plan.points = {{0, 0, elevation, 0, 0}, {9, 0, elevation, 0, 0}};
+    bore.setBendRadius(bendMm);
     bore.updateDrillString();
     const auto &d = bore.displayList();
-    QVERIFY(d.back()->getDepthMm() > 0);
-    // The last pipe before the punch-out is at 9 m: no pipe starts beyond 9 + 30 m.
-    QVERIFY(awayOf(d[d.size() - 2]) < 39.0);
-    QVERIFY(awayOf(d.back()) >= 39.0 - 1e-6 || d.size() == 4);
+    // The plan's pipes end at 9 m; the punch-out rises from there.
+    size_t first = 0;
+    while (first < d.size() && awayOf(d[first]) < 9.0 + 1e-6)
+        ++first;
+    QCOMPARE(first, size_t(4));
+    QVERIFY2(d.size() > first, "no punch-out");
+    const double limit = 9.0 + 3 * bendMm * 0.001;
+    double pitch = 0.0;
+    for (size_t i = first; i < d.size(); ++i) {
+        const bool last = i + 1 == d.size();
+        double p = 0.0;
+        d[i]->getPitch(p);
+        QVERIFY2(p > pitch || (p == pitch && p > 0.5), qPrintable(QString::number(i)));   // rising, then steady
+        pitch = p;
+        if (!last) {
+            QVERIFY2(awayOf(d[i]) < limit, qPrintable(QString::number(i)));
+            QVERIFY(d[i]->getDepthMm() > 0);
+        }
+    }
+    if (surfaces) {
+        QVERIFY(d.back()->getDepthMm() <= 0);
+        QVERIFY(awayOf(d.back()) < limit);
+    } else {
+        QVERIFY(d.back()->getDepthMm() > 0);
+        QVERIFY2(awayOf(d.back()) >= limit, qPrintable(QString::number(awayOf(d.back()))));
+    }
 }
 
 void TstBoreDoc::manualFirstPipeIsNumberZero()
@@ -387,9 +422,15 @@ void TstBoreDoc::selection()
     bore.updateDrillString();
     QVERIFY(bore.selectBase(6.5, 0.5));
     QCOMPARE(bore.currentIndex(), 2);
-    QVERIFY(!bore.selectBase(7.5, 0.0) || bore.currentIndex() == 2);
+    // A click 1 m or more from every pipe selects nothing and keeps the current pipe.
+    QVERIFY(!bore.selectBase(7.5, 0.0));
+    QCOMPARE(bore.currentIndex(), 2);
+    QVERIFY(!bore.selectBase(6.0, 1.0));
+    QCOMPARE(bore.currentIndex(), 2);
     QVERIFY(!bore.selectProfile(6.0, 97.0));
-    QVERIFY(bore.selectProfile(6.0, 95.5));
+    QCOMPARE(bore.currentIndex(), 2);
+    QVERIFY(bore.selectProfile(9.2, 95.5));
+    QCOMPARE(bore.currentIndex(), 3);
     bore.setCurrentIndex(int(bore.displayList().size()) - 1);
     QVERIFY(bore.selectNext());   // wraps to the first
     QCOMPARE(bore.currentIndex(), 0);
@@ -544,10 +585,12 @@ void TstBoreDoc::storeAndDelete()
     bore.delPipe(&reply);   // nothing left to delete
     QCOMPARE(int(bore.deletedPipes().size()), 2);
 
-    // A damaged record changes nothing.
+    // A damaged record changes nothing: it is refused (no reply) and reported.
     record[5] ^= 0x40;
-    QVERIFY_THROWS_EXCEPTION(QString, bore.addPipe(&record));
+    bore.addPipe(&record);
+    QVERIFY(record.isRefused());
     QCOMPARE(int(bore.recordedPipes().size()), 0);
+    QCOMPARE(bore.messages.size(), 1);
 }
 
 namespace {
@@ -744,15 +787,9 @@ void TstBoreDoc::exportWithoutRecordedPipes()
     bore.plan.punchout = false;
     bore.updateDrillString();
     const QString file = wd.filePath("bore.csv");
-    onNextModal([file](QWidget *w) {
-        if (auto *d = qobject_cast<QFileDialog *>(w)) {
-            d->selectFile(file);
-            QMetaObject::invokeMethod(d, "accept");
-        } else if (auto *d = qobject_cast<QDialog *>(w)) {
-            d->reject();
-        }
-    });
+    VakTest::ExportChoice choice(file);
     bore.exportData();
+    QCOMPARE(choice.asked, 1);
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');

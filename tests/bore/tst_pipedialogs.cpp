@@ -338,17 +338,13 @@ void TestPipeDialogs::editItemRefusedForProjected()
     fillPipe(p);
     p.setProjected(true);
     const QByteArray before = payloadOf(p);
-    bool shown = false;
-    VakTest::onNextModal([&shown](QWidget *w) {
-        shown = true;
-        if (auto *d = qobject_cast<QDialog *>(w))
-            d->reject();
-    }, 200);
+    // Any dialog would run its own loop, where this handler answers it.
+    VakTest::ModalAnswer dialog = VakTest::rejectNextDialog();
     QVERIFY(!p.editItem());
     QVERIFY(!p.editBase(1, 2));
     QVERIFY(!p.editProfile(1, 2));
-    QTest::qWait(250);
-    QVERIFY(!shown);
+    QVERIFY(!dialog.shown());
+    dialog.cancel();
     QCOMPARE(payloadOf(p), before);
 }
 

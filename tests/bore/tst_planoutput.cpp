@@ -2,7 +2,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QPainter>
 #include <QtTest>
 
@@ -12,16 +11,13 @@
 
 namespace {
 
-// Runs the export, answering the file dialog with `name`.
+// Runs the export, choosing the file `name`.
 void exportTo(PlanDoc &doc, const QString &name)
 {
-    VakTest::onNextModal([name](QWidget *w) {
-        auto *dlg = qobject_cast<QFileDialog *>(w);
-        QVERIFY(dlg);
-        dlg->selectFile(name);
-        static_cast<QDialog *>(dlg)->accept();
-    });
+    VakTest::ExportChoice choice(name);
     doc.exportData();
+    QCOMPARE(choice.asked, 1);
+    QCOMPARE(choice.warnings, QStringList());
 }
 
 QByteArray contents(const QString &name)
@@ -109,9 +105,12 @@ void TestPlanOutput::cancelledExportWritesNothing()
     VakTest::WorkDir dir;
     PlanDoc doc;
     twoPoints(doc);
-    VakTest::rejectNextDialog();
+    VakTest::ExportChoice cancel{QString()};
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     doc.exportData();
-    QCOMPARE(QDir(dir.path()).entryList({"*.dxf", "*.csv", "plan*"}, QDir::Files).size(), 0);
+    QCOMPARE(cancel.asked, 1);
+    QCOMPARE(cancel.filter, QStringLiteral("*.dxf;;*.csv"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), before);
 }
 
 void TestPlanOutput::report()
@@ -184,11 +183,15 @@ void TestPlanOutput::drawing()
         QCOMPARE(selected.pixel(at.x() + 10, at.y()), qRgb(0, 255, 0));
     }
 
+    // A hidden plan draws nothing in either view: neither its markers nor
+    // the square of its current point.
     doc.setHidden(true);
-    const QImage hidden = render(false, false);
     QImage green(400, 300, QImage::Format_RGB32);
     green.fill(Qt::green);
-    QCOMPARE(hidden, green);
+    for (bool side : {false, true}) {
+        for (bool selection : {false, true})
+            QCOMPARE(render(side, selection), green);
+    }
 }
 
 QTEST_MAIN(TestPlanOutput)

@@ -132,6 +132,8 @@ private slots:
     void payloadMidnightAndNullDate();
     void copyTakesEverything();
     void kxLineFull();
+    void kxLineGrades_data();
+    void kxLineGrades();
     void kxLineShort_data();
     void kxLineShort();
 };
@@ -533,7 +535,7 @@ void TestTLessData::kxLineFull()
     p.setChained(false);
     p.readKxLine(QStringLiteral("7,1.001,3,-12.5,35,60,x,y,z,12.5,-0.75,47.0,-1.8"));
 
-    QCOMPARE(p.getYawGrade(), 1000);   // 1.001 x 1000 is 1000.99999..., truncated
+    QCOMPARE(p.getYawGrade(), 1001);   // the thousandth 1.001 stands for, not 1000.99999...
     QCOMPARE(p.getRoll(), 3);
     QCOMPARE(p.getPitchGrade(), -12500);
     QCOMPARE(p.getTemperature(), 35);
@@ -547,6 +549,31 @@ void TestTLessData::kxLineFull()
     QVERIFY(!p.isProjected());
     QVERIFY(p.isChained());
     QVERIFY(p.isModified());
+}
+
+void TestTLessData::kxLineGrades_data()
+{
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<int>("grade");
+    QTest::newRow("-8.19") << "-8.19" << -8190;
+    QTest::newRow("2.4") << "2.4" << 2400;
+    QTest::newRow("0.29") << "0.29" << 290;
+    QTest::newRow("-4.35") << "-4.35" << -4350;
+    QTest::newRow("more decimals truncate") << "2.4009" << 2400;
+    QTest::newRow("negative more decimals") << "-2.4009" << -2400;
+    QTest::newRow("below a thousandth") << "-0.0009" << 0;
+}
+
+// Typed percentages become the thousandths they stand for, truncated toward
+// zero, as the slope box takes them: yaw (field 2) and pitch (field 4).
+void TestTLessData::kxLineGrades()
+{
+    QFETCH(QString, percent);
+    QFETCH(int, grade);
+    TLessData p;
+    p.readKxLine(QStringLiteral("1,%1,0,%1,20,90,a,b,c,1,2,3,4").arg(percent));
+    QCOMPARE(p.getYawGrade(), grade);
+    QCOMPARE(p.getPitchGrade(), grade);
 }
 
 void TestTLessData::kxLineShort_data()

@@ -1,4 +1,5 @@
 #include "mapwidget.h"
+#include "vakpreferences.h"
 #include "vaktest.h"
 
 #include <QPainter>
@@ -53,6 +54,8 @@ private slots:
     void paperSize_data();
     void paperSize();
     void paperSizeFromPrinter();
+    void everyCodeRoundTripsThroughPrinter_data();
+    void everyCodeRoundTripsThroughPrinter();
     void backgroundPicture();
 
 private:
@@ -398,6 +401,46 @@ void TstMapWidget::paperSizeFromPrinter()
     c.paperSize(&printer, w, h);
     QCOMPARE(w, 2480);
     QCOMPARE(h, 1748);
+}
+
+void TstMapWidget::everyCodeRoundTripsThroughPrinter_data()
+{
+    QTest::addColumn<int>("code");
+    const QStringList names = VakPreferences::pageSizeNames();
+    QCOMPARE(names.size(), 30);
+    for (int code = 0; code < names.size(); ++code)
+        QTest::newRow(qPrintable(names.at(code))) << code;
+}
+
+// A stored code given to the printer comes back as the same code, on paper of
+// the millimetres its page-setup text names.
+void TstMapWidget::everyCodeRoundTripsThroughPrinter()
+{
+    QFETCH(int, code);
+    int widthMm = 0, heightMm = 0;
+    QVERIFY(VakPreferences::pageSizeMm(code, widthMm, heightMm));
+    const QString name = VakPreferences::pageSizeNames().at(code);
+    QVERIFY2(name.contains(QStringLiteral("%1x%2 mm").arg(widthMm).arg(heightMm))
+                 || name.contains(QStringLiteral("%1 x %2 mm").arg(widthMm).arg(heightMm)),
+             qPrintable(name));
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QVERIFY(printer.setPageSize(QPageSize(MapWidget::pageSizeForCode(code))));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QPageSize given = printer.pageLayout().pageSize();
+    QCOMPARE(MapWidget::codeForPageSize(given.id()), code);
+
+    // The printer's paper is the named one.
+    const QSizeF mm = given.size(QPageSize::Millimeter);
+    QVERIFY2(qAbs(mm.width() - widthMm) <= 1.0 && qAbs(mm.height() - heightMm) <= 1.0,
+             qPrintable(QStringLiteral("%1 x %2").arg(mm.width()).arg(mm.height())));
+
+    MapWidget c;
+    int w = 0, h = 0;
+    c.paperSize(&printer, w, h);
+    QCOMPARE(w, int(widthMm * 11.811023622047244));
+    QCOMPARE(h, int(heightMm * 11.811023622047244));
 }
 
 void TstMapWidget::backgroundPicture()

@@ -19,6 +19,8 @@ private slots:
     void typing_data();
     void typing();
     void inchesWhileInchSignStays();
+    void enteringSelectsNumberOnly_data();
+    void enteringSelectsNumberOnly();
     void rejectedKeysKeepText();
     void setUnitsKeepsValue();
     void setValueRefreshesText();
@@ -185,6 +187,54 @@ void TstSpinLength::inchesWhileInchSignStays()
     QCOMPARE(box.text(), QStringLiteral("6"));
     QTest::keyClick(&box, Qt::Key_Enter);
     QCOMPARE(box.value(), 1829);
+}
+
+void TstSpinLength::enteringSelectsNumberOnly_data()
+{
+    QTest::addColumn<int>("how");    // 0..2 focus reasons, 3 selectAll(), 4 a step
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("mm");
+    QTest::newRow("tab, feet and inches") << 0 << int(SpinLength::FeetInches) << "6" << "6\"" << 152;
+    QTest::newRow("back tab, feet and inches") << 1 << int(SpinLength::FeetInches) << "6" << "6\"" << 152;
+    QTest::newRow("shortcut, feet and inches") << 2 << int(SpinLength::FeetInches) << "6" << "6\"" << 152;
+    QTest::newRow("selectAll, feet and inches") << 3 << int(SpinLength::FeetInches) << "6" << "6\"" << 152;
+    QTest::newRow("step, feet and inches") << 4 << int(SpinLength::FeetInches) << "6" << "6\"" << 152;
+    QTest::newRow("tab, metres") << 0 << int(SpinLength::Metres) << "2.5" << "2.5 m" << 2500;
+    QTest::newRow("tab, millimetres") << 0 << int(SpinLength::Millimetres) << "42" << "42 mm" << 42;
+    QTest::newRow("tab, inches") << 0 << int(SpinLength::Inches) << "2" << "2 in" << 51;
+}
+
+// Entering the box selects the number but not the unit text, so what the user
+// types keeps the unit: in feet and inches a lone number stays inches.
+void TstSpinLength::enteringSelectsNumberOnly()
+{
+    QFETCH(int, how);
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, mm);
+    SpinLength box;
+    box.setUnits(mode);
+    box.setValue(1067);
+    const QString unit = box.unitSuffix();
+    QVERIFY(box.text().endsWith(unit));
+    if (how <= 2) {
+        const Qt::FocusReason reasons[] = {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ShortcutFocusReason};
+        QFocusEvent in(QEvent::FocusIn, reasons[how]);
+        QApplication::sendEvent(&box, &in);
+    } else if (how == 3) {
+        box.selectAll();
+    } else {
+        box.stepBy(1);
+        box.stepBy(-1);
+    }
+    QCOMPARE(editOf(&box)->selectedText(), box.text().chopped(unit.size()));
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), shown);
+    QTest::keyClick(&box, Qt::Key_Enter);
+    QCOMPARE(box.value(), mm);
 }
 
 void TstSpinLength::rejectedKeysKeepText()

@@ -10,6 +10,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <functional>
+
 using VakTest::hex;
 
 namespace {
@@ -107,6 +109,8 @@ private slots:
     void drawsWhereTheTransformsSay();
     void hiddenLayerDrawsNothing();
     void marksLookTheSameEnlargedOrNot();
+    void denseSurveyKeepsDetailWhenEnlarged_data();
+    void denseSurveyKeepsDetailWhenEnlarged();
 
 private:
     std::unique_ptr<VakTest::WorkDir> m_dir;
@@ -603,6 +607,62 @@ void TstTopoDoc::hiddenLayerDrawsNothing()
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             QCOMPARE(img.pixelColor(x, y), QColor(Qt::white));
+}
+
+void TstTopoDoc::denseSurveyKeepsDetailWhenEnlarged_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::newRow("picture at 200 %") << 2;
+    QTest::newRow("picture at 400 %") << 4;
+}
+
+// A survey point every 0.6 screen pixel zigzags up and down. In a picture
+// drawn larger than the view (a saved picture above 100 %, a printed page)
+// each point has a device pixel of its own, so the ground line must be the
+// line through every point.
+void TstTopoDoc::denseSurveyKeepsDetailWhenEnlarged()
+{
+    QFETCH(int, factor);
+    MapWidget canvas;
+    canvas.resize(200, 150);
+    canvas.setModelOrigin(0, 0);
+    canvas.setModelScale(1000, -1000);
+    canvas.setMapScale(0.02);    // 50 mm a pixel
+    canvas.setMapOrigin(-1000, -9000);
+    canvas.setGridShown(false);
+
+    TopoDoc doc;
+    QList<QList<double>> pts;
+    QPolygon all;
+    for (int i = 0; i < 100; ++i) {
+        const double away = 0.03 * i;
+        const double elevation = 6.0 + (i % 2 ? 0.2 : -0.2);
+        pts.append({away, 0.0, elevation});
+        int mx = 0, my = 0;
+        canvas.modelToMap(away, elevation, mx, my);
+        all << QPoint(mx, my);
+    }
+    addPoints(doc, pts);
+
+    const auto paint = [&](const std::function<void(QPainter &)> &draw) {
+        QImage image(200 * factor, 150 * factor, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setWindow(0, 0, 200, 150);
+        canvas.useMapXForm(&p);
+        draw(p);
+        p.end();
+        return image;
+    };
+    const QImage drawn = paint([&](QPainter &p) { doc.drawProfile(&p, &canvas); });
+    const QImage expected = paint([&](QPainter &p) {
+        QPen pen(QColor(128, 64, 0), 2, Qt::SolidLine);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.drawPolyline(all);
+    });
+    QVERIFY(drawn != paint([](QPainter &) {}));
+    QVERIFY(drawn == expected);
 }
 
 void TstTopoDoc::marksLookTheSameEnlargedOrNot()

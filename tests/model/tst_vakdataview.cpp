@@ -173,7 +173,7 @@ void TstVakDataView::cancelLeavesRecord()
 {
     WorkDir dir;
     VakData d(1.2345, 2.3456, 3.4567);
-    onNextModal([](QWidget *w) {
+    const ModalAnswer typed = onNextModal([](QWidget *w) {
         auto *view = qobject_cast<VakDataView *>(w);
         QVERIFY(view);
         typeAndEnter(view->iAway, QStringLiteral("99"));
@@ -181,11 +181,14 @@ void TstVakDataView::cancelLeavesRecord()
         QTest::mouseClick(view->buttonCancel, Qt::LeftButton);
     });
     QVERIFY(!d.editItem());
+    QVERIFY(typed.shown());
     QVERIFY(d.isEqual(VakData(1.2345, 2.3456, 3.4567)));
-    rejectNextDialog();
+    const ModalAnswer base = rejectNextDialog();
     QVERIFY(!d.editBase(50.0, 60.0));
-    rejectNextDialog();
+    QVERIFY(base.shown());
+    const ModalAnswer profile = rejectNextDialog();
     QVERIFY(!d.editProfile(50.0, 60.0));
+    QVERIFY(profile.shown());
     QVERIFY(d.isEqual(VakData(1.2345, 2.3456, 3.4567)));
 }
 

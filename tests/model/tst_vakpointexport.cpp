@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -23,8 +22,10 @@ private slots:
     void latin1Title();
     void unwritableDeviceFails();
     void unwritableFileIsReported();
-    void exportDialogWritesChosenFile();
-    void exportDialogCancelWritesNothing();
+    void exportWritesChosenFile_data();
+    void exportWritesChosenFile();
+    void exportCancelWritesNothing();
+    void realSaveDialogByDefault();
 };
 
 void TstVakPointExport::numberFormats_data()
@@ -136,42 +137,81 @@ void TstVakPointExport::unwritableFileIsReported()
 {
     VakTest::WorkDir dir;
     const QString name = dir.filePath("no/such/folder/points.csv");
+    {
+        VakTest::ExportChoice choice(name);
+        QVERIFY(!VakPointExport::exportPoints("t", {P{1, 2, 3, {}}}, VakPointExport::Default));
+        QCOMPARE(choice.warnings, QStringList{QStringLiteral("Could not write the file %1.").arg(name)});
+    }
+    // Without a replacement the warning is a real message box.
     QString shown;
-    VakTest::onNextModal([&](QWidget *w) {
+    const VakTest::ModalAnswer box = VakTest::onNextModal([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         QVERIFY(box);
         QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Export"));
         shown = box->text();
         box->accept();
     });
     QVERIFY(!VakPointExport::writeFile(name, "t", {P{1, 2, 3, {}}}, VakPointExport::Default));
+    QVERIFY(box.shown());
     QVERIFY(shown.contains(name));
     QVERIFY(!QFile::exists(name));
 }
 
-void TstVakPointExport::exportDialogWritesChosenFile()
+void TstVakPointExport::exportWritesChosenFile_data()
 {
-    VakTest::WorkDir dir;
-    const QString name = dir.filePath("survey.dxf");
-    VakTest::onNextModal([&](QWidget *w) {
-        auto *dlg = qobject_cast<QFileDialog *>(w);
-        QVERIFY(dlg);
-        QCOMPARE(dlg->nameFilters(), QStringList({"*.dxf", "*.csv"}));
-        dlg->selectFile(name);
-        static_cast<QDialog *>(dlg)->accept();
-    });
-    QVERIFY(VakPointExport::exportPoints("Topography", {P{1, 2, 3, {}}}, VakPointExport::FixedThree));
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readAll().startsWith("999\nVAKMAR: Topography\n"));
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("dxf") << "survey.dxf" << QByteArray("999\nVAKMAR: Topography\n");
+    QTest::newRow("csv") << "survey.csv" << QByteArray("\"Away_m\",\"Lateral_m\",\"Elev_m\"\n1.000,2.000,3.000\n");
 }
 
-void TstVakPointExport::exportDialogCancelWritesNothing()
+void TstVakPointExport::exportWritesChosenFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, start);
+    VakTest::WorkDir dir;
+    const QString name = dir.filePath(file);
+    VakTest::ExportChoice choice(name);
+    QVERIFY(VakPointExport::exportPoints("Topography", {P{1, 2, 3, {}}}, VakPointExport::FixedThree));
+    QCOMPARE(choice.asked, 1);
+    QCOMPARE(choice.caption, QStringLiteral("Export"));
+    QCOMPARE(choice.filter, QStringLiteral("*.dxf;;*.csv"));
+    QCOMPARE(choice.warnings, QStringList());
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY2(f.readAll().startsWith(start), qPrintable(name));
+}
+
+void TstVakPointExport::exportCancelWritesNothing()
 {
     VakTest::WorkDir dir;
-    VakTest::onNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    VakTest::ExportChoice cancel{QString()};
     QVERIFY(!VakPointExport::exportPoints("Topography", {P{1, 2, 3, {}}}, VakPointExport::FixedThree));
-    QCOMPARE(QDir(dir.path()).entryList({"*.dxf", "*.csv"}, QDir::Files).size(), 0);
+    QCOMPARE(cancel.asked, 1);
+    QCOMPARE(cancel.warnings, QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), before);
+}
+
+void TstVakPointExport::realSaveDialogByDefault()
+{
+    // The program's own choice is the save dialog; cancelling it writes nothing.
+    VakTest::WorkDir dir;
+    QStringList filters;
+    bool saving = false;
+    const VakTest::ModalAnswer dialog = VakTest::onNextModal([&](QWidget *w) {
+        auto *dlg = qobject_cast<QFileDialog *>(w);
+        QVERIFY(dlg);
+        filters = dlg->nameFilters();
+        saving = dlg->acceptMode() == QFileDialog::AcceptSave;
+        dlg->reject();
+    });
+    QVERIFY(!VakPointExport::exportPoints("Topography", {P{1, 2, 3, {}}}, VakPointExport::FixedThree));
+    QVERIFY(dialog.shown());
+    QCOMPARE(filters, QStringList({"*.dxf", "*.csv"}));
+    QVERIFY(saving);
+    QCOMPARE(QDir(dir.path()).entryList({"*.dxf", "*.csv"}, QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TstVakPointExport)

@@ -108,6 +108,8 @@ private slots:
     void unitsDialog_data();
     void unitsDialog();
     void pageSetupDialog();
+    void pageSetupKeepsUnlistedSize_data();
+    void pageSetupKeepsUnlistedSize();
     void cancelLeavesFileUntouched_data();
     void cancelLeavesFileUntouched();
     void writeFailureIsReported_data();
@@ -723,6 +725,40 @@ void TstVakPreferences::pageSetupDialog()
     QVERIFY(!shownLandscape);
     QVERIFY(shownPortrait);
     QVERIFY(!q.isLandscape());
+}
+
+void TstVakPreferences::pageSetupKeepsUnlistedSize_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("just past the list") << 30;
+    QTest::newRow("far past the list") << 45;
+    QTest::newRow("negative") << -1;
+}
+
+// A size the list does not hold shows no choice; accepting the dialog after
+// changing only the orientation keeps the stored size, never -1.
+void TstVakPreferences::pageSetupKeepsUnlistedSize()
+{
+    QFETCH(int, stored);
+    ConfigOptions o;
+    o.pageSize = stored;
+    o.landscape = 1;
+    WorkDir dir(o);
+
+    int shownSize = 0;
+    acceptNextDialog([&](QDialog *d) {
+        auto *ps = qobject_cast<PageSetup *>(d);
+        QVERIFY(ps);
+        shownSize = ps->ComboBox3->currentIndex();
+        ps->RadioButton2->setChecked(true);
+    });
+    VakPreferences p;
+    p.showPageSetup();
+    QCOMPARE(shownSize, -1);
+    QCOMPARE(p.getPageSize(), stored);
+    QVERIFY(!p.isLandscape());
+    o.landscape = 0;
+    QCOMPARE(toHex(fileBytes(QStringLiteral("vak.cfg"))), toHex(configBytes(o)));
 }
 
 void TstVakPreferences::cancelLeavesFileUntouched_data()

@@ -23,6 +23,8 @@ private slots:
     void truncatedFontLeavesRecord();
     void times_data();
     void times();
+    void colours_data();
+    void colours();
 };
 
 void TstVakStream::plainTypes_data()
@@ -190,6 +192,33 @@ void TstVakStream::times()
     const QTime back = VakStream::readTime(in);
     QVERIFY(back.isValid());
     QCOMPARE(back, time);
+}
+
+void TstVakStream::colours_data()
+{
+    QTest::addColumn<QColor>("written");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("readFrom");    // a top byte other than 0xff is ignored
+    QTest::addColumn<QColor>("read");
+    QTest::newRow("red") << QColor(255, 0, 0) << hex("ff ff 00 00") << hex("00 ff 00 00") << QColor(255, 0, 0);
+    QTest::newRow("translucent is written opaque")
+        << QColor(0x12, 0x34, 0x56, 0x40) << hex("ff 12 34 56") << hex("49 12 34 56") << QColor(0x12, 0x34, 0x56);
+    QTest::newRow("invalid as black") << QColor() << hex("ff 00 00 00") << hex("ff 00 00 00") << QColor(0, 0, 0);
+}
+
+void TstVakStream::colours()
+{
+    QFETCH(QColor, written);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, readFrom);
+    QFETCH(QColor, read);
+    QCOMPARE(toHex(streamBytes([&](QDataStream &s) { VakStream::writeColor(s, written); })), toHex(bytes));
+    QDataStream in(readFrom);
+    VakStream::prepare(in);
+    const QColor back = VakStream::readColor(in);
+    QCOMPARE(back, read);
+    QCOMPARE(back.alpha(), 255);
+    QCOMPARE(in.status(), QDataStream::Ok);
 }
 
 QTEST_MAIN(TstVakStream)

@@ -137,8 +137,9 @@ void TstVakTopoEdit::pointEditsFillTheDialog()
 void TstVakTopoEdit::cancelledDialogChangesNothing()
 {
     TopoData p(1, 2, 3);
-    VakTest::rejectNextDialog();
+    const VakTest::ModalAnswer edit = VakTest::rejectNextDialog();
     QVERIFY(!p.editItem());
+    QVERIFY(edit.shown());
     double a = 0, l = 0, e = 0;
     p.getAway(a);
     p.getLateral(l);
@@ -147,8 +148,9 @@ void TstVakTopoEdit::cancelledDialogChangesNothing()
 
     TopoDoc doc;
     QSignalSpy changed(&doc, &TopoDoc::dataChanged);
-    VakTest::rejectNextDialog();
+    const VakTest::ModalAnswer add = VakTest::rejectNextDialog();
     QVERIFY(!doc.addItemAt(5, 5, 5));
+    QVERIFY(add.shown());
     QCOMPARE(doc.count(), 0);
     QCOMPARE(changed.count(), 0);
 }
@@ -188,8 +190,9 @@ void TstVakTopoEdit::editItemKeepsEditedPointCurrent()
     answerPointDialog(1000, 0, 2000);
     QVERIFY(doc.editProfile(6.5, 1.0));
     QCOMPARE(doc.currentIndex(), 0);
-    VakTest::rejectNextDialog();
+    const VakTest::ModalAnswer cancelled = VakTest::rejectNextDialog();
     QVERIFY(!doc.editBase(0, 0));
+    QVERIFY(cancelled.shown());
     QCOMPARE(changed.count(), 2);
 }
 

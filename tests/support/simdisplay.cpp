@@ -37,7 +37,7 @@ SimDisplay::SimDisplay(int port)
 
 SimDisplay::~SimDisplay()
 {
-    join();
+    stop();
     hangUp();
     qunsetenv(QStringLiteral("VAKMAR_COM%1").arg(m_port).toLatin1().constData());
 }
@@ -46,7 +46,7 @@ void SimDisplay::send(const QByteArray &bytes)
 {
     int sent = 0;
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (m_master >= 0 && sent < bytes.size() && Clock::now() < deadline) {
+    while (m_master >= 0 && sent < bytes.size() && Clock::now() < deadline && !m_stop) {
         const ssize_t n = ::write(m_master, bytes.constData() + sent, size_t(bytes.size() - sent));
         if (n > 0) {
             sent += int(n);
@@ -61,13 +61,17 @@ void SimDisplay::sendPaced(const QByteArray &bytes, int bytesPerSecond)
 {
     constexpr int chunk = 8;
     const auto start = Clock::now();
-    for (int at = 0; at < bytes.size(); at += chunk) {
-        const auto due = start + std::chrono::microseconds(qint64(at) * 1000000 / bytesPerSecond);
-        std::this_thread::sleep_until(due);
+    // Sleeps in short steps so that stop() is heard.
+    const auto sleepUntil = [this](Clock::time_point due) {
+        while (!m_stop && Clock::now() < due)
+            std::this_thread::sleep_for(std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(10)));
+    };
+    for (int at = 0; at < bytes.size() && !m_stop; at += chunk) {
+        sleepUntil(start + std::chrono::microseconds(qint64(at) * 1000000 / bytesPerSecond));
         send(bytes.mid(at, chunk));
     }
     // The last chunk takes its own time on the line too.
-    std::this_thread::sleep_until(start + std::chrono::microseconds(qint64(bytes.size()) * 1000000 / bytesPerSecond));
+    sleepUntil(start + std::chrono::microseconds(qint64(bytes.size()) * 1000000 / bytesPerSecond));
 }
 
 QByteArray SimDisplay::expect(int count, int timeoutMs)
@@ -75,7 +79,7 @@ QByteArray SimDisplay::expect(int count, int timeoutMs)
     QByteArray got;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     char buf[4096];
-    while (m_master >= 0 && got.size() < count) {
+    while (m_master >= 0 && got.size() < count && !m_stop) {
         const ssize_t n = ::read(m_master, buf, size_t(std::min<int>(count - got.size(), int(sizeof buf))));
         if (n > 0) {
             got.append(buf, int(n));
@@ -114,6 +118,7 @@ void SimDisplay::hangUp()
 void SimDisplay::run(std::function<void(SimDisplay &)> script)
 {
     join();
+    m_stop = false;
     m_finished = false;
     m_thread = std::thread([this, script = std::move(script)] {
         script(*this);
@@ -136,10 +141,18 @@ bool SimDisplay::waitFinished(int timeoutMs, int checkMs)
         check.start();
         loop.exec();
     }
-    if (!m_finished)
+    if (!m_finished) {
+        stop();
         return false;
+    }
     join();
     return true;
+}
+
+void SimDisplay::stop()
+{
+    m_stop = true;
+    join();
 }
 
 void SimDisplay::join()

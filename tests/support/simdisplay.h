@@ -38,9 +38,15 @@ public:
     void run(std::function<void(SimDisplay &)> script);
     bool finished() const { return m_finished; }
     void join();
+    // Asks the script to end and joins its thread: send, expect and drain
+    // return at once from then on, and a script's own waiting loops must
+    // check stopping(). The destructor stops too, so a test that returns
+    // early (a failed check) leaves no thread behind.
+    void stop();
+    bool stopping() const { return m_stop; }
     // Runs the calling thread's event loop (the link polls in it) until the
-    // script has finished or timeoutMs passed; joins the script's thread
-    // when it finished. True when it did.
+    // script has finished or timeoutMs passed. True when it finished; either
+    // way the script's thread has ended on return.
     bool waitFinished(int timeoutMs = 10000, int checkMs = 5);
 
 private:
@@ -49,6 +55,7 @@ private:
     QString m_slave;
     std::thread m_thread;
     std::atomic<bool> m_finished{true};
+    std::atomic<bool> m_stop{false};
 };
 
 } // namespace VakTest

@@ -1,4 +1,5 @@
 #include "vaktest.h"
+#include "vakpointexport.h"
 #include "vakstream.h"
 
 #include <QApplication>
@@ -12,6 +13,10 @@
 #include <QPointer>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <deque>
 
 namespace VakTest {
 
@@ -82,61 +87,246 @@ bool WorkDir::setConfig(const ConfigOptions &o)
     return writeConfig(m_dir.filePath(QStringLiteral("vak.cfg")), o);
 }
 
-void onNextModal(std::function<void(QWidget *)> action, int timeoutMs)
+struct ModalAnswer::State {
+    std::function<void(QWidget *)> action;
+    int timeoutMs = 0;
+    QByteArray test;        // the test function (and data row) that armed it
+    QElapsedTimer clock;    // started at the first look for the modal
+    bool shown = false;
+    bool withdrawn = false;
+};
+
+namespace {
+
+QByteArray currentTest()
 {
-    auto *timer = new QTimer;
-    auto *clock = new QElapsedTimer;
-    clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
+    QByteArray id = QTest::currentTestFunction();
+    if (const char *tag = QTest::currentDataTag())
+        id += QByteArray("(") + tag + ')';
+    return id;
+}
+
+QString describe(const QWidget *w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+}
+
+void fail(const QString &message)
+{
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
+// Closes one modal widget, so that the loop it runs (if any) ends.
+void closeModal(QWidget *w)
+{
+    QPointer<QWidget> guard(w);
+    if (auto *d = qobject_cast<QDialog *>(w))
+        d->reject();
+    else
+        w->close();
+    if (guard && guard->isVisible())
+        guard->hide();
+}
+
+// Watches for modal widgets while handlers wait, run, or after a time-out.
+class ModalWatcher : public QObject {
+public:
+    static constexpr int strayMs = 5000;
+
+    static ModalWatcher *instance()
+    {
+        static QPointer<ModalWatcher> watcher;
+        if (!watcher)
+            watcher = new ModalWatcher(qApp);
+        return watcher;
+    }
+
+    void arm(const std::shared_ptr<ModalAnswer::State> &state)
+    {
+        m_pending.push_back(state);
+        if (!m_timer.isActive())
+            m_timer.start();
+    }
+
+    void withdraw(const std::shared_ptr<ModalAnswer::State> &state)
+    {
+        state->withdrawn = true;
+        m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), state), m_pending.end());
+    }
+
+private:
+    explicit ModalWatcher(QObject *parent) : QObject(parent)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::tick);
+    }
+
+    // The topmost modal widget that no handler is working on.
+    QWidget *openModal() const
+    {
         QWidget *w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-            action(w);
-            return;
+        if (!w || !w->isVisible() || m_claimed.contains(w))
+            return nullptr;
+        return w;
+    }
+
+    void closeAll()
+    {
+        for (int i = 0; i < 100; ++i) {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible())
+                return;
+            closeModal(w);
         }
-        if (clock->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
+    }
+
+    void timedOut(const QString &message)
+    {
+        fail(message);
+        m_closing = true;
+        closeAll();
+    }
+
+    void tick()
+    {
+        // A handler armed in a test function that has ended never saw its dialog.
+        const QByteArray test = currentTest();
+        while (!m_pending.empty() && m_pending.front()->test != test) {
+            const auto stale = m_pending.front();
+            m_pending.pop_front();
+            fail(QStringLiteral("A dialog expected in %1 never opened").arg(QString::fromLatin1(stale->test)));
         }
-    });
-    timer->start();
+
+        QWidget *w = openModal();
+        if (!m_pending.empty()) {
+            const auto next = m_pending.front();
+            if (w) {
+                m_pending.pop_front();
+                answer(next, w);
+            } else if (!next->clock.isValid()) {
+                next->clock.start();
+            } else if (next->clock.elapsed() > next->timeoutMs) {
+                m_pending.pop_front();
+                timedOut(QStringLiteral("No dialog opened within %1 ms").arg(next->timeoutMs));
+            }
+        } else if (w) {
+            if (m_closing) {
+                fail(QStringLiteral("Closed %1, which no test answered").arg(describe(w)));
+                closeModal(w);
+            } else if (m_stray != w) {
+                m_stray = w;
+                m_straySince.start();
+            } else if (m_straySince.elapsed() > strayMs) {
+                m_stray = nullptr;
+                timedOut(QStringLiteral("%1 stayed open with no handler").arg(describe(w)));
+            }
+        }
+        if (m_pending.empty() && m_claimed.isEmpty() && !m_closing && !openModal())
+            m_timer.stop();
+    }
+
+    // Runs the handler outside this timer's own call, so that modals it opens
+    // in turn are seen; closes the dialog if the handler left it open.
+    void answer(const std::shared_ptr<ModalAnswer::State> &state, QWidget *w)
+    {
+        state->shown = true;
+        m_claimed.append(w);
+        QPointer<QWidget> guard(w);
+        QTimer::singleShot(0, this, [this, state, guard] {
+            if (guard) {
+                try {
+                    state->action(guard);
+                } catch (const std::exception &e) {
+                    fail(QStringLiteral("The dialog handler threw: %1").arg(QString::fromLocal8Bit(e.what())));
+                } catch (...) {
+                    fail(QStringLiteral("The dialog handler threw"));
+                }
+            }
+            m_claimed.removeAll(guard);
+            m_claimed.removeAll(nullptr);
+            if (guard && guard->isVisible() && guard->isModal()) {
+                fail(QStringLiteral("The handler left %1 open; closed it").arg(describe(guard)));
+                closeModal(guard);
+            }
+            if (!m_timer.isActive())
+                m_timer.start();
+        });
+    }
+
+    QTimer m_timer;
+    std::deque<std::shared_ptr<ModalAnswer::State>> m_pending;
+    QList<QPointer<QWidget>> m_claimed;
+    QPointer<QWidget> m_stray;
+    QElapsedTimer m_straySince;
+    bool m_closing = false;   // after a time-out: close every modal that shows up
+};
+
+} // namespace
+
+bool ModalAnswer::shown() const { return m_state && m_state->shown; }
+
+void ModalAnswer::cancel()
+{
+    if (m_state && !m_state->shown)
+        ModalWatcher::instance()->withdraw(m_state);
 }
 
-void acceptNextDialog(std::function<void(QDialog *)> fill)
+ModalAnswer onNextModal(std::function<void(QWidget *)> action, int timeoutMs)
 {
-    onNextModal([fill](QWidget *w) {
-        if (auto *d = qobject_cast<QDialog *>(w)) {
-            if (fill)
-                fill(d);
-            d->accept();
-        }
+    auto state = std::make_shared<ModalAnswer::State>();
+    state->action = std::move(action);
+    state->timeoutMs = timeoutMs;
+    state->test = currentTest();
+    ModalWatcher::instance()->arm(state);
+    return ModalAnswer(state);
+}
+
+ModalAnswer acceptNextDialog(std::function<void(QDialog *)> fill)
+{
+    return onNextModal([fill](QWidget *w) {
+        auto *d = qobject_cast<QDialog *>(w);
+        QVERIFY2(d, qPrintable(describe(w)));
+        if (fill)
+            fill(d);
+        d->accept();
     });
 }
 
-void rejectNextDialog()
+ModalAnswer rejectNextDialog()
 {
-    onNextModal([](QWidget *w) {
-        if (auto *d = qobject_cast<QDialog *>(w))
-            d->reject();
+    return onNextModal([](QWidget *w) {
+        auto *d = qobject_cast<QDialog *>(w);
+        QVERIFY2(d, qPrintable(describe(w)));
+        d->reject();
     });
 }
 
-void answerNextMessageBox(int standardButton)
+ModalAnswer answerNextMessageBox(int standardButton)
 {
-    onNextModal([standardButton](QWidget *w) {
-        if (auto *box = qobject_cast<QMessageBox *>(w)) {
-            if (QAbstractButton *b = box->button(QMessageBox::StandardButton(standardButton)))
-                b->click();
-            else
-                box->reject();
-        } else if (auto *d = qobject_cast<QDialog *>(w)) {
-            d->reject();
-        }
+    return onNextModal([standardButton](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY2(box, qPrintable(describe(w)));
+        QAbstractButton *b = box->button(QMessageBox::StandardButton(standardButton));
+        QVERIFY2(b, "the message box has no such button");
+        b->click();
     });
+}
+
+ExportChoice::ExportChoice(const QString &fileName)
+{
+    VakPointExport::setFileChooser([this, fileName](QWidget *, const QString &c, const QString &f) {
+        ++asked;
+        caption = c;
+        filter = f;
+        return fileName;
+    });
+    VakPointExport::setWarner([this](QWidget *, const QString &, const QString &text) { warnings << text; });
+}
+
+ExportChoice::~ExportChoice()
+{
+    VakPointExport::setFileChooser({});
+    VakPointExport::setWarner({});
 }
 
 QByteArray hex(const char *text)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -48,13 +49,67 @@ private:
     bool m_valid = false;
 };
 
-// Runs `action` on the next modal widget (dialog or message box) that shows up
-// within timeoutMs, from the event loop. Call it before the code that opens it.
-void onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 5000);
-void acceptNextDialog(std::function<void(QDialog *)> fill = {});
-void rejectNextDialog();
+// Answering modal dialogs. Prefer a seam (an injectable chooser) to a modal
+// loop; where a modal must be answered, arm a handler before the code that
+// opens it. Handlers run in order, one per modal widget, from the event loop.
+//
+// Nothing is left waiting: a handler that returns with its dialog still open
+// fails the test and the dialog is closed; a handler whose dialog does not
+// show up within timeoutMs (counted from the first turn of the event loop
+// after arming it) fails the test, closes every open modal and from then on
+// every modal that shows up; a modal that nobody answers is closed after a
+// few seconds with a failure; a handler armed in one test function and not
+// used there fails the next one.
+class ModalAnswer {
+public:
+    struct State;
+    explicit ModalAnswer(std::shared_ptr<State> state = {}) : m_state(std::move(state)) {}
+    // The handler ran on a modal widget.
+    bool shown() const;
+    // Withdraws the handler if it has not run yet.
+    void cancel();
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+ModalAnswer onNextModal(std::function<void(QWidget *)> action, int timeoutMs = 10000);
+ModalAnswer acceptNextDialog(std::function<void(QDialog *)> fill = {});
+ModalAnswer rejectNextDialog();
 // Clicks the message box button with the given standard role (QMessageBox::StandardButton).
-void answerNextMessageBox(int standardButton);
+ModalAnswer answerNextMessageBox(int standardButton);
+
+// Runs `f` when the scope ends (resets a test hook on every path).
+class AtScopeEnd {
+public:
+    explicit AtScopeEnd(std::function<void()> f) : m_f(std::move(f)) {}
+    ~AtScopeEnd()
+    {
+        if (m_f)
+            m_f();
+    }
+    AtScopeEnd(const AtScopeEnd &) = delete;
+    AtScopeEnd &operator=(const AtScopeEnd &) = delete;
+
+private:
+    std::function<void()> m_f;
+};
+
+// Answers every point-export file choice with `fileName` (empty: cancelled)
+// and every export warning without a box, for the object's lifetime; keeps
+// what was asked.
+class ExportChoice {
+public:
+    explicit ExportChoice(const QString &fileName);
+    ~ExportChoice();
+    ExportChoice(const ExportChoice &) = delete;
+    ExportChoice &operator=(const ExportChoice &) = delete;
+
+    int asked = 0;          // file choices
+    QString caption;
+    QString filter;
+    QStringList warnings;   // texts of the warnings shown
+};
 
 // "00 01 ff" (spaces and newlines ignored) -> bytes; bytes -> "00 01 ff".
 QByteArray hex(const char *text);

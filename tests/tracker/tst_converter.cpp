@@ -101,21 +101,23 @@ void TstConverter::failures()
 void TstConverter::missingLibrary_data()
 {
     QTest::addColumn<QString>("library");
-    QTest::newRow("no such file") << QStringLiteral("/nonexistent/libplexcon.so");
-    QTest::newRow("bare name") << QStringLiteral("libplexcon.so");
-    QTest::newRow("relative path") << QStringLiteral("./libplexcon.so");
-    QTest::newRow("library without the export") << QStringLiteral("/lib/x86_64-linux-gnu/libm.so.6");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("no such file") << QStringLiteral("/nonexistent/libplexcon.so") << false;
+    QTest::newRow("bare name") << QStringLiteral("libplexcon.so") << false;
+    QTest::newRow("relative path") << QStringLiteral("./libplexcon.so") << false;
+    QTest::newRow("library without the export") << QStringLiteral("/lib/x86_64-linux-gnu/libm.so.6") << true;
 }
 
 void TstConverter::missingLibrary()
 {
     QFETCH(QString, library);
+    QFETCH(bool, loads);
     WorkDir wd;
     // A library of the right name in the working folder must never be taken.
     QFile::copy(stander(), wd.filePath("libplexcon.so"));
     writeText(wd.filePath("site.trk"), "TRK 1\n");
     ConverterModule module(library);
-    QVERIFY(!module.isLoaded() || library.contains("libm"));
+    QCOMPARE(module.isLoaded(), loads);
     QByteArray src("site.trk");
     QCOMPARE(module.convertTrkToDest(src.data(), "kx"), -1);
     QVERIFY(!QFile::exists(wd.filePath("kx_bore.txt")));

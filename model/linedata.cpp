@@ -1,0 +1,8 @@
+#include "linedata.h"
+
+LineData::LineData(double away, double lateral, double elevation)
+    : VakData(away, lateral, elevation)
+{
+}
+
+LineData::~LineData() = default;

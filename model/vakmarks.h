@@ -1,0 +1,42 @@
+#pragma once
+// The selection marks of a layer whose items are points: an 8 x 8 pixel square
+// on every item, the current one filled brown without outline, every other one
+// a black outline two pixels wide. The marks keep their size at every zoom.
+
+#include "vakdata.h"
+
+#include <QList>
+#include <QPoint>
+
+class MapWidget;
+class QPainter;
+
+class VakMarks {
+public:
+    // The marks of a record list (owning or plain pointers) in list order:
+    // (away, elevation) in the side view, (away, lateral) in the top view.
+    // The painter's pen, brush and map units are left as they were.
+    template <class List>
+    static void drawSquares(QPainter *p, MapWidget *map, const List &list, const VakData *current,
+                            bool profile)
+    {
+        if (!p || !map)
+            return;
+        QList<QPoint> pixels;
+        int currentIndex = -1;
+        for (const auto &item : list) {
+            const VakData &r = *item;
+            if (&r == current)
+                currentIndex = int(pixels.size());
+            pixels.append(pixelOf(map, VakRecords::awayOf(r),
+                                  profile ? VakRecords::elevationOf(r) : VakRecords::lateralOf(r)));
+        }
+        drawSquares(p, map, pixels, currentIndex);
+    }
+
+    // The same on pixel positions; `current` indexes the filled one (-1: none).
+    static void drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int current);
+
+    // The pixel of a model point, through map units.
+    static QPoint pixelOf(MapWidget *map, double x, double y);
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Replaces a file whole or not at all: the bytes go to a temporary file beside
+// the target, every write is checked and flushed to disk, and only then is the
+// temporary renamed over the old file. A crash, a kill or a full disk part-way
+// leaves the old file exactly as it was.
+//
+// QSaveFile alone is not enough: its commit() can report success (and replace
+// the old file) when the last buffered write failed, so everything is flushed
+// and checked here before the commit.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+class AtomicFile {
+public:
+    // Writes bytes as the whole new content of fileName. On failure returns
+    // false, leaves the old file untouched and puts a readable reason in *error.
+    static bool write(const QString &fileName, const QByteArray &bytes, QString *error = nullptr);
+
+    // Lets produce write into a device (a stream over it, say) and commits what
+    // it wrote only when produce returns true and every write reached the disk.
+    static bool write(const QString &fileName, const std::function<bool(QIODevice *)> &produce,
+                      QString *error = nullptr);
+};

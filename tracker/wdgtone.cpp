@@ -1,0 +1,36 @@
+#include "wdgtone.h"
+
+#include "downloadpictures.h"
+
+wdgtOne::wdgtOne(QWidget *parent, const char *name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    setupUi(this);
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("wdgtOne"));
+    lblPicture->setPixmap(DownloadPictures::pagePicture(1, lblPicture->minimumWidth(), lblPicture->minimumHeight()));
+    languageChange();
+    connect(bttnContinue, &QPushButton::clicked, this, &wdgtOne::onContinue);
+    connect(bttnCancel, &QPushButton::clicked, this, &wdgtOne::onCancel);
+}
+
+wdgtOne::~wdgtOne() = default;
+
+void wdgtOne::languageChange()
+{
+    retranslateUi(this);
+    textInstructions->setHtml(QStringLiteral("<ol><li>%1</li><li>%2</li><li>%3</li><li>%4</li></ol>")
+                                  .arg(tr("Plug Orv/Quen Display cable into the download connection port located on or near the Velmo unit's operator station."),
+                                       tr("Plug Orv/Quen Display cable into serial or USB port of your computer."),
+                                       tr("If the 'Found New Hardware' wizard starts, install the Quen Display USB driver and check for the new communications port."),
+                                       tr("Click Continue.")));
+}
+
+void wdgtOne::onContinue()
+{
+    qWarning("wdgtOne::onContinue(): Not implemented yet!");
+}
+
+void wdgtOne::onCancel()
+{
+    qWarning("wdgtOne::onCancel(): Not implemented yet!");
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The map side of the job workspace: a tab widget with the top view ("Top")
+// and the side view ("Side", shown first). It keeps both views at one scale
+// and pans them together along the away axis, publishes the zoom percentage
+// (the job's away extent over the width the side view shows), relays the
+// views' mouse and drawing signals under view-specific names, and sends
+// picture exports and report pages to the right view.
+
+#include <QFrame>
+#include <QList>
+#include <QString>
+
+class BaseMap;
+class MapWidget;
+class ProfileMap;
+class QCursor;
+class QPainter;
+class QPixmap;
+class QPrinter;
+class QTabWidget;
+class VakMapFrame;
+
+class MapView : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit MapView(QWidget *parent = nullptr, const char *name = nullptr);
+    ~MapView() override;
+
+    BaseMap *topMap() const { return bmap; }
+    ProfileMap *sideMap() const { return pmap; }
+    QTabWidget *tabs() const { return tabWidget; }
+    // The view on the tab that is shown.
+    VakMapFrame *currentMap() const;
+
+    // Centre of the views; the away comes from the side view.
+    void getCenter(double &away, double &lateral, double &elevation) const;
+    void saveImg(const QString &fileName, int zoomPercent);
+    void reloadPreferences();
+    QString topReport(const QString &title);
+    QString sideReport(const QString &title);
+    // The zoom percentage: the job's away extent over the side view's visible
+    // width, in whole percent (0 before the side view has painted).
+    int zoomPercent();
+
+public slots:
+    void showGrid(bool on);
+    void panTo(double away, double lateral, double elevation);
+    void panN();
+    void panW();
+    void panS();
+    void panE();
+    void panSW();
+    void panSE();
+    void panNE();
+    void panNW();
+    void setScale(int n);
+    void setScale(double n);
+    void setGrid(int mapUnits);
+    void setMouseCursor(QCursor &cursor);
+    void refreshScreen();
+    void zoomToExtent(double minAway, double minLateral, double minElevation,
+                      double maxAway, double maxLateral, double maxElevation);
+    void defaultScale(int &n);
+    void showBasePosition(double x, double y);
+    void showProfilePosition(double x, double y);
+    void onProfileMouseDown(double x, double y);
+    void onBaseMouseDown(double x, double y);
+    void onProfileMouseUp(double x, double y);
+    void onBaseMouseUp(double x, double y);
+    void onProfileMouseMoved(double x, double y);
+    void onBaseMouseMoved(double x, double y);
+
+signals:
+    void posString(QString text);
+    void profileMouseDown(double x, double y);
+    void profileMouseMoved(double x, double y);
+    void baseMouseMoved(double x, double y);
+    void baseMouseDown(double x, double y);
+    void profileMouseUp(double x, double y);
+    void baseMouseUp(double x, double y);
+    void onDrawProfile(QPainter *painter, MapWidget *canvas);
+    void onPrintProfile(QPainter *painter, MapWidget *canvas);
+    void onDrawBase(QPainter *painter, MapWidget *canvas);
+    void onPrintBase(QPainter *painter, MapWidget *canvas);
+    void showScale(int percent);
+    void getMaxExtents(double &minAway, double &minLateral, double &minElevation,
+                       double &maxAway, double &maxLateral, double &maxElevation);
+
+private:
+    // Computes the zoom percentage and emits showScale.
+    void publishZoom();
+    VakMapFrame *otherMap() const;
+
+    QTabWidget *tabWidget = nullptr;
+    BaseMap *bmap = nullptr;
+    ProfileMap *pmap = nullptr;
+};

@@ -1,0 +1,100 @@
+#include "vakreportview.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QUrl>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+VakReportView::VakReportView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
+    : ReportView(parent, name, modal, f)
+{
+    txtView->setSearchPaths({QStringLiteral(".")});
+}
+
+VakReportView::~VakReportView() = default;
+
+void VakReportView::setText(QString html)
+{
+    shownHtml = html;
+    txtView->setHtml(html);
+}
+
+int VakReportView::printHtml(QPrinter *printer, const QString &html, int firstPage)
+{
+    if (!printer)
+        return firstPage;
+    QPainter p;
+    if (!p.begin(printer))
+        return firstPage;
+    const int dpiX = printer->logicalDpiX();
+    const int dpiY = printer->logicalDpiY();
+    const int mx = dpiX * 72 / 72;
+    const int my = dpiY * 72 / 72;
+    const QRect body(mx, my, printer->width() - 2 * mx, printer->height() - 2 * my);
+    if (body.width() <= 0 || body.height() <= 0) {
+        p.end();
+        return firstPage;
+    }
+
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(printer);
+    doc.setDefaultFont(QApplication::font());
+    doc.setBaseUrl(QUrl::fromLocalFile(QDir::currentPath() + QLatin1Char('/')));
+    doc.setHtml(html);
+    doc.setPageSize(QSizeF(body.width(), body.height()));
+
+    const QFont numberFont = QApplication::font();
+    const int pages = std::max(1, doc.pageCount());
+    int page = firstPage;
+    for (int k = 0; k < pages; ++k) {
+        if (k > 0)
+            printer->newPage();
+        const double top = double(k) * body.height();
+        p.save();
+        p.translate(body.left(), body.top() - top);
+        doc.drawContents(&p, QRectF(0, top, body.width(), body.height()));
+        p.restore();
+        p.setFont(numberFont);
+        const QFontMetrics fm(numberFont, printer);
+        const QString number = QString::number(page);
+        const int baseline = body.bottom() + 1 + fm.ascent() + 5;
+        p.drawText(body.right() + 1 - fm.horizontalAdvance(number), baseline, number);
+        ++page;
+    }
+    p.end();
+    return page;
+}
+
+void VakReportView::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    const bool chosen = setupPrinter ? setupPrinter(&printer) : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
+    if (!chosen)
+        return;
+    printHtml(&printer, shownHtml, 1);
+}
+
+void VakReportView::publish()
+{
+    QString name = chooseFileName
+        ? chooseFileName()
+        : QFileDialog::getSaveFileName(this, QString(), QStringLiteral("index.htm"), tr("HTML Files (*.htm *.html)"));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix() != QLatin1String("htm"))
+        name += QStringLiteral(".htm");
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(shownHtml.toUtf8());
+    file.close();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The report window: shows an HTML report (a layer's data report or a view
+// report page), prints it with page numbers and saves it as an HTML file.
+// Relative references in the report (pictures such as "./basemap.png") are
+// looked up in the working directory.
+
+#include "reportview.h"
+
+#include <functional>
+
+class QPrinter;
+
+class VakReportView : public ReportView
+{
+    Q_OBJECT
+
+public:
+    explicit VakReportView(QWidget *parent = nullptr, const char *name = nullptr, bool modal = false,
+                           Qt::WindowFlags f = {});
+    ~VakReportView() override;
+
+    // The HTML that setText() received.
+    QString html() const { return shownHtml; }
+
+    // Prints HTML on the printer with a one-inch margin, numbering the pages
+    // from firstPage at the bottom right below the body; answers the number
+    // after the last page. A printer that cannot be opened prints nothing.
+    static int printHtml(QPrinter *printer, const QString &html, int firstPage);
+
+    // Seams: the printer set-up (false: cancelled) and the file name of the
+    // saved report (empty: cancelled). Each defaults to the real dialog.
+    std::function<bool(QPrinter *printer)> setupPrinter;
+    std::function<QString()> chooseFileName;
+
+public slots:
+    void setText(QString html) override;
+    void print() override;
+    void publish() override;
+
+private:
+    QString shownHtml;
+};

@@ -1,0 +1,738 @@
+#include "vaktoolbox.h"
+
+#include "planlayeritem.h"
+#include "tlessdata.h"
+#include "topolayeritem.h"
+#include "vakinterface.h"
+#include "vaklayerfactory.h"
+#include "vaklayeritem.h"
+#include "vaklayerkinds.h"
+#include "vakreportview.h"
+#include "vaktags.h"
+
+#include <QDataStream>
+#include <QHeaderView>
+#include <QIODevice>
+#include <QMessageBox>
+#include <QTextStream>
+#include <QTreeWidget>
+
+VakToolbox::VakToolbox(QWidget *parent, const char *name, Qt::WindowFlags f)
+    : Toolbox(parent, name, f)
+{
+    listLayer->setSortingEnabled(true);
+    listLayer->sortByColumn(0, Qt::AscendingOrder);
+    listLayer->header()->setSectionsClickable(true);
+    listLayer->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    connect(listLayer, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item, int) { dblClickHandler(item); });
+    connect(listLayer, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QTreeWidgetItem *item = listLayer->itemAt(at);
+        const QPoint global = listLayer->viewport()->mapToGlobal(at);
+        const int column = listLayer->columnAt(at.x());
+        rightPressedHandler(item, global, column);
+        rightClickHandler(item, global, column);
+    });
+    connect(listLayer, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *item, QTreeWidgetItem *) { onCurrentChanged(item); });
+
+    connect(this, &VakToolbox::getElevation, this, &VakToolbox::findElevation);
+    connect(this, &VakToolbox::getBearing, this, &VakToolbox::findBearing);
+    connect(this, &VakToolbox::getPlanParameter, this, &VakToolbox::findPlanParameter);
+
+    scale = 100;
+    reportView = new VakReportView(this, "reportView", true);
+    VakLayerKinds::registerAll();
+    factory = std::make_unique<VakLayerFactory>();
+
+    topoLayer = new TopoLayerItem(listLayer);
+    topoLayer->initConnections(this);
+    planLayer = new PlanLayerItem(listLayer);
+    planLayer->initConnections(this);
+    selectRow(topoLayer);
+}
+
+VakToolbox::~VakToolbox()
+{
+    // The rows go first, while the toolbox they are tied to is still whole.
+    listLayer->clear();
+}
+
+// --- layer list ----------------------------------------------------------
+
+VakInterface *VakToolbox::layerOf(QTreeWidgetItem *row) const
+{
+    return dynamic_cast<VakInterface *>(row);
+}
+
+std::vector<VakLayerItem *> VakToolbox::layerItems() const
+{
+    std::vector<VakLayerItem *> rows;
+    const int n = listLayer->topLevelItemCount();
+    rows.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i)
+        if (auto *item = dynamic_cast<VakLayerItem *>(listLayer->topLevelItem(i)))
+            rows.push_back(item);
+    return rows;
+}
+
+TopoLayerItem *VakToolbox::topoLayerItem() const
+{
+    return topoLayer.data();
+}
+
+PlanLayerItem *VakToolbox::planLayerItem() const
+{
+    return planLayer.data();
+}
+
+VakInterface *VakToolbox::currentLayer() const
+{
+    return layerOf(listLayer->currentItem());
+}
+
+void VakToolbox::selectRow(QTreeWidgetItem *row)
+{
+    if (!row)
+        return;
+    listLayer->setCurrentItem(row);
+    row->setSelected(true);
+}
+
+PlanLayerItem *VakToolbox::replacePlanLayer()
+{
+    delete planLayer.data();
+    planLayer = new PlanLayerItem(listLayer);
+    planLayer->initConnections(this);
+    return planLayer.data();
+}
+
+TopoLayerItem *VakToolbox::replaceTopoLayer()
+{
+    delete topoLayer.data();
+    topoLayer = new TopoLayerItem(listLayer);
+    topoLayer->initConnections(this);
+    return topoLayer.data();
+}
+
+void VakToolbox::ensureJobLayers()
+{
+    if (!topoLayer)
+        replaceTopoLayer();
+    if (!planLayer)
+        replacePlanLayer();
+}
+
+bool VakToolbox::ask(const QString &caption, const QString &text)
+{
+    if (confirm)
+        return confirm(caption, text);
+    return QMessageBox::warning(this, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+void VakToolbox::addLayer()
+{
+    emit autoSave();
+    VakLayerItem *item = nullptr;
+    if (chooseKind) {
+        const int code = chooseKind();
+        if (code != VakLayerCode::Ask)
+            item = factory->createLayer(listLayer, code);
+    } else {
+        item = factory->newLayer(listLayer, VakLayerCode::Ask);
+    }
+    if (!item)
+        return;
+    item->initConnections(this);
+    VakInterface *layer = layerOf(item);
+    bool kept = false;
+    try {
+        kept = layer && layer->editProperties();
+    } catch (...) {
+        kept = false;
+    }
+    if (!kept) {
+        delete item;
+        return;
+    }
+    selectRow(item);
+}
+
+void VakToolbox::removeLayer()
+{
+    emit autoSave();
+    QTreeWidgetItem *row = listLayer->currentItem();
+    if (row) {
+        auto *item = dynamic_cast<VakLayerItem *>(row);
+        if (!item) {
+            delete row;
+        } else {
+            const QString caption = item->getName();
+            const int code = item->getType();
+            if (code == VakLayerCode::Plan && item == static_cast<VakLayerItem *>(planLayer.data())) {
+                if (ask(caption, tr("Do you wish to remove all data points?"))) {
+                    selectRow(replacePlanLayer());
+                    emit updatePlan();
+                }
+            } else if (code == VakLayerCode::Topo && item == static_cast<VakLayerItem *>(topoLayer.data())) {
+                if (ask(caption, tr("Do you wish to remove all data points?"))) {
+                    selectRow(replaceTopoLayer());
+                    emit updateTopo();
+                }
+            } else if (ask(caption, tr("Do you wish to remove this layer and delete it's data?"))) {
+                delete item;
+                ensureJobLayers();
+            }
+        }
+    }
+    emit updateMap();
+}
+
+void VakToolbox::save(QDataStream &s)
+{
+    const int n = listLayer->topLevelItemCount();
+    s << qint32(n);
+    for (int i = 0; i < n; ++i) {
+        QTreeWidgetItem *row = listLayer->topLevelItem(i);
+        auto *item = dynamic_cast<VakLayerItem *>(row);
+        VakInterface *layer = layerOf(row);
+        if (!item || !layer) {
+            s << qint32(VakLayerCode::Ask);
+            continue;
+        }
+        s << qint32(item->getType());
+        layer->save(s);
+    }
+}
+
+bool VakToolbox::load(QDataStream &s)
+{
+    // Layers read so far, in no list yet: they reach the list only when the
+    // whole list has been read.
+    std::vector<std::unique_ptr<VakLayerItem>> fresh;
+    TopoLayerItem *topo = nullptr;
+    PlanLayerItem *plan = nullptr;
+    try {
+        qint32 count = 0;
+        s >> count;
+        if (s.status() != QDataStream::Ok || count < 0)
+            return false;
+        // Every layer takes at least its four-byte type code.
+        if (QIODevice *d = s.device(); d && !d->isSequential() && qint64(count) > d->bytesAvailable() / 4)
+            return false;
+        for (qint32 i = 0; i < count; ++i) {
+            qint32 code = 0;
+            s >> code;
+            if (s.status() != QDataStream::Ok)
+                return false;
+            VakLayerItem *item = factory->createLayer(nullptr, code);
+            if (!item)
+                return false;
+            fresh.emplace_back(item);
+            item->initConnections(this);
+            VakInterface *layer = layerOf(item);
+            if (!layer || !layer->load(s) || s.status() != QDataStream::Ok)
+                return false;
+            if (code == VakLayerCode::Topo) {
+                auto *t = dynamic_cast<TopoLayerItem *>(item);
+                if (!t || topo)
+                    return false;
+                topo = t;
+            } else if (code == VakLayerCode::Plan) {
+                auto *p = dynamic_cast<PlanLayerItem *>(item);
+                if (!p || plan)
+                    return false;
+                plan = p;
+            }
+        }
+    } catch (...) {
+        return false;
+    }
+
+    listLayer->clear();
+    for (auto &item : fresh)
+        listLayer->addTopLevelItem(item.release());
+    topoLayer = topo;
+    planLayer = plan;
+    ensureJobLayers();
+    selectRow(topoLayer);
+    emit updateTopo();
+    emit updateMap();
+    return true;
+}
+
+void VakToolbox::saveDXF(QTextStream &s)
+{
+    for (VakLayerItem *item : layerItems())
+        if (VakInterface *layer = layerOf(item))
+            layer->saveDXF(s, item->getType());
+}
+
+// --- extents -------------------------------------------------------------
+
+void VakToolbox::getExtent(double &minAway, double &minLateral, double &minElevation,
+                           double &maxAway, double &maxLateral, double &maxElevation)
+{
+    if (VakInterface *layer = currentLayer())
+        layer->getExtent(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
+}
+
+namespace {
+
+struct Box {
+    double v[6] = {0, 0, 0, 0, 0, 0};
+    void unite(const Box &o)
+    {
+        for (int i = 0; i < 3; ++i) {
+            v[i] = std::min(v[i], o.v[i]);
+            v[i + 3] = std::max(v[i + 3], o.v[i + 3]);
+        }
+    }
+};
+
+} // namespace
+
+void VakToolbox::getMaxExtents(double &minAway, double &minLateral, double &minElevation,
+                               double &maxAway, double &maxLateral, double &maxElevation)
+{
+    Box all;
+    bool first = true;
+    for (VakLayerItem *item : layerItems()) {
+        VakInterface *layer = layerOf(item);
+        if (!layer)
+            continue;
+        Box b;
+        layer->getExtent(b.v[0], b.v[1], b.v[2], b.v[3], b.v[4], b.v[5]);
+        if (first)
+            all = b;
+        else
+            all.unite(b);
+        first = false;
+    }
+    minAway = all.v[0];
+    minLateral = all.v[1];
+    minElevation = all.v[2];
+    maxAway = all.v[3];
+    maxLateral = all.v[4];
+    maxElevation = all.v[5];
+}
+
+bool VakToolbox::getStrictMaxExtents(double &minAway, double &minLateral, double &minElevation,
+                                     double &maxAway, double &maxLateral, double &maxElevation)
+{
+    Box all;
+    bool any = false;
+    for (VakLayerItem *item : layerItems()) {
+        VakInterface *layer = layerOf(item);
+        if (!layer)
+            continue;
+        Box b;
+        if (!layer->getStrictExtent(b.v[0], b.v[1], b.v[2], b.v[3], b.v[4], b.v[5]))
+            continue;
+        if (any)
+            all.unite(b);
+        else
+            all = b;
+        any = true;
+    }
+    minAway = all.v[0];
+    minLateral = all.v[1];
+    minElevation = all.v[2];
+    maxAway = all.v[3];
+    maxLateral = all.v[4];
+    maxElevation = all.v[5];
+    return any;
+}
+
+bool VakToolbox::getLowestPoint(double &away, double &lateral, double &elevation)
+{
+    TLessData first, last;
+    connect(&first, SIGNAL(getElevation(double, double &)), this, SIGNAL(getElevation(double, double &)));
+    connect(&last, SIGNAL(getElevation(double, double &)), this, SIGNAL(getElevation(double, double &)));
+    first.setDeleted(true);
+    first.setModified(false);
+    last.setDeleted(true);
+    last.setModified(true);
+    emit getPlanParameter(first);
+    first.updateDepth();
+    emit getPlanParameter(last);
+    last.updateDepth();
+    if (first.isDeleted() || last.isDeleted())
+        return false;
+    const double start = VakRecords::awayOf(first);
+    const double end = VakRecords::awayOf(last);
+
+    bool found = false;
+    double a = 0, l = 0, e = 0;
+    for (VakLayerItem *item : layerItems()) {
+        switch (item->getType()) {
+        case VakLayerCode::Bore:
+        case VakLayerCode::Ream:
+        case VakLayerCode::Text:
+        case VakLayerCode::Plan:
+            continue;
+        default:
+            break;
+        }
+        VakInterface *layer = layerOf(item);
+        double pa = 0, pl = 0, pe = 0;
+        if (!layer || !layer->getLowestPoint(pa, pl, pe))
+            continue;
+        if (!found || (pe < e && start <= pa && pa <= end)) {
+            a = pa;
+            l = pl;
+            e = pe;
+            found = true;
+        }
+    }
+    if (found) {
+        away = a;
+        lateral = l;
+        elevation = e;
+    }
+    return found;
+}
+
+// --- edit forwarding -----------------------------------------------------
+
+void VakToolbox::emitCursor(QCursor &(VakInterface::*which)())
+{
+    VakInterface *layer = currentLayer();
+    QCursor cursor = layer ? (layer->*which)() : QCursor(Qt::ForbiddenCursor);
+    emit setMouseCursor(cursor);
+}
+
+void VakToolbox::useDrawCursor()
+{
+    emitCursor(&VakInterface::getDrawCursor);
+}
+
+void VakToolbox::useSelectCursor()
+{
+    emitCursor(&VakInterface::getSelectCursor);
+}
+
+void VakToolbox::useMoveCursor()
+{
+    emitCursor(&VakInterface::getMoveCursor);
+}
+
+void VakToolbox::useEraseCursor()
+{
+    emitCursor(&VakInterface::getEraseCursor);
+}
+
+bool VakToolbox::addItemAt(double away, double lateral, double elevation)
+{
+    emit autoSave();
+    VakInterface *layer = currentLayer();
+    return layer && layer->addItemAt(away, lateral, elevation);
+}
+
+bool VakToolbox::addItem()
+{
+    VakInterface *layer = currentLayer();
+    if (!layer)
+        return false;
+    emit autoSave();
+    return layer->addItem();
+}
+
+bool VakToolbox::selectBase(double away, double lateral)
+{
+    VakInterface *layer = currentLayer();
+    if (!layer || !layer->selectBase(away, lateral))
+        return false;
+    emit autoSave();
+    return true;
+}
+
+bool VakToolbox::selectProfile(double away, double elevation)
+{
+    VakInterface *layer = currentLayer();
+    if (!layer || !layer->selectProfile(away, elevation))
+        return false;
+    emit autoSave();
+    return true;
+}
+
+bool VakToolbox::selectNext()
+{
+    VakInterface *layer = currentLayer();
+    if (!layer)
+        return false;
+    const bool moved = layer->selectNext();
+    double a = 0, l = 0, e = 0;
+    layer->currentPosition(a, l, e);
+    emit panTo(a, l, e);
+    return moved;
+}
+
+bool VakToolbox::selectPrev()
+{
+    VakInterface *layer = currentLayer();
+    if (!layer)
+        return false;
+    const bool moved = layer->selectPrev();
+    double a = 0, l = 0, e = 0;
+    layer->currentPosition(a, l, e);
+    emit panTo(a, l, e);
+    return moved;
+}
+
+bool VakToolbox::editItem()
+{
+    emit autoSave();
+    VakInterface *layer = currentLayer();
+    return layer && layer->editItem();
+}
+
+bool VakToolbox::editBase(double away, double lateral)
+{
+    VakInterface *layer = currentLayer();
+    return layer && layer->editBase(away, lateral);
+}
+
+bool VakToolbox::editProfile(double away, double elevation)
+{
+    VakInterface *layer = currentLayer();
+    return layer && layer->editProfile(away, elevation);
+}
+
+bool VakToolbox::moveBase(double away, double lateral)
+{
+    VakInterface *layer = currentLayer();
+    return layer && layer->moveBase(away, lateral);
+}
+
+bool VakToolbox::moveProfile(double away, double elevation)
+{
+    VakInterface *layer = currentLayer();
+    return layer && layer->moveProfile(away, elevation);
+}
+
+bool VakToolbox::deleteItem()
+{
+    VakInterface *layer = currentLayer();
+    if (!layer)
+        return false;
+    if (!ask(tr("Confirm Deletion"), tr("Do you wish to remove this item and delete it's data?")))
+        return false;
+    emit autoSave();
+    return layer->deleteItem();
+}
+
+bool VakToolbox::canImport()
+{
+    VakInterface *layer = currentLayer();
+    return layer && layer->canImport();
+}
+
+bool VakToolbox::canExport()
+{
+    VakInterface *layer = currentLayer();
+    return layer && layer->canExport();
+}
+
+int VakToolbox::printReport(QPrinter *printer, int firstPage)
+{
+    VakInterface *layer = currentLayer();
+    if (!layer)
+        return firstPage;
+    QString job;
+    emit getJobname(job);
+    return VakReportView::printHtml(printer, layer->createReport(job), firstPage);
+}
+
+// --- list handlers -------------------------------------------------------
+
+void VakToolbox::dblClickHandler(QTreeWidgetItem *item)
+{
+    emit autoSave();
+    if (VakInterface *layer = layerOf(item)) {
+        layer->editProperties();
+        emit updateMap();
+    }
+}
+
+void VakToolbox::rightClickHandler(QTreeWidgetItem *, const QPoint &, int)
+{
+}
+
+void VakToolbox::rightPressedHandler(QTreeWidgetItem *row, const QPoint &, int)
+{
+    auto *item = dynamic_cast<VakLayerItem *>(row);
+    if (!item)
+        return;
+    const int id = choosePopup ? choosePopup(item) : item->popupMenu();
+    if (id < 0 || id > 2)
+        return;
+    emit autoSave();
+    if (VakInterface *layer = layerOf(item)) {
+        if (id == VakLayerItem::MenuAddItem)
+            layer->addItem();
+        else if (id == VakLayerItem::MenuProperties)
+            layer->editProperties();
+    }
+    emit updateMap();
+}
+
+void VakToolbox::onCurrentChanged(QTreeWidgetItem *)
+{
+    emit resetToolbar();
+    emit updateMap();
+}
+
+void VakToolbox::editLayer()
+{
+    emit autoSave();
+    if (VakInterface *layer = currentLayer())
+        layer->editProperties();
+    emit updateMap();
+}
+
+void VakToolbox::importData()
+{
+    if (VakInterface *layer = currentLayer()) {
+        emit autoSave();
+        layer->importData();
+    }
+}
+
+void VakToolbox::exportData()
+{
+    if (VakInterface *layer = currentLayer()) {
+        emit autoSave();
+        layer->exportData();
+    }
+}
+
+void VakToolbox::viewLayer()
+{
+    VakInterface *layer = currentLayer();
+    if (!layer)
+        return;
+    QString job;
+    emit getJobname(job);
+    reportView->setText(layer->createReport(job));
+    if (runDialog)
+        runDialog(reportView);
+    else
+        reportView->exec();
+}
+
+void VakToolbox::nextLayer()
+{
+    const int i = listLayer->indexOfTopLevelItem(listLayer->currentItem());
+    if (i >= 0 && i + 1 < listLayer->topLevelItemCount())
+        selectRow(listLayer->topLevelItem(i + 1));
+    emit resetToolbar();
+    emit updateMap();
+}
+
+void VakToolbox::prevLayer()
+{
+    const int i = listLayer->indexOfTopLevelItem(listLayer->currentItem());
+    if (i > 0)
+        selectRow(listLayer->topLevelItem(i - 1));
+    emit resetToolbar();
+    emit updateMap();
+}
+
+void VakToolbox::toggleListLayer()
+{
+    listLayer->setVisible(listLayer->isHidden());
+}
+
+// --- drawing -------------------------------------------------------------
+
+void VakToolbox::drawBase(QPainter *p, MapWidget *map)
+{
+    for (VakLayerItem *item : layerItems())
+        if (VakInterface *layer = layerOf(item))
+            layer->drawBase(p, map);
+    if (VakInterface *layer = currentLayer())
+        layer->drawBaseSelection(p, map);
+}
+
+void VakToolbox::drawProfile(QPainter *p, MapWidget *map)
+{
+    for (VakLayerItem *item : layerItems())
+        if (VakInterface *layer = layerOf(item))
+            layer->drawProfile(p, map);
+    if (VakInterface *layer = currentLayer())
+        layer->drawProfileSelection(p, map);
+}
+
+void VakToolbox::printBase(QPainter *p, MapWidget *map)
+{
+    for (VakLayerItem *item : layerItems())
+        if (VakInterface *layer = layerOf(item))
+            layer->printBase(p, map);
+}
+
+void VakToolbox::printProfile(QPainter *p, MapWidget *map)
+{
+    for (VakLayerItem *item : layerItems())
+        if (VakInterface *layer = layerOf(item))
+            layer->printProfile(p, map);
+}
+
+// --- questions between layers --------------------------------------------
+
+void VakToolbox::findElevation(double away, double &elevation)
+{
+    if (topoLayer)
+        topoLayer->getElevation(away, elevation);
+}
+
+void VakToolbox::findBearing(int &bearing)
+{
+    if (topoLayer)
+        bearing = topoLayer->TopoDoc::getBearing();
+}
+
+void VakToolbox::checkTopo(double away, bool *covered)
+{
+    if (covered && topoLayer)
+        *covered = topoLayer->checkTopo(away);
+}
+
+void VakToolbox::findPlanParameter(TLessData &pipe)
+{
+    if (planLayer)
+        planLayer->getPlanParameter(pipe);
+}
+
+// --- pan, zoom, grid -----------------------------------------------------
+
+void VakToolbox::goE() { emit panE(); }
+void VakToolbox::goN() { emit panN(); }
+void VakToolbox::goNE() { emit panNE(); }
+void VakToolbox::goNW() { emit panNW(); }
+void VakToolbox::goS() { emit panS(); }
+void VakToolbox::goSE() { emit panSE(); }
+void VakToolbox::goSW() { emit panSW(); }
+void VakToolbox::goW() { emit panW(); }
+
+void VakToolbox::zoomIn()
+{
+    scale = std::max(1, scale / 2);
+    emit setScale(scale);
+}
+
+void VakToolbox::zoomOut()
+{
+    // Doubling stops short of overflowing.
+    if (scale <= std::numeric_limits<int>::max() / 2)
+        scale *= 2;
+    emit setScale(scale);
+}
+
+void VakToolbox::setGridSize(int metres)
+{
+    emit autoSave();
+    emit setGrid(metres * 1000);
+}

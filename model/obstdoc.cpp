@@ -317,13 +317,7 @@ bool ObstDoc::deleteItem()
 
 bool ObstDoc::select(double away, double other, bool profile)
 {
-    if (hidden)
-        return false;
-    const long i = VakRecords::findNear(points, away, other, profile);
-    if (i < 0)
-        return false;
-    current = points[std::size_t(i)].get();
-    return true;
+    return !hidden && VakRecords::selectNear(points, current, away, other, profile);
 }
 
 bool ObstDoc::selectBase(double away, double lateral)

@@ -216,28 +216,6 @@ bool eraseCurrent(std::vector<std::unique_ptr<T>> &list, T *&current)
     return true;
 }
 
-// Moves current to the record after it, wrapping to the first (to the first
-// when there is no current record); nothing on an empty list.
-template <class T>
-void stepNext(const std::vector<std::unique_ptr<T>> &list, T *&current)
-{
-    if (list.empty())
-        return;
-    const long i = indexOf(list, current);
-    current = (i < 0 || std::size_t(i) + 1 >= list.size()) ? list.front().get() : list[std::size_t(i) + 1].get();
-}
-
-// Moves current to the record before it, wrapping to the last (to the last
-// when there is no current record); nothing on an empty list.
-template <class T>
-void stepPrev(const std::vector<std::unique_ptr<T>> &list, T *&current)
-{
-    if (list.empty())
-        return;
-    const long i = indexOf(list, current);
-    current = i <= 0 ? list.back().get() : list[std::size_t(i) - 1].get();
-}
-
 // The record of lowest elevation, the first one in list order on ties; null
 // for an empty list.
 template <class T>

@@ -2,15 +2,11 @@
 
 #include <QtDebug>
 
-static void initStartupPictures()
-{
-    Q_INIT_RESOURCE(startup);
-}
-
 Chooser::Chooser(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
     : QDialog(parent, f)
 {
-    initStartupPictures();
+    // The pictures of the start-up dialogs are compiled into the workspace library.
+    Q_INIT_RESOURCE(startup);
     setupUi(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("Chooser"));
     setModal(modal);

@@ -2,16 +2,11 @@
 
 #include <QtDebug>
 
-// The pictures of the start-up dialogs are compiled into the workspace library.
-static void initStartupPictures()
-{
-    Q_INIT_RESOURCE(startup);
-}
-
 ControlPanel::ControlPanel(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
     : QDialog(parent, f)
 {
-    initStartupPictures();
+    // The pictures of the start-up dialogs are compiled into the workspace library.
+    Q_INIT_RESOURCE(startup);
     setupUi(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("ControlPanel"));
     setModal(modal);

@@ -39,4 +39,10 @@ public:
 
     // The pixel of a model point, through map units.
     static QPoint pixelOf(MapWidget *map, double x, double y);
+    // The pixel of a record: (away, elevation) in the side view, (away, lateral)
+    // in the top view.
+    static QPoint pixelOf(MapWidget *map, const VakData &r, bool profile)
+    {
+        return pixelOf(map, VakRecords::awayOf(r), profile ? VakRecords::elevationOf(r) : VakRecords::lateralOf(r));
+    }
 };

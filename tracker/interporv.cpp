@@ -70,8 +70,10 @@ void InterpOrv::process()
             return;
         std::memcpy(m_record.data(), buffer(), DataOrv::RecordSize);
         toSync();
+        m_record.setRefused(false);
         emit sendStore(&m_record);
-        sendWord();
+        if (!m_record.isRefused())
+            sendWord();
         return;
     case 7: // job count
         if (m_received != m_expected)

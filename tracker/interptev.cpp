@@ -68,8 +68,10 @@ void InterpTev::process()
     case 3: // the record to store
         std::memcpy(m_record.data(), buffer(), DataTev::RecordSize);
         toSync();
+        m_record.setRefused(false);
         emit sendStore(&m_record);
-        sendWord();
+        if (!m_record.isRefused())
+            sendWord();
         return;
     default:
         toSync();

@@ -19,6 +19,11 @@ public:
 
     int getStatus() const { return status; }
     void setStatus(int s) { status = s; }
+    // A handler that does not take a stored record refuses it: the display
+    // then gets no reply word for it. The protocol clears the mark before
+    // every store.
+    bool isRefused() const { return refused; }
+    void setRefused(bool on) { refused = on; }
 
     // Stream form of the display job files: Q_INT32 status, Q_INT32 size, then
     // the bytes one Q_INT8 each.
@@ -34,4 +39,5 @@ public:
 protected:
     std::vector<unsigned char> bytes;
     int status = 0;
+    bool refused = false;
 };

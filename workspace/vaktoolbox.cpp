@@ -14,6 +14,7 @@
 #include "vakplanner.h"
 #include "vakreverser.h"
 #include "vaktags.h"
+#include "vectorstate.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -658,6 +659,7 @@ void VakToolbox::toggleListLayer()
 
 void VakToolbox::drawBase(QPainter *p, MapWidget *map)
 {
+    VectorState::clearUpperHalves();
     for (VakLayerItem *item : layerItems())
         if (VakInterface *layer = layerOf(item))
             layer->drawBase(p, map);
@@ -667,6 +669,7 @@ void VakToolbox::drawBase(QPainter *p, MapWidget *map)
 
 void VakToolbox::drawProfile(QPainter *p, MapWidget *map)
 {
+    VectorState::clearUpperHalves();
     for (VakLayerItem *item : layerItems())
         if (VakInterface *layer = layerOf(item))
             layer->drawProfile(p, map);

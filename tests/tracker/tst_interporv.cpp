@@ -57,6 +57,7 @@ struct Fixture {
     QByteArray downloaded;
     QStringList messages;
     int storeStatus = 7;
+    int refuseStores = 0;    // the next stores that the handler refuses
 
     Fixture()
     {
@@ -64,6 +65,12 @@ struct Fixture {
         QObject::connect(&link, &InterpOrv::sendStore, [this](DataOrv *r) {
             if (!r->isValid())
                 throw "Checksum failed";
+            if (refuseStores > 0) {
+                --refuseStores;
+                r->setStatus(99);
+                r->setRefused(true);
+                return;
+            }
             stored << QByteArray(reinterpret_cast<char *>(r->data()), r->size());
             r->setStatus(storeStatus);
         });
@@ -106,6 +113,7 @@ private slots:
     void progressWindow();
     void cancelDownload();
     void badChecksumGetsNoReply();
+    void refusedStoreGetsNoReply();
     void lineNoise();
     void vanishedPort();
     void modalHandlerDoesNotRerunStep();
@@ -293,6 +301,26 @@ void TstInterpOrv::badChecksumGetsNoReply()
     QCOMPARE(toHex(silent), QString());
     QCOMPARE(toHex(got), QStringLiteral("07 00"));
     QCOMPARE(f.messages, QStringList{"Checksum failed:Interp::Poll"});
+    QCOMPARE(f.stored, QList<QByteArray>{orvRecord(6)});
+    QVERIFY(f.link.isPolling());
+}
+
+// A store the handler refuses gets no reply word; the next one is answered
+// as usual (the mark does not stay on the record).
+void TstInterpOrv::refusedStoreGetsNoReply()
+{
+    Fixture f;
+    f.refuseStores = 1;
+    QByteArray silent, got;
+    QVERIFY(f.play([&](SimDisplay &d) {
+        d.send(hex("01 02") + orvRecord(4));
+        silent = d.drain(200);
+        d.send(hex("01 02") + orvRecord(6));
+        got = d.expect(2);
+    }));
+    QCOMPARE(toHex(silent), QString());
+    QCOMPARE(toHex(got), QStringLiteral("07 00"));
+    QCOMPARE(f.messages, QStringList());
     QCOMPARE(f.stored, QList<QByteArray>{orvRecord(6)});
     QVERIFY(f.link.isPolling());
 }

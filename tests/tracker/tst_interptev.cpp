@@ -19,12 +19,19 @@ struct Fixture {
     int deletes = 0;
     int queries = 0;
     QStringList messages;
+    int refuseStores = 0;    // the next stores that the handler refuses
 
     Fixture()
     {
         QObject::connect(&link, &InterpTev::sendStore, [this](DataTev *r) {
             if (!r->isValid())
                 throw "Checksum failed";
+            if (refuseStores > 0) {
+                --refuseStores;
+                r->setStatus(99);
+                r->setRefused(true);
+                return;
+            }
             stored << QByteArray(reinterpret_cast<char *>(r->data()), r->size());
             r->setStatus(3);
         });
@@ -58,6 +65,7 @@ private slots:
     void commands();
     void recordSplitAcrossPasses();
     void badRecordGetsNoReply();
+    void refusedStoreGetsNoReply();
     void vanishedPort();
 };
 
@@ -145,6 +153,24 @@ void TstInterpTev::badRecordGetsNoReply()
     QCOMPARE(toHex(got), QStringLiteral("01"));
     QCOMPARE(f.messages, QStringList{"Checksum failed:Interp::Poll"});
     QVERIFY(f.stored.isEmpty());
+}
+
+void TstInterpTev::refusedStoreGetsNoReply()
+{
+    Fixture f;
+    f.refuseStores = 1;
+    const QByteArray record = hex("01 02 03 04 11 11 22 22 33 33 44 44");
+    QByteArray silent, got;
+    QVERIFY(f.play([&](SimDisplay &d) {
+        d.send(hex("00 02") + record);
+        silent = d.drain(200);
+        d.send(hex("00 02") + record);
+        got = d.expect(2);
+    }));
+    QCOMPARE(toHex(silent), QString());
+    QCOMPARE(toHex(got), QStringLiteral("03 00"));
+    QCOMPARE(f.messages, QStringList());
+    QCOMPARE(f.stored, QList<QByteArray>{record});
 }
 
 void TstInterpTev::vanishedPort()

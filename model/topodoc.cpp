@@ -102,16 +102,12 @@ bool TopoDoc::getStrictExtent(double &minAway, double &minLateral, double &minEl
 
 bool TopoDoc::getLowestPoint(double &away, double &lateral, double &elevation)
 {
-    if (points.empty())
+    const TopoData *low = VakRecords::lowest(points);
+    if (!low)
         return false;
-    const TopoData *lowest = points.front().get();
-    for (const auto &p : points) {
-        if (elevationOf(*p) < elevationOf(*lowest))
-            lowest = p.get();
-    }
-    away = awayOf(*lowest);
-    lateral = lateralOf(*lowest);
-    elevation = elevationOf(*lowest);
+    away = awayOf(*low);
+    lateral = lateralOf(*low);
+    elevation = elevationOf(*low);
     return true;
 }
 

@@ -884,8 +884,9 @@ void TstVakToolbox::lowestPointOfSurroundings()
     QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{0, 0, 10}, {30, 0, 8}, {100, 0, 10}})));
     QVERIFY(tb.planLayerItem()->addPoint(false, 10, 0, 5));
     QVERIFY(tb.planLayerItem()->addPoint(false, 90, 0, 5));
-    // "A" comes first and is taken whatever its away; the ground's lower
-    // point inside the plan replaces it, "c" lies outside and does not.
+    // Only points between the plan's ends count: "A" comes first but lies
+    // beyond the exit, "c" is lower but lies beyond it too; the ground's
+    // lowest point inside the plan is taken.
     auto *first = new FakeLayer(tb.listLayer, "A");
     first->box[0] = 200, first->box[1] = 1, first->box[2] = 9;
     auto *outside = new FakeLayer(tb.listLayer, "c");
@@ -893,6 +894,12 @@ void TstVakToolbox::lowestPointOfSurroundings()
     QVERIFY(tb.getLowestPoint(a, l, e));
     QCOMPARE(a, 30.0);
     QCOMPARE(e, 8.0);
+
+    // Nothing inside the plan: no lowest point at all.
+    QVERIFY(loadInto(tb.replaceTopoLayer(), topoRecord({{95, 0, 1}})));
+    a = l = e = -1;
+    QVERIFY(!tb.getLowestPoint(a, l, e));
+    QCOMPARE(a, -1.0);
 }
 
 void TstVakToolbox::everyKindRoundTripsAndDraws_data()

@@ -4,9 +4,11 @@
 
 #include "boredoc.h"
 #include "featlayeritem.h"
+#include "imagelayeritem.h"
 #include "planlayeritem.h"
 #include "spinangle.h"
 #include "spinlength.h"
+#include "textlayeritem.h"
 #include "tlessdata.h"
 #include "topodata.h"
 #include "topolayeritem.h"
@@ -322,11 +324,15 @@ void TstWizardDrivers::buildJob(VakToolbox &tb)
     };
     tb.planWizard();
     QCOMPARE(boresOf(tb).size(), size_t(1));
-    auto *line = new FeatLayerItem(tb.listLayer);
-    line->initConnections(&tb);
-    auto answer = VakTest::acceptNextDialog();
-    QVERIFY(line->addItemAt(20.0, 3.0, 0.0));
-    QVERIFY(answer.shown());
+    // One item each in a line feature, a text note and a picture layer.
+    const std::array<VakLayerItem *, 3> sites{new FeatLayerItem(tb.listLayer), new TextLayerItem(tb.listLayer),
+                                              new ImageLayerItem(tb.listLayer)};
+    for (VakLayerItem *item : sites) {
+        item->initConnections(&tb);
+        auto answer = VakTest::acceptNextDialog();
+        QVERIFY(dynamic_cast<VakInterface *>(item)->addItemAt(20.0, 3.0, 0.0));
+        QVERIFY(answer.shown());
+    }
     tb.runDialog = {};
 }
 
@@ -380,6 +386,18 @@ void TstWizardDrivers::reverseWithBackup()
     }
     QVERIFY(qAbs(tb.topoLayerItem()->point(1).getAwayMm() - (2 * c - 30) * 1000) <= 1);
     QCOMPARE(tb.topoLayerItem()->point(1).getLateralMm(), -1000);
+    int sites = 0;
+    for (VakLayerItem *item : tb.layerItems()) {
+        const int type = item->getType();
+        if (type != VakLayerCode::Line && type != VakLayerCode::Text && type != VakLayerCode::Image)
+            continue;
+        double a = 0, l = 0, e = 0;
+        dynamic_cast<VakInterface *>(item)->currentPosition(a, l, e);
+        QVERIFY2(qAbs(a - (2 * c - 20.0)) < 1e-9, qPrintable(QString::number(a)));
+        QCOMPARE(l, -3.0);
+        ++sites;
+    }
+    QCOMPARE(sites, 3);
     // The bore starts again at the new first plan point.
     double entryAway = 0;
     boresOf(tb).front()->displayList().front()->getAway(entryAway);

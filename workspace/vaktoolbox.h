@@ -214,6 +214,9 @@ private:
     VakInterface *layerOf(QTreeWidgetItem *row) const;
     void emitCursor(QCursor &(VakInterface::*which)());
     bool ask(const QString &caption, const QString &text);
+    // The current layer's next or previous item; the views centre on the
+    // current item whether it moved or not.
+    bool stepAndCentre(bool next);
     void selectRow(QTreeWidgetItem *row);
     // Keeps one topography and one plan layer in the list.
     void ensureJobLayers();

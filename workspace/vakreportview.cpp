@@ -34,15 +34,24 @@ int VakReportView::printHtml(QPrinter *printer, const QString &html, int firstPa
     QPainter p;
     if (!p.begin(printer))
         return firstPage;
+    const int next = printHtml(&p, printer, html, firstPage, false);
+    p.end();
+    return next;
+}
+
+int VakReportView::printHtml(QPainter *painter, QPrinter *printer, const QString &html, int firstPage,
+                             bool continued)
+{
+    if (!painter || !printer || !painter->isActive())
+        return firstPage;
+    QPainter &p = *painter;
     const int dpiX = printer->logicalDpiX();
     const int dpiY = printer->logicalDpiY();
     const int mx = dpiX * 72 / 72;
     const int my = dpiY * 72 / 72;
     const QRect body(mx, my, printer->width() - 2 * mx, printer->height() - 2 * my);
-    if (body.width() <= 0 || body.height() <= 0) {
-        p.end();
+    if (body.width() <= 0 || body.height() <= 0)
         return firstPage;
-    }
 
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(printer);
@@ -55,7 +64,7 @@ int VakReportView::printHtml(QPrinter *printer, const QString &html, int firstPa
     const int pages = std::max(1, doc.pageCount());
     int page = firstPage;
     for (int k = 0; k < pages; ++k) {
-        if (k > 0)
+        if (k > 0 || continued)
             printer->newPage();
         const double top = double(k) * body.height();
         p.save();
@@ -69,7 +78,6 @@ int VakReportView::printHtml(QPrinter *printer, const QString &html, int firstPa
         p.drawText(body.right() + 1 - fm.horizontalAdvance(number), baseline, number);
         ++page;
     }
-    p.end();
     return page;
 }
 

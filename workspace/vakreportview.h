@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QPainter;
 class QPrinter;
 
 class VakReportView : public ReportView
@@ -26,6 +27,9 @@ public:
     // from firstPage at the bottom right below the body; answers the number
     // after the last page. A printer that cannot be opened prints nothing.
     static int printHtml(QPrinter *printer, const QString &html, int firstPage);
+    // The same with a painter already active on the printer, after a new page
+    // when `continued`.
+    static int printHtml(QPainter *painter, QPrinter *printer, const QString &html, int firstPage, bool continued);
 
     // Seams: the printer set-up (false: cancelled) and the file name of the
     // saved report (empty: cancelled). Each defaults to the real dialog.

@@ -435,13 +435,13 @@ QByteArray streamBytes(const std::function<void(QDataStream &)> &write)
     return out;
 }
 
-QByteArray readFile(const QString &path)
+QByteArray readWholeFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+bool writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();

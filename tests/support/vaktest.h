@@ -133,8 +133,8 @@ QString toHex(const QByteArray &bytes);
 
 // A file's whole content ("<unreadable>" when it cannot be read), and a file
 // written with exactly these bytes.
-QByteArray readFile(const QString &path);
-bool writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readWholeFile(const QString &path);
+bool writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // Bytes written by `write` through a stream prepared for the job-file form.
 QByteArray streamBytes(const std::function<void(QDataStream &)> &write);

@@ -22,8 +22,8 @@
 
 namespace {
 
-using VakTest::readFile;
-using VakTest::writeFile;
+const auto readFile = VakTest::readWholeFile;
+const auto writeFile = VakTest::writeWholeFile;
 
 // A job file with the given job name, written by a workspace of its own.
 bool writeJob(const QString &path, const QString &jobName)

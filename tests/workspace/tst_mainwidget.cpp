@@ -30,8 +30,8 @@
 
 namespace {
 
-using VakTest::readFile;
-using VakTest::writeFile;
+const auto readFile = VakTest::readWholeFile;
+const auto writeFile = VakTest::writeWholeFile;
 
 // A TOPO record with the given (away, elevation) points, lateral 0.
 QByteArray topoRecord(const QList<QPointF> &points, const QString &title = QStringLiteral("Ground"))

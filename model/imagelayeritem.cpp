@@ -1,9 +1,7 @@
 #include "imagelayeritem.h"
 #include "vakimageprops.h"
-
+#include "vaklayerprops.h"
 #include "vaktags.h"
-
-#include <memory>
 
 ImageLayerItem::ImageLayerItem(QTreeWidget *list)
     : ImageDoc()
@@ -36,14 +34,5 @@ void ImageLayerItem::updateVisibility()
 
 bool ImageLayerItem::editProperties()
 {
-    auto dlg = std::make_unique<VakImageProps>(treeWidget(), "ImageProps", true);
-    dlg->setLayerName(getTitle());
-    dlg->setLayerVisible(isVisible());
-    if (dlg->exec() != QDialog::Accepted)
-        return false;
-    const QString name = dlg->getLayerName();
-    setName(name);
-    setTitle(name);
-    VakDoc::setHidden(!dlg->getVisible());
-    return true;
+    return VakLayerProps::editNameAndVisibility<VakImageProps>(*this, *this, "ImageProps");
 }

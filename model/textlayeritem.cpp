@@ -1,9 +1,7 @@
 #include "textlayeritem.h"
 #include "vaktextprops.h"
-
+#include "vaklayerprops.h"
 #include "vaktags.h"
-
-#include <memory>
 
 TextLayerItem::TextLayerItem(QTreeWidget *list)
     : TextDoc()
@@ -36,14 +34,5 @@ void TextLayerItem::updateVisibility()
 
 bool TextLayerItem::editProperties()
 {
-    auto dlg = std::make_unique<VakTextProps>(treeWidget(), "TextProps", true);
-    dlg->setLayerName(getTitle());
-    dlg->setLayerVisible(isVisible());
-    if (dlg->exec() != QDialog::Accepted)
-        return false;
-    const QString name = dlg->getLayerName();
-    setName(name);
-    setTitle(name);
-    VakDoc::setHidden(!dlg->getVisible());
-    return true;
+    return VakLayerProps::editNameAndVisibility<VakTextProps>(*this, *this, "TextProps");
 }

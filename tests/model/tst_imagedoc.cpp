@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextStream>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -173,6 +174,13 @@ void TstImageDoc::freshLayerIsHidden()
     double v[6];
     doc.getExtent(v[0], v[1], v[2], v[3], v[4], v[5]);
     QCOMPARE(QList<double>(v, v + 6), QList<double>({-6, -6, 4, 6, 6, -4}));
+    // Pictures have no point exports and no entities in the whole-job drawing.
+    QVERIFY(!doc.canExport());
+    QString dxf;
+    QTextStream ts(&dxf);
+    doc.saveDXF(ts, 4);
+    ts.flush();
+    QVERIFY(dxf.isEmpty());
 }
 
 void TstImageDoc::recordBytes()

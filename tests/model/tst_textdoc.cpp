@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextStream>
 #include <QtTest>
 
 #include <functional>
@@ -179,6 +180,14 @@ void TstTextDoc::freshLayer()
     QVERIFY(!doc.moveBase(1, 1));
     double a = 0, l = 0, e = 0;
     QVERIFY(!doc.getLowestPoint(a, l, e));
+    // Notes have no point exports and no entities in the whole-job drawing.
+    addNotes(doc, {{1, 2, 3, "n"}});
+    QVERIFY(!doc.canExport());
+    QString dxf;
+    QTextStream ts(&dxf);
+    doc.saveDXF(ts, 2);
+    ts.flush();
+    QVERIFY(dxf.isEmpty());
 }
 
 void TstTextDoc::noteHtml_data()

@@ -3,6 +3,8 @@
 #include "mapwidget.h"
 
 #include <QPainter>
+#include <climits>
+#include <cmath>
 
 const QImage &PipePainter::pennant(Style style)
 {
@@ -48,42 +50,91 @@ void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, c
             pipe.VakData::getLateral(v);
         return v;
     };
-    for (size_t i = 1; i < display.size(); ++i) {
-        const TLessData &from = *display[i - 1];
-        const TLessData &pipe = *display[i];
-        double a1, a2;
-        from.VakData::getAway(a1);
-        pipe.VakData::getAway(a2);
-        const double o1 = otherOf(from), o2 = otherOf(pipe);
+    // The band's colours by the later pipe of each pair.
+    enum Look { Plain, Predicted, TightRecorded, TightPredicted };
+    auto lookOf = [&options](const TLessData &pipe) {
         const int bend = pipe.getBendMm();
+        if (bend > 0 && bend < options.minBend)
+            return pipe.isProjected() && options.style == Bore ? TightPredicted : TightRecorded;
+        if (options.style == Bore && pipe.isProjected())
+            return Predicted;
+        return Plain;
+    };
+    auto use = [&](Look look) {
         QPen pen(Qt::black, 1);
         QBrush brush;
-        if (options.style == Bore) {
-            brush = QBrush(QColor(128, 128, 128));
-            if (bend > 0 && bend < options.minBend) {
-                pen = QPen(Qt::red, 1);
-                brush = pipe.isProjected() ? QBrush(Qt::NoBrush) : QBrush(Qt::red);
-            } else if (pipe.isProjected()) {
-                pen = QPen(Qt::black, 1, Qt::DotLine);
-                brush = QBrush(Qt::NoBrush);
-            }
-        } else {
+        if (look == TightRecorded || look == TightPredicted) {
+            pen = QPen(Qt::red, 1);
+            brush = look == TightPredicted ? QBrush(Qt::NoBrush) : QBrush(Qt::red);
+        } else if (options.style == Backream) {
             brush = QBrush(Qt::black, Qt::DiagCrossPattern);
-            if (bend > 0 && bend < options.minBend) {
-                pen = QPen(Qt::red, 1);
-                brush = QBrush(Qt::red);
-            }
+        } else if (look == Predicted) {
+            pen = QPen(Qt::black, 1, Qt::DotLine);
+            brush = QBrush(Qt::NoBrush);
+        } else {
+            brush = QBrush(QColor(128, 128, 128));
         }
         pen.setCosmetic(true);
         p->setPen(pen);
         p->setBrush(brush);
+    };
+    // Consecutive pipes of one look that together span less than a couple of
+    // device pixels are drawn as one band from the first one's start to the
+    // last one's end: the same picture within a pixel, with far fewer shapes
+    // when a long string is seen whole.
+    const QTransform toDevice = p->worldMatrixEnabled() ? p->worldTransform() : QTransform();
+    auto deviceOf = [&](const TLessData &pipe) {
+        double a;
+        pipe.VakData::getAway(a);
+        int x = 0, y = 0;
+        map->modelToMap(a, otherOf(pipe), x, y);
+        return toDevice.map(QPointF(x, y));
+    };
+    constexpr double span = 2.0;
+    auto band = [&](const TLessData &from, const TLessData &to) {
+        double a1, a2;
+        from.VakData::getAway(a1);
+        to.VakData::getAway(a2);
+        const double o1 = otherOf(from), o2 = otherOf(to);
         p->drawPolygon(QPolygon({corner(a1, o1 + h), corner(a2, o2 + h), corner(a2, o2 - h), corner(a1, o1 - h)}));
+    };
+    size_t runStart = 0;   // the pipe whose end starts the open run
+    size_t runEnd = 0;     // the pipe whose end closes it; equal: no run open
+    Look runLook = Plain;
+    QPointF startPx;
+    bool styled = false;
+    Look styledLook = Plain;
+    auto drawRun = [&] {
+        if (runEnd == runStart)
+            return;
+        if (!styled || styledLook != runLook) {
+            use(runLook);
+            styled = true;
+            styledLook = runLook;
+        }
+        band(*display[runStart], *display[runEnd]);
+    };
+    for (size_t i = 1; i < display.size(); ++i) {
+        const Look look = lookOf(*display[i]);
+        const QPointF endPx = deviceOf(*display[i]);
+        if (runEnd != runStart && look == runLook && std::abs(endPx.x() - startPx.x()) < span
+            && std::abs(endPx.y() - startPx.y()) < span) {
+            runEnd = i;
+            continue;
+        }
+        drawRun();
+        runStart = i - 1;
+        runEnd = i;
+        runLook = look;
+        startPx = deviceOf(*display[i - 1]);
     }
+    drawRun();
     if (side && options.pennants) {
         // A pennant above every marked pipe, on the ground, in fixed pixels.
         const QImage &picture = pennant(options.style);
         const int dx = options.style == Bore ? 0 : -14;
         map->useScreenXForm(p);
+        QPoint last(INT_MIN, INT_MIN);
         for (const TLessData *pipe : marked) {
             double a, e;
             pipe->VakData::getAway(a);
@@ -91,6 +142,10 @@ void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, c
             int mx = 0, my = 0, x = 0, y = 0;
             map->modelToMap(a, e + pipe->getDepth(), mx, my);
             map->mapToScreen(mx, my, x, y);
+            // The same picture at the same pixel again changes nothing.
+            if (QPoint(x, y) == last)
+                continue;
+            last = QPoint(x, y);
             p->drawImage(x + dx, y - 14, picture);
         }
         map->useMapXForm(p);
@@ -107,6 +162,8 @@ void PipePainter::drawMarks(QPainter *p, MapWidget *map, const Pipes &display, c
     const QBrush previousBrush = p->brush();
     map->useScreenXForm(p);
     p->setPen(QPen(Qt::black, 2));
+    QPoint last(INT_MIN, INT_MIN);
+    bool lastFilled = false;
     for (const TLessData *pipe : display) {
         double a, o;
         pipe->VakData::getAway(a);
@@ -117,7 +174,12 @@ void PipePainter::drawMarks(QPainter *p, MapWidget *map, const Pipes &display, c
         int mx = 0, my = 0, x = 0, y = 0;
         map->modelToMap(a, o, mx, my);
         map->mapToScreen(mx, my, x, y);
-        p->setBrush(pipe == selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+        // An open square over the one just drawn at the same pixel changes nothing.
+        if (pipe != selected && QPoint(x, y) == last && !lastFilled)
+            continue;
+        last = QPoint(x, y);
+        lastFilled = pipe == selected;
+        p->setBrush(lastFilled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
         p->drawRect(x - 4, y - 4, 8, 8);
     }
     map->useMapXForm(p);

@@ -390,6 +390,7 @@ void TstReverseWizard::refusingLayerStops()
                               {VakLayerCode::Plan, refusing.get()},
                               {VakLayerCode::Plan, &plan}};
     QVERIFY(!EntryReversal::reverseAll(layers, 25.0));
+    QCOMPARE(topo.count(), 1);
     QCOMPARE(topo.point(0).getAwayMm(), 40000);            // mirrored before the refusal
     QCOMPARE(plan.pointAt(0)->getAwayMm(), 0);              // not reached
     QCOMPARE(borePositions(bore).size(), boreBefore.size()); // second pass never ran

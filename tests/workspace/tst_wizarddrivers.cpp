@@ -172,6 +172,7 @@ private slots:
     void reverseStopsWhenBackupFails_data();
     void reverseStopsWhenBackupFails();
     void reverseWithoutBackup();
+    void reverseGradeBoreTakesNewEntryPitch();
     void notReversible();
 
 private:
@@ -461,6 +462,48 @@ void TstWizardDrivers::reverseWithoutBackup()
     QCOMPARE(backups, 0);
     QVERIFY(desk.written.isEmpty());
     QVERIFY(tb.topoLayerItem()->point(1).getAwayMm() != 30000);
+}
+
+void TstWizardDrivers::reverseGradeBoreTakesNewEntryPitch()
+{
+    // A grade plan ends below the ground: the bore gives the pitches and the
+    // new entry pitch stays open to change.
+    VakToolbox tb;
+    QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{-50, 0, 0}, {150, 0, 0}})));
+    tb.runDialog = [](QDialog *d) {
+        auto *w = qobject_cast<VakPlanner *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->firstPage()->wizards->setCurrentIndex(1);
+        w->firstPage()->bttnNext->click();
+        w->secondPage()->nearAway->setValue(20000);
+        w->secondPage()->planLength->setValue(40000);
+        w->secondPage()->bttnNext->click();
+        w->thirdPage()->btnNext->click();
+        return w->result();
+    };
+    tb.planWizard();
+    QCOMPARE(boresOf(tb).size(), size_t(1));
+    BoreDoc *bore = boresOf(tb).front();
+    QVERIFY(bore->displayList().size() >= 3);
+    bool editable = false;
+    tb.runDialog = [&](QDialog *d) {
+        auto *w = qobject_cast<VakReverser *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->firstPage()->bttnNext->click();
+        editable = w->secondPage()->entryPitch->isEnabled();
+        w->secondPage()->entryPitch->setValue(-15000);
+        w->secondPage()->bttnNext->click();
+        w->thirdPage()->chkSaveAs->click();
+        w->thirdPage()->btnNext->click();
+        return w->result();
+    };
+    tb.reverseWizard();
+    QVERIFY(editable);
+    double exitPitch = 0;
+    bore->getExitPitch(exitPitch);
+    QVERIFY2(qAbs(exitPitch - 0.15) < 1e-12, qPrintable(QString::number(exitPitch)));
 }
 
 void TstWizardDrivers::notReversible()

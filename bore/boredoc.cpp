@@ -1,9 +1,9 @@
 #include "boredoc.h"
 
-#include "convertedjob.h"
 #include "dataorv.h"
 #include "datatev.h"
 #include "drillstringprojection.h"
+#include "pipeimport.h"
 #include "pipepainter.h"
 #include "vakdownload.h"
 #include "vakimportprops.h"
@@ -597,77 +597,29 @@ void BoreDoc::importData()
 
 bool BoreDoc::importDisplayFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        inform(tr("Could not open %1").arg(fileName));
-        return false;
-    }
-    QDataStream s(&file);
-    VakStream::prepare(s);
-    qint32 format = 0;
-    qint32 count = 0;
-    s >> format >> count;
-    if (s.status() != QDataStream::Ok || format != DisplayFileFormat || count < 0) {
-        inform(tr("%1 is not a display job file.").arg(fileName));
-        return false;
-    }
-    // Read every record before storing any, so that a damaged file adds nothing.
-    std::vector<std::unique_ptr<DataOrv>> records;
-    for (qint32 i = 0; i < count; ++i) {
-        auto r = std::make_unique<DataOrv>();
-        r->read(s);
-        if (s.status() != QDataStream::Ok) {
-            inform(tr("%1 is damaged and was not imported.").arg(fileName));
-            return false;
-        }
-        records.push_back(std::move(r));
-    }
-    // The pipes are chained one to the next: a damaged record ends the import,
-    // so that no pipe after it is laid in the wrong place.
     int added = 0;
-    for (auto &r : records) {
-        try {
-            storeRecord(r.get());
-        } catch (const QString &text) {
-            inform(tr("Import stopped at record %1 of %2: %3").arg(added + 1).arg(records.size()).arg(text));
-            break;
-        }
-        ++added;
-    }
+    const bool ok = PipeImport::displayFile(
+        fileName, [this](DataOrv *r) { storeRecord(r); }, [this](const QString &t) { inform(t); }, added);
     if (added > 0)
         emit dataChanged();
-    return added > 0 || records.empty();
+    return ok;
 }
 
 bool BoreDoc::importConvertedFile(const QString &fileName)
 {
-    ConvertedJob job(fileName, converterLibrary);
-    if (job.result() == -1) {
-        inform(tr("Could not load converter module!"));
-        return false;
-    }
-    if (job.result() != 0) {
-        inform(tr("Could not complete conversion!"));
-        return false;
-    }
-    QFile file(job.filePath(QStringLiteral("kx_bore.txt")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&file);
-    in.readLine();
-    in.readLine();
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty())
-            break;
-        auto pipe = newPipe();
-        pipe->setLengthMm(pipeLength);
-        pipe->setWalkover(false);
-        pipe->readKxLine(line);
-        (pipe->isDeleted() ? deleted : pipes).push_back(std::move(pipe));
-    }
-    updateDrillString();
-    return true;
+    const bool ok = PipeImport::convertedFile(
+        fileName, converterLibrary,
+        [this](const QString &line) {
+            auto pipe = newPipe();
+            pipe->setLengthMm(pipeLength);
+            pipe->setWalkover(false);
+            pipe->readKxLine(line);
+            (pipe->isDeleted() ? deleted : pipes).push_back(std::move(pipe));
+        },
+        [this](const QString &t) { inform(t); });
+    if (ok)
+        updateDrillString();
+    return ok;
 }
 
 // --- The drill string

@@ -220,12 +220,9 @@ void TLessData::bendFrom(const TLessData &previous)
         bend = length / theta;
 }
 
-void TLessData::positionFrom(const TLessData &previous)
+void TLessData::chordFrom(const TLessData &previous, double &dx, double &dl, double &dz)
 {
     const double L = length;
-    double dx;
-    double dl;
-    double dz;
     if (getPitchGrade() == previous.getPitchGrade() && getYawGrade() == previous.getYawGrade()) {
         bend = -1.0;
         dx = L * std::cos(pitch) * std::cos(yaw);
@@ -252,6 +249,12 @@ void TLessData::positionFrom(const TLessData &previous)
         dl = a * std::sin(y0) + h * std::cos(y0);
         dz = f * std::sin(p0) + v * std::cos(p0);
     }
+}
+
+void TLessData::positionFrom(const TLessData &previous)
+{
+    double dx, dl, dz;
+    chordFrom(previous, dx, dl, dz);
     away = previous.away + dx;
     lateral = previous.lateral + dl;
     if (walkover && !projected && depth > WalkoverDepth)

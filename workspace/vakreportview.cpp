@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -93,16 +95,30 @@ void VakReportView::print()
 
 void VakReportView::publish()
 {
-    QString name = chooseFileName
+    const QString name = chooseFileName
         ? chooseFileName()
         : QFileDialog::getSaveFileName(this, QString(), QStringLiteral("index.htm"), tr("HTML Files (*.htm *.html)"));
     if (name.isEmpty())
         return;
+    publishTo(name);
+}
+
+bool VakReportView::publishTo(QString name)
+{
     if (QFileInfo(name).suffix() != QLatin1String("htm"))
         name += QStringLiteral(".htm");
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(shownHtml.toUtf8());
-    file.close();
+    const QByteArray bytes = shownHtml.toUtf8();
+    QSaveFile file(name);
+    file.setDirectWriteFallback(true);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+        && file.commit();
+    if (!written) {
+        file.cancelWriting();
+        const QString text = tr("Could not write the report to %1.").arg(QDir::toNativeSeparators(name));
+        if (warn)
+            warn(text);
+        else
+            QMessageBox::warning(this, tr("Report"), text);
+    }
+    return written;
 }

@@ -35,6 +35,13 @@ public:
     // saved report (empty: cancelled). Each defaults to the real dialog.
     std::function<bool(QPrinter *printer)> setupPrinter;
     std::function<QString()> chooseFileName;
+    // Tells the user that the report could not be saved; defaults to a warning box.
+    std::function<void(const QString &text)> warn;
+
+    // Saves the shown HTML under the name, with ".htm" appended unless the
+    // name already ends in it (case matters). A file that cannot be written
+    // is reported and answers false.
+    bool publishTo(QString fileName);
 
 public slots:
     void setText(QString html) override;

@@ -99,6 +99,7 @@ private slots:
     void initTestCase();
     void save();
     void load();
+    void emptyWorkspace();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -151,5 +152,14 @@ void BenchJob::load()
     }
 }
 
+// What load() pays for the workspace itself, before reading anything.
+void BenchJob::emptyWorkspace()
+{
+    QBENCHMARK {
+        MainWidget fresh;
+    }
+}
+
 QTEST_MAIN(BenchJob)
 #include "bench_job.moc"
+

@@ -1,5 +1,7 @@
 #include "topodoc.h"
 #include "mapwidget.h"
+#include "maptransform.h"
+#include "vakmarks.h"
 #include "vakpointexport.h"
 #include "vakpreferences.h"
 #include "vakreport.h"
@@ -172,6 +174,8 @@ bool TopoDoc::load(QDataStream &s)
             p->setAway(a);
             p->setLateral(l);
             p->setElevation(e);
+            if (!p->isFinite())
+                return false;    // a point nowhere has no place in the order
             read.push_back(std::move(p));
         }
     }
@@ -184,11 +188,12 @@ bool TopoDoc::load(QDataStream &s)
         int b = newBearing;
         setBearing(b);
     }
-    for (auto &p : read) {
-        TopoData *raw = p.get();
-        insertSorted(std::move(p));
-        current = raw;
-    }
+    // One stable sort: points that compare equal keep their stored order.
+    if (!read.empty())
+        current = read.back().get();
+    for (auto &p : read)
+        points.push_back(std::move(p));
+    VakRecords::sort(points);
     return true;
 }
 
@@ -405,7 +410,8 @@ void TopoDoc::drawLine(QPainter *p, MapWidget *, const QPolygon &line)
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QPoint m = line.at(i);
         const QPointF d = toDevice.map(QPointF(m));
-        const QPoint pixel(int(std::floor(d.x())), int(std::floor(d.y())));
+        const QPoint pixel(MapTransform::roundHalfAway(std::floor(d.x())),
+                           MapTransform::roundHalfAway(std::floor(d.y())));
         if (i == 0 || i + 1 == line.size() || pixel != lastPixel) {
             visible.append(m);
             lastPixel = pixel;
@@ -488,7 +494,7 @@ void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
             p->drawEllipse(x - 4, y - 4, 8, 8);
     }
     // The current point's square goes over any ring that shares its place.
-    if (currentShown)
+    if (currentShown && VakMarks::touchesWindow(p, currentPixel, 8))
         p->fillRect(currentPixel.x() - 4, currentPixel.y() - 4, 8, 8, GroundColour);
     map->useMapXForm(p);
     p->setPen(previousPen);

@@ -39,4 +39,9 @@ public:
 
     // The pixel of a model point, through map units.
     static QPoint pixelOf(MapWidget *map, double x, double y);
+
+    // Whether a mark reaching `reach` pixels round a pixel can touch the
+    // painter's window. A point far outside it (its pixel clamped to the int
+    // range) is skipped before any rectangle is built round it.
+    static bool touchesWindow(const QPainter *p, QPoint at, int reach);
 };

@@ -1,18 +1,15 @@
 #include "boredoc.h"
 
 #include "convertedjob.h"
-#include "drillcurve.h"
-#include "interporv.h"
-#include "mapwidget.h"
-#include "interptev.h"
 #include "dataorv.h"
 #include "datatev.h"
+#include "drillstringprojection.h"
+#include "pipepainter.h"
 #include "vakdownload.h"
 #include "vakimportprops.h"
 #include "vakpreferences.h"
-#include "vakpointexport.h"
-#include "vakreport.h"
 #include "vakstream.h"
+#include "vectorstate.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -20,6 +17,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 BoreDoc::BoreDoc(QObject *parent) : QObject(parent)
 {
@@ -28,20 +26,8 @@ BoreDoc::BoreDoc(QObject *parent) : QObject(parent)
 
 BoreDoc::~BoreDoc()
 {
-    closeLink();
+    link.close();
     display.clear();
-}
-
-void BoreDoc::closeLink()
-{
-    if (!link)
-        return;
-    // The link may be the caller (a handler of its own step): the port is
-    // released now, the object once that step has returned.
-    link->disconnect(this);
-    link->Disconnect();
-    link->deleteLater();
-    link = nullptr;
 }
 
 void BoreDoc::setFlags(bool on)
@@ -84,39 +70,13 @@ void BoreDoc::setConnection(bool open, int newPort, bool newOrvMode)
     port = newPort;
     orvMode = newOrvMode;
     connected = false;
-    closeLink();
+    link.close();
     if (open) {
-        Interp *l = nullptr;
-        if (orvMode) {
-            auto *orv = new InterpOrv;
-            connect(orv, &InterpOrv::sendStore, this, qOverload<DataOrv *>(&BoreDoc::addPipe));
-            connect(orv, &InterpOrv::sendDelete, this, qOverload<DataOrv *>(&BoreDoc::delPipe));
-            connect(orv, &InterpOrv::sendQuery, this, qOverload<DataOrv *>(&BoreDoc::curPipe));
-            connect(orv, &InterpOrv::sendPing, this, &BoreDoc::pinged);
-            connect(orv, &InterpOrv::sendDownload, this, &BoreDoc::dmpPipe);
-            l = orv;
-        } else {
-            auto *tev = new InterpTev;
-            connect(tev, &InterpTev::sendStore, this, qOverload<DataTev *>(&BoreDoc::addPipe));
-            connect(tev, &InterpTev::sendDelete, this, qOverload<DataTev *>(&BoreDoc::delPipe));
-            connect(tev, &InterpTev::sendQuery, this, qOverload<DataTev *>(&BoreDoc::curPipe));
-            l = tev;
-        }
-        connect(l, &Interp::sendMessage, this, &BoreDoc::sendMessage);
-        try {
-            if (orvMode)
-                l->Connect(port, 9600);
-            else
-                static_cast<InterpTev *>(l)->Connect(port);
-            link = l;
+        std::optional<QString> thrown;
+        if (link.open(port, orvMode, thrown))
             connected = true;
-        } catch (const QString &text) {
-            delete l;
-            alert(text);
-        } catch (...) {
-            delete l;
-            alert(tr("Could not open communications device!"));
-        }
+        else
+            alert(thrown ? *thrown : tr("Could not open communications device!"));
     }
     emit connectionChanged();
 }
@@ -714,6 +674,9 @@ bool BoreDoc::importConvertedFile(const QString &fileName)
 
 void BoreDoc::updateDrillString()
 {
+    // The projection is long floating-point work: start it with clean vector
+    // registers.
+    VectorState::clearUpperHalves();
     TLessData *selected = currentPipe();
     if (selected && !isRecorded(selected))
         selected = nullptr;
@@ -721,161 +684,22 @@ void BoreDoc::updateDrillString()
     projected.clear();
     current = -1;
 
-    const double L = pipeLength * 0.001;
-    int number = 0;
-    TLessData *previous = nullptr;
-    auto append = [&](TLessData *p) {
-        display.push_back(p);
-        previous = p;
-    };
-    // Predicted pipes carry the next numbers; none is made past the last number.
-    auto predicted = [&]() -> TLessData * {
-        if (!TLessData::isValidRod(number))
-            return nullptr;
-        auto p = newPipe();
-        p->setProjected(true);
-        p->setRod(number++);
-        p->setLengthMm(pipeLength);
-        projected.push_back(std::move(p));
-        return projected.back().get();
-    };
+    // The plan's punch-out setting; with no plan to answer, the string rises.
+    TLessData last;
+    last.setDeleted(true);
+    last.setModified(true);
+    emit getPlanParameter(last);
 
-    // Origin: the first plan point, unless the bore starts with a located pipe.
-    size_t first = 0;
-    if (pipes.empty() || pipes.front()->isChained()) {
-        auto origin = newPipe();
-        origin->setDeleted(true);
-        origin->setModified(false);
-        origin->setProjected(false);
-        emit getPlanParameter(*origin);
-        origin->setDeleted(false);
-        origin->setProjected(true);
-        origin->setLengthMm(pipeLength);
-        origin->setRod(number++);
-        projected.push_back(std::move(origin));
-        append(projected.back().get());
-    } else {
-        pipes.front()->setRod(number++);
-        append(pipes.front().get());
-        first = 1;
-    }
-    for (size_t i = first; i < pipes.size(); ++i) {
-        TLessData *p = pipes[i].get();
-        if (p->isChained())
-            p->positionFrom(*previous);
-        if (!p->trySetRod(number))
-            number = TLessData::MaxRod + 1;   // no predicted pipe can follow
-        else
-            ++number;
-        append(p);
-    }
-
-    // A pipe length of zero or less cannot carry the string on.
-    if (pipeLength > 0) {
-        TLessData target;
-        target.copy(*previous);
-        target.setModified(false);
-        emit getPlanParameter(target);
-
-        double sx, sy, sz, sp, syaw;
-        previous->VakData::getAway(sx);
-        previous->VakData::getLateral(sy);
-        previous->VakData::getElevation(sz);
-        previous->getPitch(sp);
-        previous->getYaw(syaw);
-        DrillCurve curve;
-        curve.reset();
-        double frac = 1.0;
-        // Each plan point answers once at most: the asks without a pipe are bounded.
-        int asksLeft = 100000;
-        bool carry = target.isModified();
-        while (carry) {
-            double tx, ty, tz, tp, tyaw;
-            target.VakData::getAway(tx);
-            target.VakData::getLateral(ty);
-            target.VakData::getElevation(tz);
-            target.getPitch(tp);
-            target.getYaw(tyaw);
-            curve.setStart(sx, sy, sz);
-            curve.setStartPitch(sp);
-            curve.setStartYaw(syaw);
-            curve.setEnd(tx, ty, tz);
-            curve.setEndPitch(tp);
-            curve.setEndYaw(tyaw);
-            curve.setPipeLength(L);
-            curve.prepare();
-            const bool reached = curve.pipeEnd(frac);
-            sx = curve.pointX();
-            sy = curve.pointY();
-            sz = curve.pointZ();
-            sp = curve.tangentPitch();
-            syaw = curve.tangentYaw();
-            if (!reached) {
-                frac = 1.0;
-                TLessData *p = predicted();
-                if (!p)
-                    break;
-                p->setAway(sx);
-                p->setLateral(sy);
-                p->setElevation(sz);
-                p->setPitch(sp);
-                p->setYaw(syaw);
-                p->bendFrom(*previous);
-                p->updateDepth();
-                append(p);
-                continue;
-            }
-            frac = 1.0 - curve.segmentLength() / L;
-            target.setModified(false);
-            target.setAway(sx);
-            emit getPlanParameter(target);
-            if (target.isModified() && --asksLeft > 0)
-                continue;
-            // Past the last plan point: one straight pipe.
-            if (TLessData *p = predicted()) {
-                p->setPitchGrade(previous->getPitchGrade());
-                p->setYawGrade(previous->getYawGrade());
-                p->positionFrom(*previous);
-                p->updateDepth();
-                append(p);
-            }
-            carry = false;
-        }
-
-        // Punch-out: up to the surface, rising by one bend step per pipe.
-        TLessData last;
-        last.setDeleted(true);
-        last.setModified(true);
-        emit getPlanParameter(last);
-        if (last.isWalkover()) {
-            int d = previous->getDepthMm();
-            int a = previous->getAwayMm();
-            const int limit = a + 3 * minBend;
-            double p = 0.0;
-            previous->getPitch(p);
-            const double step = std::atan2(double(pipeLength), double(minBend));
-            const double cap = std::atan2(1.0, 1.0);
-            if (d > 0) {
-                while (a < limit) {
-                    TLessData *pipe = predicted();
-                    if (!pipe)
-                        break;
-                    pipe->setWalkover(false);
-                    if (p < cap)
-                        p += step;
-                    pipe->setPitch(p);
-                    pipe->setYawGrade(previous->getYawGrade());
-                    pipe->positionFrom(*previous);
-                    pipe->updateDepth();
-                    d = pipe->getDepthMm();
-                    a = pipe->getAwayMm();
-                    append(pipe);
-                    if (d <= 0)
-                        break;
-                }
-            }
-        }
-    }
+    DrillStringProjection projection;
+    projection.setPipeLength(pipeLength);
+    projection.setBendRadius(minBend);
+    projection.setPunchout(last.isWalkover());
+    projection.setPipeMaker([this] { return newPipe(); });
+    projection.setGround([this](double away) { return groundAt(away); });
+    projection.setPlanQuery([this](TLessData &pipe) { emit getPlanParameter(pipe); });
+    DrillStringProjection::Result string = projection.build(pipes);
+    display = std::move(string.display);
+    projected = std::move(string.projected);
 
     if (selected)
         setCurrentIndex(indexInDisplay(selected));
@@ -944,31 +768,8 @@ bool BoreDoc::estimateExitPitch()
     const size_t n = display.size();
     if (n < 3)
         return false;
-    const TLessData *p0 = display[n - 3];
-    const TLessData *p1 = display[n - 2];
-    const TLessData *p2 = display[n - 1];
-    const double x0 = p0->getAwayMm(), y0 = p0->getElevationMm();
-    const double x1 = p1->getAwayMm(), y1 = p1->getElevationMm();
-    const double x2 = p2->getAwayMm(), y2 = p2->getElevationMm();
-    if (!(groundAt(x0 * 0.001) * 1000.0 - y0 > 0) || !(groundAt(x2 * 0.001) * 1000.0 - y2 <= 0))
-        return false;
-    // The parabola through the three points; pipes at one away give none.
-    if (x0 == x1 || x1 == x2 || x0 == x2)
-        return false;
-    const double d01 = (y1 - y0) / (x1 - x0);
-    const double d12 = (y2 - y1) / (x2 - x1);
-    const double A = (d12 - d01) / (x2 - x0);
-    const double B = d01 - A * (x0 + x1);
-    const double C = y0 - A * x0 * x0 - B * x0;
-    // The surface is crossed between the first and the last of the three pipes.
-    const double end = std::max(x0, x2) + std::abs(x2 - x0) + 10.0;
-    for (double X = x0 + 10.0; X <= end; X += 10.0) {
-        if (groundAt(X * 0.001) * 1000.0 - (A * X * X + B * X + C) <= 0) {
-            exitPitch = 2.0 * A * X + B;
-            return true;
-        }
-    }
-    return false;
+    return DrillStringProjection::exitSlope(*display[n - 3], *display[n - 2], *display[n - 1],
+                                            [this](double away) { return groundAt(away); }, exitPitch);
 }
 
 bool BoreDoc::reverseLayer(double centreAway)
@@ -993,244 +794,58 @@ bool BoreDoc::reverseLayer(double centreAway)
 
 // --- Reports and exports
 
-QStringList BoreDoc::reportCells(const TLessData &pipe, VakPreferences &prefs) const
-{
-    QStringList cells;
-    auto add = [&](int column, const QString &value) {
-        if (columns[size_t(column)])
-            cells << value;
-    };
-    add(ColAway, prefs.formatLength(pipe.getAwayMm()));
-    add(ColLateral, prefs.formatLength(pipe.getLateralMm()));
-    add(ColElevation, prefs.formatLength(pipe.getElevationMm()));
-    add(ColDepth, prefs.formatLength(pipe.getDepthMm()));
-    add(ColPitchPercent, prefs.formatPercent(pipe.getPitchGrade()));
-    add(ColPitchDegrees, prefs.formatDegrees(pipe.getPitchGrade()));
-    add(ColDeflection, prefs.formatPercent(pipe.getYawGrade()));
-    add(ColRoll, QString::number(pipe.getRoll()));
-    add(ColBattery, QString::number(pipe.getBattery()));
-    add(ColTemperature, QString::number(pipe.getTemperature()));
-    add(ColDate, prefs.formatDate(pipe.getDate()));
-    add(ColTime, prefs.formatTime(pipe.getTime()));
-    const int bend = pipe.getBendMm();
-    add(ColBendRadius, bend < 1 || bend > 3199999 ? QStringLiteral(" - ") : prefs.formatLength(bend));
-    add(ColLength, prefs.formatLength(pipe.getLengthMm()));
-    return cells;
-}
-
 QString BoreDoc::createReport(QString jobName)
 {
-    VakPreferences prefs;
-    prefs.load();
-    QString out = QStringLiteral("<html>\n<body>\n<table width=100%><tr><td align=left> <b>")
-        + VakReport::escape(title) + QStringLiteral("</b></td><td align=center>") + VakReport::escape(jobName)
-        + QStringLiteral("</td><td align=right>") + prefs.formatDate(QDate::currentDate())
-        + QStringLiteral("</td></tr></table>\n<hr>\n");
-
-    const QString titles[ColumnCount] = {tr("Away"),  tr("Lateral"), tr("Elev."), tr("Depth"),  tr("Pitch"),
-                                         tr("Pitch"), tr("Defl."),   tr("Roll"),  tr("Batt."),  tr("Temp."),
-                                         tr("Date"),  tr("Time"),    tr("Bend Radius"), tr("Length")};
-    QStringList headings{tr("Index")};
-    for (int c = 0; c < ColumnCount; ++c)
-        if (columns[size_t(c)])
-            headings << titles[c];
-    out += QStringLiteral("<table width=100%><tr>") + VakReport::headings(headings) + QStringLiteral("</tr>\n");
-
-    auto rowOf = [&](const QString &index, const QStringList &values, const char *open, const char *close) {
-        QString cells = VakReport::centredCell(QLatin1String(open) + index + QLatin1String(close));
-        for (const QString &v : values)
-            cells += VakReport::centredCell(QLatin1String(open) + v + QLatin1String(close));
-        return VakReport::row(cells);
-    };
-    for (const TLessData *pipe : display) {
-        QString index = QString::number(pipe->getRod());
-        if (pipe->isProjected())
-            index = QLatin1Char('{') + index + QLatin1Char('}');
-        if (pipe->isModified())
-            index += QLatin1String("[*]");
-        const int bend = pipe->getBendMm();
-        const bool tight = bend > 0 && bend < minBend;
-        out += tight ? rowOf(index, reportCells(*pipe, prefs), "<font color=#FF0000> <em>", "</em></font>")
-                     : rowOf(index, reportCells(*pipe, prefs), "", "");
-    }
-    out += QStringLiteral("<tr><th>") + tr("Deleted pipes:") + QStringLiteral("</th></tr>\n");
-    for (const auto &pipe : deleted)
-        out += rowOf(QString::number(pipe->getRod()), reportCells(*pipe, prefs), "<font color=#1F1F1F> <em>",
-                     "</em></font>");
-    out += QStringLiteral("</table> <hr> \n</body>\n</html>");
-    return out;
-}
-
-std::vector<const TLessData *> BoreDoc::exportedPipes() const
-{
-    std::vector<const TLessData *> out;
-    if (pipes.empty()) {
-        out.assign(display.begin(), display.end());
-    } else {
-        for (const auto &p : pipes)
-            out.push_back(p.get());
-    }
-    return out;
+    PipeOutput::ReportOptions options;
+    options.title = title;
+    options.jobName = jobName;
+    options.minBend = minBend;
+    options.columns = columns;
+    return PipeOutput::report(options, display, PipeOutput::pointers(deleted));
 }
 
 void BoreDoc::exportData()
 {
-    const auto fixed = [](double v) { return VakPointExport::formatNumber(v, VakPointExport::FixedThree); };
-    QList<VakPointExport::Point> points;
-    for (const TLessData *pipe : exportedPipes()) {
-        VakPointExport::Point pt;
-        positionOf(*pipe, pt.away, pt.lateral, pt.elevation);
-        pt.extra << fixed(pipe->getDepth()) << fixed(pipe->getPitch()) << fixed(pipe->getYaw())
-                 << QString::number(pipe->getRoll()) << QString::number(pipe->getBattery())
-                 << QString::number(pipe->getTemperature()) << fixed(pipe->getBendMm() / 1000.0)
-                 << fixed(pipe->getLengthMm() / 1000.0)
-                 << QLatin1Char('"') + pipe->getDate().toString() + QLatin1Char('"')
-                 << QLatin1Char('"') + pipe->getTime().toString() + QLatin1Char('"');
-        points << pt;
-    }
-    static const QStringList headers{
-        QStringLiteral("\"Depth_m\""),  QStringLiteral("\"Pitch_rad\""),   QStringLiteral("\"Yaw_rad\""),
-        QStringLiteral("\"Roll\""),     QStringLiteral("\"Battery\""),     QStringLiteral("\"Temperature\""),
-        QStringLiteral("\"Bend_m\""),   QStringLiteral("\"Length_m\""),    QStringLiteral("\"Date\""),
-        QStringLiteral("\"Time\"")};
-    VakPointExport::exportPoints(title, points, VakPointExport::FixedThree, headers);
-}
-
-void BoreDoc::writePolyline(QTextStream &s, const QString &layer, const std::vector<const TLessData *> &list)
-{
-    s << " 0 \nPOLYLINE\n 8 \n" << layer << "\n 66 \n1\n 10 \n0.0\n 20 \n0.0\n 30 \n0.0\n 70 \n8\n";
-    for (const TLessData *pipe : list) {
-        double a, l, e;
-        positionOf(*pipe, a, l, e);
-        s << " 0 \nVERTEX\n 8 \n" << layer << "\n 10 \n" << a << "\n 20 \n" << e << "\n 30 \n" << -l
-          << "\n 70 \n32\n";
-    }
-    s << " 0 \nSEQEND\n 8 \n" << layer << "\n";
+    PipeOutput::exportPipes(title, PipeOutput::exportedPipes(PipeOutput::pointers(pipes), display));
 }
 
 void BoreDoc::saveDXF(QTextStream &s, int typeCode)
 {
     Q_UNUSED(typeCode);
-    if (!pipes.empty()) {
-        std::vector<const TLessData *> recorded;
-        for (const auto &p : pipes)
-            recorded.push_back(p.get());
-        writePolyline(s, QStringLiteral("BORE"), recorded);
-    }
+    if (!pipes.empty())
+        PipeOutput::writePolyline(s, QStringLiteral("BORE"), PipeOutput::pointers(pipes));
     if (!projected.empty()) {
         // The string still to drill: from the last recorded pipe on (the
         // origin before the recorded pipes is not part of it).
-        std::vector<const TLessData *> ahead;
+        PipeOutput::Pipes ahead;
         const int from = pipes.empty() ? 0 : indexInDisplay(pipes.back().get());
         for (int i = std::max(from, 0); i < int(display.size()); ++i)
             if (display[size_t(i)]->isProjected() || i == from)
                 ahead.push_back(display[size_t(i)]);
-        writePolyline(s, QStringLiteral("PLAN"), ahead);
+        PipeOutput::writePolyline(s, QStringLiteral("PLAN"), ahead);
     }
 }
 
 // --- Drawing
 
-const QImage &BoreDoc::pennant()
-{
-    static const QImage picture = [] {
-        QImage img(15, 15, QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        QPainter g(&img);
-        g.setPen(Qt::black);
-        g.drawLine(0, 0, 0, 14);   // the pole
-        g.setBrush(Qt::white);
-        g.drawPolygon(QPolygon({QPoint(0, 0), QPoint(14, 4), QPoint(0, 8)}));
-        return img;
-    }();
-    return picture;
-}
-
 void BoreDoc::drawPipes(QPainter *p, MapWidget *map, bool side)
 {
-    if (isHidden() || !p || !map)
+    if (isHidden())
         return;
-    const QPen previousPen = p->pen();
-    const QBrush previousBrush = p->brush();
-    const double h = diameter * 0.001 / 2.0;
-    auto corner = [map](double away, double other) {
-        int x = 0, y = 0;
-        map->modelToMap(away, other, x, y);
-        return QPoint(x, y);
-    };
-    auto otherOf = [side](const TLessData &pipe) {
-        double v;
-        if (side)
-            pipe.VakData::getElevation(v);
-        else
-            pipe.VakData::getLateral(v);
-        return v;
-    };
-    for (size_t i = 1; i < display.size(); ++i) {
-        const TLessData &from = *display[i - 1];
-        const TLessData &pipe = *display[i];
-        double a1, a2;
-        from.VakData::getAway(a1);
-        pipe.VakData::getAway(a2);
-        const double o1 = otherOf(from), o2 = otherOf(pipe);
-        const int bend = pipe.getBendMm();
-        QPen pen(Qt::black, 1);
-        QBrush brush(QColor(128, 128, 128));
-        if (bend > 0 && bend < minBend) {
-            pen = QPen(Qt::red, 1);
-            brush = pipe.isProjected() ? QBrush(Qt::NoBrush) : QBrush(Qt::red);
-        } else if (pipe.isProjected()) {
-            pen = QPen(Qt::black, 1, Qt::DotLine);
-            brush = QBrush(Qt::NoBrush);
-        }
-        pen.setCosmetic(true);
-        p->setPen(pen);
-        p->setBrush(brush);
-        p->drawPolygon(QPolygon({corner(a1, o1 + h), corner(a2, o2 + h), corner(a2, o2 - h), corner(a1, o1 - h)}));
-    }
-    if (side && !flags) {
-        // A pennant above every recorded pipe, on the ground, in fixed pixels.
-        map->useScreenXForm(p);
-        for (const auto &pipe : pipes) {
-            double a, e;
-            pipe->VakData::getAway(a);
-            pipe->VakData::getElevation(e);
-            int mx = 0, my = 0, x = 0, y = 0;
-            map->modelToMap(a, e + pipe->getDepth(), mx, my);
-            map->mapToScreen(mx, my, x, y);
-            p->drawImage(x, y - 14, pennant());
-        }
-        map->useMapXForm(p);
-    }
-    p->setPen(previousPen);
-    p->setBrush(previousBrush);
+    PipePainter::Options options;
+    options.style = PipePainter::Bore;
+    options.side = side;
+    options.diameter = diameter;
+    options.minBend = minBend;
+    options.pennants = !flags;
+    PipePainter::drawPipes(p, map, display, PipeOutput::pointers(pipes), options);
 }
 
 void BoreDoc::drawMarks(QPainter *p, MapWidget *map, bool side)
 {
-    if (isHidden() || !p || !map)
+    if (isHidden())
         return;
-    const QPen previousPen = p->pen();
-    const QBrush previousBrush = p->brush();
-    map->useScreenXForm(p);
-    p->setPen(QPen(Qt::black, 2));
-    const TLessData *selected = currentPipe();
-    for (const TLessData *pipe : display) {
-        double a, o;
-        pipe->VakData::getAway(a);
-        if (side)
-            pipe->VakData::getElevation(o);
-        else
-            pipe->VakData::getLateral(o);
-        int mx = 0, my = 0, x = 0, y = 0;
-        map->modelToMap(a, o, mx, my);
-        map->mapToScreen(mx, my, x, y);
-        p->setBrush(pipe == selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-        p->drawRect(x - 4, y - 4, 8, 8);
-    }
-    map->useMapXForm(p);
-    p->setPen(previousPen);
-    p->setBrush(previousBrush);
+    PipePainter::drawMarks(p, map, display, currentPipe(), side);
 }
 
 void BoreDoc::drawBase(QPainter *p, MapWidget *map) { drawPipes(p, map, false); }

@@ -3,11 +3,12 @@
 // tracker display or typed in, the pipes deleted from the bore, and the
 // predicted pipes that carry the drill string on along the plan to the exit.
 
+#include "borelink.h"
+#include "pipeoutput.h"
 #include "tlessdata.h"
 #include "vakdoc.h"
 
 #include <QObject>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,8 +19,6 @@
 class DataOrv;
 class DataTev;
 class RawData;
-class Interp;
-class VakPreferences;
 struct DownloadOrv;
 
 class BoreDoc : public QObject, public VakDoc {
@@ -28,23 +27,8 @@ public:
     using PipeList = std::vector<std::unique_ptr<TLessData>>;
 
     // Columns of the HTML report, in report order.
-    enum Column {
-        ColAway,
-        ColLateral,
-        ColElevation,
-        ColDepth,
-        ColPitchPercent,
-        ColPitchDegrees,
-        ColDeflection,
-        ColRoll,
-        ColBattery,
-        ColTemperature,
-        ColDate,
-        ColTime,
-        ColBendRadius,
-        ColLength,
-        ColumnCount
-    };
+    using Column = PipeOutput::Column;
+    using enum PipeOutput::Column;
 
     // The record version this document writes and the newest it reads.
     static constexpr double RecordVersion = 3.0;
@@ -181,7 +165,6 @@ protected:
     std::unique_ptr<TLessData> nextPipe();
     // Shows a message to the user.
     virtual void inform(const QString &text);
-    void closeLink();
     // Shows an error to the user.
     virtual void alert(const QString &text);
 
@@ -192,16 +175,8 @@ protected:
     static void positionOf(const TLessData &pipe, double &away, double &lateral, double &elevation);
 
     bool entrySearch(double pitch, double away);
-    // The chosen report columns of one pipe, formatted.
-    QStringList reportCells(const TLessData &pipe, VakPreferences &prefs) const;
-    // The pipes an export writes: the recorded ones, or the whole string when none is recorded.
-    std::vector<const TLessData *> exportedPipes() const;
     void drawPipes(QPainter *p, MapWidget *map, bool side);
     void drawMarks(QPainter *p, MapWidget *map, bool side);
-    // The marker picture of a recorded pipe in the side view, pole foot at
-    // the bottom left.
-    static const QImage &pennant();
-    static void writePolyline(QTextStream &s, const QString &layer, const std::vector<const TLessData *> &pipes);
     void sortPipes();
     int indexInDisplay(const TLessData *pipe) const;
     double groundAt(double away);
@@ -219,11 +194,11 @@ protected:
     PipeList pipes;
     PipeList deleted;
     PipeList projected;
-    Interp *link = nullptr;   // the open display link, owned
+    BoreLink link{this};   // the display link, open while connected
     bool refusalTold = false;  // a run of refused stores has been reported
     int port = 1;
     bool orvMode = true;
-    std::array<bool, ColumnCount> columns{true, true, true, true, true, false, false,
-                                          false, false, false, true, true, true, true};
+    PipeOutput::Columns columns{true, true, true, true, true, false, false,
+                                false, false, false, true, true, true, true};
     QString converterLibrary;
 };

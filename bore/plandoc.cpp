@@ -236,10 +236,19 @@ void PlanDoc::drawMarkers(QPainter *p, MapWidget *map, bool side)
     const int w = marker.width() / 2;
     const int h = marker.height() / 2;
     map->useScreenXForm(p);
+    // The marker is opaque: one outside the painter's window, or on the very
+    // place of the one before, changes nothing and is skipped.
+    const QRect window = p->window();
+    QPoint last;
+    bool any = false;
     for (const auto &point : points) {
         const QPoint at = pixelOf(*point, map, side);
         if (!VakMarks::touchesWindow(p, at, std::max(w, h) + 1))
             continue;
+        if ((any && at == last) || !window.intersects(QRect(at.x() - w, at.y() - h, marker.width(), marker.height())))
+            continue;
+        last = at;
+        any = true;
         p->drawImage(at.x() - w, at.y() - h, marker);
     }
     map->useMapXForm(p);

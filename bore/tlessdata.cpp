@@ -1,8 +1,6 @@
 #include "tlessdata.h"
 
-#include "dataorv.h"
-#include "datatev.h"
-#include "displaycodes.h"
+#include "displayrecordcodec.h"
 #include "spinangle.h"
 #include "vakstream.h"
 #include "vaktlessdata.h"
@@ -358,199 +356,20 @@ bool TLessData::viewData()
 
 void TLessData::decodeTev(DataTev *record)
 {
-    if (!record || !record->isValid())
-        throw QString(QStringLiteral("Checksum failed"));
-    const DataTev &r = *record;
-    using namespace DisplayCodes;
-
-    deleted = false;
-    date = QDate::currentDate();
-    time = wholeSeconds(QTime::currentTime());
-    rawDepth = rollDegrees = pitchTenths = rawYaw = false;
-
-    metric = (r[1] & 0x10) != 0;
-    depth = depthFromValue(((r[1] & 7) << 8) | r[0], metric);
-
-    roll = qint16(rollFromCode(r[4]));
-    pitch = std::atan2(pitchSlopeFromCode(r[6] != 0 ? r[6] : r[7]), 1.0);
-    battery = qint16(batteryFromCode(r[10]));
-    temperature = qint16(temperatureFromCode(r[8]));
-
-    yawNegative = (r[2] & 0x10) == 0;
-    yawPercent = (r[2] & 0x08) == 0;
-    yaw = yawFromValue((r[3] & 0x1F) | ((r[2] & 7) << 5), yawPercent, yawNegative);
-
-    wordA = wordB = 0;
-    reserve = 0.0;
-    away = lateral = elevation = 0.0;
-    bend = 0.0;
+    DisplayRecordCodec::decodeTev(record, *this);
 }
 
 void TLessData::decodeOrv(DataOrv *record)
 {
-    if (!record || !record->isValid())
-        throw QString(QStringLiteral("Checksum failed"));
-    const DataOrv &r = *record;
-    using namespace DisplayCodes;
-
-    rod = qint16(r[0]);
-    deleted = r[1] >= 8;
-
-    date = r.date();
-    time = r.time();
-
-    rawDepth = (r[7] & 0x01) != 0;
-    rollDegrees = (r[7] & 0x02) != 0;
-    pitchTenths = (r[7] & 0x04) != 0;
-    rawYaw = (r[7] & 0x08) != 0;
-
-    int depthValue;
-    if (rawDepth) {
-        metric = (r[9] & 0x10) == 0x10;
-        depthValue = ((r[9] & 0x7F) << 8) | r[8];
-    } else {
-        metric = (r[9] & 0x18) == 0x10;
-        depthValue = ((r[9] & 7) << 8) | r[8];
-    }
-    depth = depthFromValue(depthValue, metric);
-
-    if (rollDegrees)
-        roll = qint16(std::min(r[10] | (r[11] << 8), 360));
-    else
-        roll = qint16(rollFromCode(r[10]));
-
-    double slope;
-    if (pitchTenths)
-        slope = pitchPercentFromTenths(((r[13] & 3) << 8) | r[12]) * 0.01;
-    else
-        slope = pitchSlopeFromCode(r[12] != 0 ? r[12] : r[13]);
-    pitch = std::atan2(slope, 1.0);
-
-    battery = qint16(batteryFromCode(r[14]));
-    temperature = qint16(temperatureFromCode(r[15]));
-
-    if (rawYaw) {
-        yaw = 0.0;
-    } else {
-        yawNegative = (r[17] & 0x10) == 0;
-        yawPercent = (r[17] & 0x08) != 0;
-        yaw = yawFromValue((r[16] & 0x1F) | ((r[17] & 7) << 5), yawPercent, yawNegative);
-    }
-
-    reserve = 0.0;
-    wordA = quint16(r[20] | (r[21] << 8));
-    wordB = quint16(r[22] | (r[23] << 8));
-    away = lateral = elevation = 0.0;
-    bend = 0.0;
+    DisplayRecordCodec::decodeOrv(record, *this);
 }
 
 void TLessData::encodeTev(DataTev *record)
 {
-    if (!record)
-        return;
-    using namespace DisplayCodes;
-    if (record->size() != DataTev::RecordSize)
-        record->resize(DataTev::RecordSize);
-    DataTev &r = *record;
-
-    record->setStatus(rod);
-
-    const int value = depthValue(depth, metric, 2047);
-    r[0] = std::uint8_t(value & 0xFF);
-    r[1] = std::uint8_t(0x40 + (value >> 8) + (metric ? 0x10 : 0));
-
-    r[4] = r[5] = rollCode(roll);
-    r[6] = r[7] = pitchCode(getPitchGrade() / 1000.0);
-    r[10] = r[11] = batteryCode(battery);
-    r[8] = r[9] = temperatureCode(temperature);
-
-    yawNegative = yaw < 0;
-    const int v = yawValue(yaw, yawPercent);
-    r[3] = std::uint8_t(0x20 | (v & 0x1F));
-    r[2] = std::uint8_t(0x20 + std::min(v >> 5, 7) + (yawNegative ? 0 : 0x10)
-                        + (yawPercent ? 0 : 0x08));
+    DisplayRecordCodec::encodeTev(*this, record);
 }
 
 void TLessData::encodeOrv(DataOrv *record)
 {
-    if (!record)
-        return;
-    using namespace DisplayCodes;
-    if (record->size() != DataOrv::RecordSize)
-        record->resize(DataOrv::RecordSize);
-    DataOrv &r = *record;
-
-    r[0] = std::uint8_t(rod & 0xFF);
-    r[1] = std::uint8_t((rod >> 8) & 0xFF);
-    record->setStatus(rod);
-
-    // Two year digits (1900 to 2099 as the display counts); an unreadable
-    // date or time goes out as zeros rather than as stray digits.
-    if (date.isValid()) {
-        r[6] = toBcd(((date.year() - 1900) % 100 + 100) % 100);
-        r[2] = toBcd(date.month());
-        r[3] = toBcd(date.day());
-    } else {
-        r[6] = r[2] = r[3] = 0;
-    }
-    if (time.isValid()) {
-        r[4] = toBcd(time.hour());
-        r[5] = toBcd(time.minute());
-    } else {
-        r[4] = r[5] = 0;
-    }
-
-    r[7] = std::uint8_t((rawDepth ? 0x01 : 0) | (rollDegrees ? 0x02 : 0) | (pitchTenths ? 0x04 : 0)
-                        | (rawYaw ? 0x08 : 0));
-
-    const int value = depthValue(depth, metric, rawDepth ? -1 : 2047);
-    r[8] = std::uint8_t(value & 0xFF);
-    r[9] = std::uint8_t(rawDepth ? (value >> 8) : 0x40 + (value >> 8));
-    if (metric)
-        r[9] = std::uint8_t(r[9] + 0x10);
-
-    if (rollDegrees) {
-        r[10] = std::uint8_t(roll & 0xFF);
-        r[11] = std::uint8_t((roll >> 8) & 0xFF);
-    } else {
-        r[10] = rollCode(roll);
-        r[11] = 0;
-    }
-
-    const double g = getPitchGrade() / 1000.0;
-    if (pitchTenths) {
-        const int w = pitchTenthsWord(g);
-        r[12] = std::uint8_t(w & 0xFF);
-        r[13] = std::uint8_t(w >> 8);
-    } else if (g >= 0) {
-        r[12] = pitchCode(g);
-        r[13] = 0;
-    } else {
-        r[12] = 0;
-        r[13] = pitchCode(g);
-    }
-
-    r[14] = batteryCode(battery);
-    r[15] = temperatureCode(temperature);
-
-    yawNegative = yaw < 0;
-    const int v = yawValue(yaw, yawPercent);
-    if (rawYaw) {
-        r[16] = std::uint8_t(v & 0xFF);
-        r[17] = 0;
-    } else {
-        r[16] = std::uint8_t(0x20 | (v & 0x1F));
-        r[17] = std::uint8_t(0x20 + std::min(v >> 5, 7) + (yawNegative ? 0 : 0x10)
-                             + (yawPercent ? 0x08 : 0));
-    }
-
-    const int kept = VakData::roundInt(reserve);
-    r[18] = std::uint8_t(kept & 0xFF);
-    r[19] = std::uint8_t((kept >> 8) & 0xFF);
-    r[20] = std::uint8_t(wordA & 0xFF);
-    r[21] = std::uint8_t(wordA >> 8);
-    r[22] = std::uint8_t(wordB & 0xFF);
-    r[23] = std::uint8_t(wordB >> 8);
-
-    record->setChecksum();
+    DisplayRecordCodec::encodeOrv(*this, record);
 }

@@ -164,6 +164,7 @@ public:
     double groundAt(double awayAt);
 
 private:
+    friend class DisplayRecordCodec;
     bool runEditor(int awayMm, int lateralMm, int depthMm, bool manualLocate);
 
 protected:

@@ -1,6 +1,6 @@
 #include "topodoc.h"
+#include "mapdraw.h"
 #include "mapwidget.h"
-#include "maptransform.h"
 #include "vakmarks.h"
 #include "vakpointexport.h"
 #include "vakpreferences.h"
@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTextStream>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -102,16 +103,12 @@ bool TopoDoc::getStrictExtent(double &minAway, double &minLateral, double &minEl
 
 bool TopoDoc::getLowestPoint(double &away, double &lateral, double &elevation)
 {
-    if (points.empty())
+    const TopoData *low = VakRecords::lowest(points);
+    if (!low)
         return false;
-    const TopoData *lowest = points.front().get();
-    for (const auto &p : points) {
-        if (elevationOf(*p) < elevationOf(*lowest))
-            lowest = p.get();
-    }
-    away = awayOf(*lowest);
-    lateral = lateralOf(*lowest);
-    elevation = elevationOf(*lowest);
+    away = awayOf(*low);
+    lateral = lateralOf(*low);
+    elevation = elevationOf(*low);
     return true;
 }
 
@@ -246,11 +243,13 @@ std::size_t TopoDoc::insertSorted(std::unique_ptr<TopoData> point)
 {
     auto pos = std::lower_bound(points.begin(), points.end(), point, VakDataOrder());
     pos = points.insert(pos, std::move(point));
+    ++revision;
     return std::size_t(pos - points.begin());
 }
 
 void TopoDoc::resort()
 {
+    ++revision;
     VakRecords::sort(points);
 }
 
@@ -278,6 +277,7 @@ bool TopoDoc::deleteItem()
 {
     if (!VakRecords::eraseCurrent(points, current))
         return false;
+    ++revision;
     emit dataChanged();
     return true;
 }
@@ -382,55 +382,48 @@ bool TopoDoc::reverseLayer(double centreAway)
 
 // --- drawing -------------------------------------------------------------
 
-void TopoDoc::rebuildLines(MapWidget *map)
+const QPolygon &TopoDoc::mapLine(MapWidget *map, bool profile)
 {
-    profileLine.resize(qsizetype(points.size()));
-    baseLine.resize(qsizetype(points.size()));
-    int i = 0;
-    for (const auto &p : points) {
-        int x = 0, y = 0;
-        map->modelToMap(awayOf(*p), elevationOf(*p), x, y);
-        profileLine.setPoint(i, x, y);
-        map->modelToMap(awayOf(*p), lateralOf(*p), x, y);
-        baseLine.setPoint(i, x, y);
-        ++i;
+    LineCache &c = profile ? profileLine : baseLine;
+    const MapTransform &xf = map->transform();
+    if (c.revision != revision || c.originX != xf.modelOriginX() || c.originY != xf.modelOriginY()
+        || c.scaleX != xf.modelScaleX() || c.scaleY != xf.modelScaleY() || c.heading != xf.modelHeading()) {
+        c.line.resize(qsizetype(points.size()));
+        int i = 0;
+        for (const auto &p : points) {
+            int x = 0, y = 0;
+            map->modelToMap(awayOf(*p), profile ? elevationOf(*p) : lateralOf(*p), x, y);
+            c.line.setPoint(i++, x, y);
+        }
+        c.revision = revision;
+        c.originX = xf.modelOriginX();
+        c.originY = xf.modelOriginY();
+        c.scaleX = xf.modelScaleX();
+        c.scaleY = xf.modelScaleY();
+        c.heading = xf.modelHeading();
     }
+    return c.line;
 }
 
-void TopoDoc::drawLine(QPainter *p, MapWidget *, const QPolygon &line)
+void TopoDoc::drawLine(QPainter *p, MapWidget *map, bool profile)
 {
     // A dense survey puts many points on one device pixel; only the points
     // that start a new device pixel are drawn (the ends always). The pixels
     // are those of the painter's device, so a picture saved larger than the
-    // view or a printed page keeps every point it can show.
-    const QTransform toDevice = p->combinedTransform();
-    QPolygon visible;
-    visible.reserve(line.size());
-    QPoint lastPixel;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QPoint m = line.at(i);
-        const QPointF d = toDevice.map(QPointF(m));
-        const QPoint pixel(MapTransform::roundHalfAway(std::floor(d.x())),
-                           MapTransform::roundHalfAway(std::floor(d.y())));
-        if (i == 0 || i + 1 == line.size() || pixel != lastPixel) {
-            visible.append(m);
-            lastPixel = pixel;
-        }
-    }
-    const QPen previous = p->pen();
+    // view or a printed page keeps every point it can show. What lies
+    // outside the device is not drawn at all.
+    const std::vector<QPolygonF> runs =
+        MapDraw::visibleRuns(mapLine(map, profile), p->deviceTransform(), MapDraw::deviceArea(p, 4));
     QPen pen(GroundColour, 2, Qt::SolidLine);
     pen.setCosmetic(true);    // two pixels wide whatever the scale
-    p->setPen(pen);
-    p->drawPolyline(visible);
-    p->setPen(previous);
+    MapDraw::strokeRuns(p, runs, pen, MapDraw::isPlainPixels(p));
 }
 
 void TopoDoc::drawProfile(QPainter *p, MapWidget *map)
 {
     if (hidden || !p || !map)
         return;
-    rebuildLines(map);
-    drawLine(p, map, profileLine);
+    drawLine(p, map, true);
 }
 
 void TopoDoc::printProfile(QPainter *p, MapWidget *map)
@@ -442,9 +435,34 @@ void TopoDoc::drawBase(QPainter *p, MapWidget *map)
 {
     if (hidden || !p || !map)
         return;
-    rebuildLines(map);
-    drawLine(p, map, baseLine);
+    drawLine(p, map, false);
 }
+
+namespace {
+
+const QPen &ringPen()
+{
+    static const QPen pen(Qt::black, 2, Qt::SolidLine);
+    return pen;
+}
+
+// The ring of a survey point as the pixels it sets, relative to the corner
+// 6 pixels up and left of the point.
+const std::vector<QPoint> &ringPixels()
+{
+    static const std::vector<QPoint> pixels = [] {
+        QImage ring(12, 12, QImage::Format_ARGB32_Premultiplied);
+        ring.fill(Qt::transparent);
+        QPainter r(&ring);
+        r.setPen(ringPen());
+        r.drawEllipse(2, 2, 8, 8);
+        r.end();
+        return MapDraw::solidPixels(ring);
+    }();
+    return pixels;
+}
+
+} // namespace
 
 void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
 {
@@ -453,30 +471,25 @@ void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
     const QPen previousPen = p->pen();
     const QBrush previousBrush = p->brush();
     map->useScreenXForm(p);
-    const QPen ringPen(Qt::black, 2, Qt::SolidLine);
-    p->setPen(ringPen);
+    p->setPen(ringPen());
     p->setBrush(Qt::NoBrush);
-    // Without enlargement (pixels as they are) every ring is the same stamp,
-    // much quicker to copy than to stroke.
-    const bool stamp = p->combinedTransform().isIdentity();
-    QPixmap ring;
-    if (stamp) {
-        ring = QPixmap(12, 12);
-        ring.fill(Qt::transparent);
-        QPainter r(&ring);
-        r.setPen(ringPen);
-        r.drawEllipse(2, 2, 8, 8);
-    }
+    // Without enlargement (pixels as they are) every ring is the same set of
+    // pixels: all rings go down in one call, each pixel once.
+    const bool stamp = p->deviceTransform().isIdentity() && !ringPixels().empty();
     // Marks wholly outside the painter's window, or on the pixel of a ring
     // already drawn, would change nothing: they are skipped.
     const QRect window = p->window().adjusted(-8, -8, 8, 8);
+    const QPolygon &line = mapLine(map, profile);
     QSet<quint64> drawn;
+    std::vector<QPoint> corners;
+    QPoint last(INT_MIN, INT_MIN);
     QPoint currentPixel;
     bool currentShown = false;
+    qsizetype i = 0;
     for (const auto &pt : points) {
-        int mx = 0, my = 0, x = 0, y = 0;
-        map->modelToMap(awayOf(*pt), profile ? elevationOf(*pt) : lateralOf(*pt), mx, my);
-        map->mapToScreen(mx, my, x, y);
+        const QPoint m = line.at(i++);
+        int x = 0, y = 0;
+        map->mapToScreen(m.x(), m.y(), x, y);
         if (pt.get() == current) {
             currentPixel = QPoint(x, y);
             currentShown = true;
@@ -484,15 +497,20 @@ void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
         }
         if (!window.contains(x, y))
             continue;
+        if (stamp) {
+            if (QPoint(x, y) != last)
+                corners.emplace_back(x - 6, y - 6);
+            last = QPoint(x, y);
+            continue;
+        }
         const quint64 key = (quint64(quint32(x)) << 32) | quint32(y);
         if (drawn.contains(key))
             continue;
         drawn.insert(key);
-        if (stamp)
-            p->drawPixmap(x - 6, y - 6, ring);
-        else
-            p->drawEllipse(x - 4, y - 4, 8, 8);
+        p->drawEllipse(x - 4, y - 4, 8, 8);
     }
+    if (stamp)
+        MapDraw::stampPixels(p, ringPixels(), corners, Qt::black, p->window());
     // The current point's square goes over any ring that shares its place.
     if (currentShown && VakMarks::touchesWindow(p, currentPixel, 8))
         p->fillRect(currentPixel.x() - 4, currentPixel.y() - 4, 8, 8, GroundColour);

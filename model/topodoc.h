@@ -92,13 +92,21 @@ private:
     template <class Edit>
     bool editCurrent(Edit edit);
     bool select(double away, double other, bool profile);
-    void drawLine(QPainter *p, MapWidget *map, const QPolygon &line);
+    // The ground line of one view in map units, kept while neither the
+    // survey nor the canvas's model axes change.
+    const QPolygon &mapLine(MapWidget *map, bool profile);
+    void drawLine(QPainter *p, MapWidget *map, bool profile);
     void drawMarks(QPainter *p, MapWidget *map, bool profile);
-    void rebuildLines(MapWidget *map);
 
     int bearing = 0;
     std::vector<std::unique_ptr<TopoData>> points;
     TopoData *current = nullptr;
-    QPolygon profileLine;    // side view, map units
-    QPolygon baseLine;       // top view, map units
+    struct LineCache {
+        QPolygon line;          // map units
+        quint64 revision = ~quint64(0);
+        double originX = 0, originY = 0, scaleX = 0, scaleY = 0, heading = 0;
+    };
+    quint64 revision = 0;       // grows with every change of the survey
+    LineCache profileLine;      // side view
+    LineCache baseLine;         // top view
 };

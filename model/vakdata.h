@@ -219,6 +219,19 @@ bool eraseCurrent(std::vector<std::unique_ptr<T>> &list, T *&current)
     return true;
 }
 
+// The record of lowest elevation, the first one in list order on ties; null
+// for an empty list.
+template <class T>
+const T *lowest(const std::vector<std::unique_ptr<T>> &list)
+{
+    const T *low = nullptr;
+    for (const auto &r : list) {
+        if (!low || elevationOf(*r) < elevationOf(*low))
+            low = r.get();
+    }
+    return low;
+}
+
 // A box round record positions: minimum away, lateral, elevation, then maximum.
 struct Extent {
     double minAway = 0, minLateral = 0, minElevation = 0;

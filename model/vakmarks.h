@@ -39,6 +39,12 @@ public:
 
     // The pixel of a model point, through map units.
     static QPoint pixelOf(MapWidget *map, double x, double y);
+    // The pixel of a record: (away, elevation) in the side view, (away, lateral)
+    // in the top view.
+    static QPoint pixelOf(MapWidget *map, const VakData &r, bool profile)
+    {
+        return pixelOf(map, VakRecords::awayOf(r), profile ? VakRecords::elevationOf(r) : VakRecords::lateralOf(r));
+    }
 
     // Whether a mark reaching `reach` pixels round a pixel can touch the
     // painter's window. A point far outside it (its pixel clamped to the int

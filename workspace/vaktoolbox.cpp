@@ -1,5 +1,8 @@
 #include "vaktoolbox.h"
 
+#include "boredoc.h"
+#include "entryreversal.h"
+#include "planbuilder.h"
 #include "planlayeritem.h"
 #include "tlessdata.h"
 #include "topolayeritem.h"
@@ -8,9 +11,14 @@
 #include "vaklayeritem.h"
 #include "vaklayerkinds.h"
 #include "vakreportview.h"
+#include "vakplanner.h"
+#include "vakreverser.h"
 #include "vaktags.h"
+#include "vectorstate.h"
 
+#include <QApplication>
 #include <QDataStream>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QIODevice>
 #include <QMessageBox>
@@ -346,9 +354,8 @@ bool VakToolbox::getStrictMaxExtents(double &minAway, double &minLateral, double
     return any;
 }
 
-bool VakToolbox::getLowestPoint(double &away, double &lateral, double &elevation)
+void VakToolbox::askPlanEnds(TLessData &first, TLessData &last)
 {
-    TLessData first, last;
     connect(&first, SIGNAL(getElevation(double, double &)), this, SIGNAL(getElevation(double, double &)));
     connect(&last, SIGNAL(getElevation(double, double &)), this, SIGNAL(getElevation(double, double &)));
     first.setDeleted(true);
@@ -359,13 +366,20 @@ bool VakToolbox::getLowestPoint(double &away, double &lateral, double &elevation
     first.updateDepth();
     emit getPlanParameter(last);
     last.updateDepth();
+}
+
+bool VakToolbox::getLowestPoint(double &away, double &lateral, double &elevation)
+{
+    TLessData first, last;
+    askPlanEnds(first, last);
     if (first.isDeleted() || last.isDeleted())
         return false;
     const double start = VakRecords::awayOf(first);
     const double end = VakRecords::awayOf(last);
 
-    bool found = false;
-    double a = 0, l = 0, e = 0;
+    // Only points between the plan's ends count: the first point offered is
+    // no exception, or an obstacle far beyond the exit would set the depth.
+    std::vector<PlanBuilder::Point> offered;
     for (VakLayerItem *item : layerItems()) {
         switch (item->getType()) {
         case VakLayerCode::Bore:
@@ -377,22 +391,17 @@ bool VakToolbox::getLowestPoint(double &away, double &lateral, double &elevation
             break;
         }
         VakInterface *layer = layerOf(item);
-        double pa = 0, pl = 0, pe = 0;
-        if (!layer || !layer->getLowestPoint(pa, pl, pe))
-            continue;
-        if (!found || (pe < e && start <= pa && pa <= end)) {
-            a = pa;
-            l = pl;
-            e = pe;
-            found = true;
-        }
+        PlanBuilder::Point p;
+        if (layer && layer->getLowestPoint(p.away, p.lateral, p.elevation))
+            offered.push_back(p);
     }
-    if (found) {
-        away = a;
-        lateral = l;
-        elevation = e;
-    }
-    return found;
+    PlanBuilder::Point lowest;
+    if (!PlanBuilder::lowestBetween(offered, start, end, lowest))
+        return false;
+    away = lowest.away;
+    lateral = lowest.lateral;
+    elevation = lowest.elevation;
+    return true;
 }
 
 // --- edit forwarding -----------------------------------------------------
@@ -650,6 +659,7 @@ void VakToolbox::toggleListLayer()
 
 void VakToolbox::drawBase(QPainter *p, MapWidget *map)
 {
+    VectorState::clearUpperHalves();
     for (VakLayerItem *item : layerItems())
         if (VakInterface *layer = layerOf(item))
             layer->drawBase(p, map);
@@ -659,6 +669,7 @@ void VakToolbox::drawBase(QPainter *p, MapWidget *map)
 
 void VakToolbox::drawProfile(QPainter *p, MapWidget *map)
 {
+    VectorState::clearUpperHalves();
     for (VakLayerItem *item : layerItems())
         if (VakInterface *layer = layerOf(item))
             layer->drawProfile(p, map);
@@ -735,4 +746,155 @@ void VakToolbox::setGridSize(int metres)
 {
     emit autoSave();
     emit setGrid(metres * 1000);
+}
+
+// --- wizards -------------------------------------------------------------
+
+int VakToolbox::runModal(QDialog *dialog)
+{
+    return runDialog ? runDialog(dialog) : dialog->exec();
+}
+
+void VakToolbox::tellFailure(const QString &caption, const QString &text)
+{
+    if (alert)
+        alert(caption, text);
+    else
+        QMessageBox::critical(this, caption, text, QMessageBox::Ok);
+}
+
+BoreDoc *VakToolbox::addBoreLayer()
+{
+    VakLayerItem *item = factory->createLayer(listLayer, VakLayerCode::Bore);
+    if (!item)
+        return nullptr;
+    item->initConnections(this);
+    auto *bore = dynamic_cast<BoreDoc *>(layerOf(item));
+    if (!bore)
+        delete item;
+    return bore;
+}
+
+void VakToolbox::planWizard()
+{
+    auto planner = std::make_unique<VakPlanner>(this, nullptr, true);
+    planner->setAnswers(PlanBuilder::presets());
+    if (runModal(planner.get()) == QDialog::Accepted) {
+        try {
+            emit autoSave();
+            const PlanBuilder::Answers answers = planner->answers();
+            PlanLayerItem *plan = replacePlanLayer();
+            PlanBuilder::buildPlan(*plan, answers, [this](double &away, double &lateral, double &elevation) {
+                return getLowestPoint(away, lateral, elevation);
+            });
+            if (BoreDoc *bore = addBoreLayer())
+                PlanBuilder::setUpBore(*bore, answers);
+        } catch (...) {
+            tellFailure(tr("Bore Planning Wizard"), tr("The bore plan could not be built."));
+        }
+    }
+    planner.reset();
+    emit updateTopo();
+    emit updateMap();
+}
+
+namespace {
+
+std::vector<EntryReversal::Layer> reversalLayers(const std::vector<VakLayerItem *> &items,
+                                                 const std::function<VakInterface *(VakLayerItem *)> &layerOf)
+{
+    std::vector<EntryReversal::Layer> layers;
+    for (VakLayerItem *item : items)
+        if (VakInterface *layer = layerOf(item))
+            layers.push_back({item->getType(), layer});
+    return layers;
+}
+
+// The wait cursor for as long as it is wanted, and never longer.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { end(); }
+    void end()
+    {
+        if (on)
+            QApplication::restoreOverrideCursor();
+        on = false;
+    }
+
+private:
+    bool on = true;
+};
+
+} // namespace
+
+bool VakToolbox::checkReversible()
+{
+    double a0, l0, e0, a1, l1, e1;
+    const bool any = getStrictMaxExtents(a0, l0, e0, a1, l1, e1);
+    return EntryReversal::checkReversible(
+        reversalLayers(layerItems(), [this](VakLayerItem *i) { return layerOf(i); }), any);
+}
+
+bool VakToolbox::reverseAll()
+{
+    const auto layers = reversalLayers(layerItems(), [this](VakLayerItem *i) { return layerOf(i); });
+    double centre = 0.0;
+    EntryReversal::mirrorCentre(layers, centre);
+    const bool ok = EntryReversal::reverseAll(layers, centre);
+    emit updateMap();
+    return ok;
+}
+
+void VakToolbox::reverseWizard()
+{
+    try {
+        auto wizard = std::make_unique<VakReverser>(this, nullptr, true);
+        QString name;
+        emit getUnusedBackupFilename(tr("Original"), name);
+        wizard->setBackupFilename(name);
+        const bool reversible = checkReversible();
+        wizard->setReversible(reversible);
+        VakInterface *bore = nullptr;
+        if (reversible) {
+            wizard->setSaveBackup(true);
+            TLessData first, last;
+            askPlanEnds(first, last);
+            bore = EntryReversal::presetPitches(
+                *wizard, first, last, reversalLayers(layerItems(), [this](VakLayerItem *i) { return layerOf(i); }));
+        }
+        if (runModal(wizard.get()) != QDialog::Accepted)
+            return;
+
+        WaitCursor wait;
+        emit autoSave();
+        // The backup comes first, while the job is untouched; one that could
+        // not be written stops everything.
+        if (wizard->getSaveBackup()) {
+            QString backup = wizard->getBackupFilename();
+            const QDateTime since = QDateTime::currentDateTime();
+            emit saveBackup(backup);
+            if (!EntryReversal::backupWritten(backup, since)) {
+                wait.end();
+                tellFailure(tr("Reversing Error"),
+                            tr("The original could not be saved as \"%1\".\nThe job has not been reversed.")
+                                .arg(backup.isEmpty() ? wizard->getBackupFilename() : backup));
+                return;
+            }
+        }
+        if (bore)
+            bore->setExitPitch(wizard->getNewEntryPitch() * -0.00001);
+        bool ok = false;
+        try {
+            ok = reverseAll();
+        } catch (...) {
+            ok = false;
+        }
+        wait.end();
+        if (!ok)
+            tellFailure(tr("Reversing Error"), tr("An unexpected error occurred while reversing a layer."));
+    } catch (...) {
+        tellFailure(tr("Reversing Error"), tr("An unexpected error occurred while reversing a layer."));
+    }
 }

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class BoreDoc;
 class MapWidget;
 class PlanLayerItem;
 class QDataStream;
@@ -104,14 +105,31 @@ public:
     // The kind of a new layer: a type code, or -1 when cancelled. Unset, the
     // layer factory asks with the new-layer dialog.
     std::function<int()> chooseKind;
-    // Runs a modal window (the layer report).
+    // Runs a modal window (the layer report, the wizards).
     std::function<int(QDialog *dialog)> runDialog;
+    // Tells the user that something failed (a critical box).
+    std::function<void(const QString &caption, const QString &text)> alert;
+
+    // --- Wizards
+    // Whether the entry-reversing wizard may mirror the job: some layer holds
+    // a point, every layer can be mirrored, and at most one bore or backream.
+    bool checkReversible();
+    // Mirrors every layer about the middle of the job's away range, bore and
+    // backream layers last; stops at the first layer that refuses.
+    bool reverseAll();
 
 public slots:
     void dblClickHandler(QTreeWidgetItem *item);
     void rightClickHandler(QTreeWidgetItem *item, const QPoint &pos, int column);
     void rightPressedHandler(QTreeWidgetItem *item, const QPoint &pos, int column);
     void onCurrentChanged(QTreeWidgetItem *item);
+
+    // The bore-planning wizard: a new plan from the answers and a new bore
+    // layer that follows it.
+    void planWizard();
+    // The entry-reversing wizard: the exit becomes the entry. A backup asked
+    // for that could not be written stops it before anything is mirrored.
+    void reverseWizard();
 
     void addLayer();
     void removeLayer();
@@ -194,6 +212,13 @@ private:
     void selectRow(QTreeWidgetItem *row);
     // Keeps one topography and one plan layer in the list.
     void ensureJobLayers();
+    int runModal(QDialog *dialog);
+    void tellFailure(const QString &caption, const QString &text);
+    // The plan's first and last point as the answers of two pipes, depths
+    // from the ground; a pipe still marked deleted got no answer.
+    void askPlanEnds(TLessData &first, TLessData &last);
+    // A new bore layer tied to the toolbox; null when the kind is missing.
+    BoreDoc *addBoreLayer();
 
     int scale = 100;
     VakReportView *reportView = nullptr;

@@ -1,4 +1,5 @@
 #include "boredoc.h"
+#include "pipefixtures.h"
 #include "dataorv.h"
 #include "mapwidget.h"
 #include "simdisplay.h"
@@ -17,58 +18,6 @@
 using namespace VakTest;
 
 namespace {
-
-// A plan that answers the bore's questions as the plan layer does: deleted set
-// asks for the first (modified clear) or last (modified set) point; deleted
-// clear asks for the first point beyond the pipe's away in whole millimetres.
-struct FakePlan {
-    struct Point {
-        double away, lateral, elevation;
-        int pitchGrade, yawGrade;
-    };
-    std::vector<Point> points;
-    bool punchout = true;
-
-    static void take(TLessData &p, const Point &pt)
-    {
-        p.setAway(pt.away);
-        p.setLateral(pt.lateral);
-        p.setElevation(pt.elevation);
-        p.setPitchGrade(pt.pitchGrade);
-        p.setYawGrade(pt.yawGrade);
-    }
-
-    void answer(TLessData &p) const
-    {
-        if (p.isDeleted()) {
-            if (!p.isModified()) {
-                if (!points.empty()) {
-                    take(p, points.front());
-                    p.setDeleted(false);
-                }
-            } else {
-                if (points.size() >= 2) {
-                    take(p, points.back());
-                    p.setDeleted(false);
-                }
-                p.setWalkover(punchout);
-            }
-            return;
-        }
-        const int a = p.getAwayMm();
-        for (const Point &pt : points) {
-            if (VakData::roundInt(pt.away * 1000.0) > a) {
-                p.setAway(VakData::roundInt(pt.away * 1000.0) * 0.001);
-                p.setLateral(VakData::roundInt(pt.lateral * 1000.0) * 0.001);
-                p.setElevation(VakData::roundInt(pt.elevation * 1000.0) * 0.001);
-                p.setPitchGrade(pt.pitchGrade);
-                p.setYawGrade(pt.yawGrade);
-                p.setModified(true);
-                return;
-            }
-        }
-    }
-};
 
 class TestBore : public BoreDoc {
 public:
@@ -91,34 +40,9 @@ protected:
     void alert(const QString &text) override { messages << text; }
 };
 
-double awayOf(const TLessData *p)
-{
-    double v;
-    p->VakData::getAway(v);
-    return v;
-}
-
-double elevationOf(const TLessData *p)
-{
-    double v;
-    p->VakData::getElevation(v);
-    return v;
-}
-
 QByteArray saved(BoreDoc &doc)
 {
     return streamBytes([&](QDataStream &s) { doc.save(s); });
-}
-
-std::unique_ptr<TLessData> manualPipe(double away, double lateral, double elevation)
-{
-    auto p = std::make_unique<TLessData>();
-    p->setAway(away);
-    p->setLateral(lateral);
-    p->setElevation(elevation);
-    p->setChained(false);
-    p->setLengthMm(3000);
-    return p;
 }
 
 } // namespace
@@ -127,14 +51,8 @@ class TstBoreDoc : public QObject {
     Q_OBJECT
 private slots:
     void emptyBoreShowsOrigin();
-    void straightPlanProjection();
-    void punchoutOff();
-    void punchoutStopsAtThreeBendRadii_data();
-    void punchoutStopsAtThreeBendRadii();
-    void manualFirstPipeIsNumberZero();
     void degenerateLengthsTerminate_data();
     void degenerateLengthsTerminate();
-    void projectionStopsAtLastPipeNumber();
     void exitPitch();
     void exitPitchRefused_data();
     void exitPitchRefused();
@@ -173,111 +91,6 @@ void TstBoreDoc::emptyBoreShowsOrigin()
     QCOMPARE(origin->getRod(), 0);
 }
 
-void TstBoreDoc::straightPlanProjection()
-{
-    TestBore bore;
-    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
-    bore.setBendRadius(12000);
-    bore.updateDrillString();
-    const auto &d = bore.displayList();
-    QVERIFY(d.size() > 12);
-    // Along the plan: one pipe every 3 m at the plan's elevation.
-    for (int i = 0; i <= 10; ++i) {
-        QCOMPARE(d[size_t(i)]->getRod(), i);
-        QVERIFY2(std::abs(awayOf(d[size_t(i)]) - 3.0 * i) < 1e-6, qPrintable(QString::number(awayOf(d[size_t(i)]))));
-        QVERIFY(std::abs(elevationOf(d[size_t(i)]) - 95.0) < 1e-6);
-    }
-    // Then the punch-out: rising pipes up to the surface, each one step steeper
-    // until 45 degrees, ending at the first pipe at or above the ground.
-    const double step = std::atan2(3000.0, 12000.0);
-    double pitch = 0;
-    size_t i = 11;
-    for (; i < d.size(); ++i) {
-        d[i]->getPitch(pitch);
-        QVERIFY(pitch > 0);
-        QVERIFY(pitch <= std::atan2(1.0, 1.0) + step);
-        QVERIFY(elevationOf(d[i]) > elevationOf(d[i - 1]));
-    }
-    QVERIFY(d.back()->getDepthMm() <= 0);
-    QVERIFY(d[d.size() - 2]->getDepthMm() > 0);
-}
-
-void TstBoreDoc::punchoutOff()
-{
-    TestBore bore;
-    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
-    bore.plan.punchout = false;
-    bore.updateDrillString();
-    const auto &d = bore.displayList();
-    // Nothing rises: the string ends at the last plan point with the straight pipe.
-    QCOMPARE(int(d.size()), 11);
-    QVERIFY(std::abs(awayOf(d.back()) - 30.0) < 1e-6);
-    QVERIFY(std::abs(elevationOf(d.back()) - 95.0) < 1e-6);
-}
-
-void TstBoreDoc::punchoutStopsAtThreeBendRadii_data()
-{
-    QTest::addColumn<double>("elevation");   // of the plan, under ground at 100 m
-    QTest::addColumn<int>("bendMm");
-    QTest::addColumn<bool>("surfaces");
-    QTest::newRow("60 m deep, 10 m bends: stops 30 m on") << 40.0 << 10000 << false;
-    QTest::newRow("60 m deep, 5 m bends: stops 15 m on") << 40.0 << 5000 << false;
-    QTest::newRow("2 m deep: reaches the surface first") << 98.0 << 10000 << true;
-}
-
-void TstBoreDoc::punchoutStopsAtThreeBendRadii()
-{
-    QFETCH(double, elevation);
-    QFETCH(int, bendMm);
-    QFETCH(bool, surfaces);
-    TestBore bore;
-    bore.plan.points = {{0, 0, elevation, 0, 0}, {9, 0, elevation, 0, 0}};
-    bore.setBendRadius(bendMm);
-    bore.updateDrillString();
-    const auto &d = bore.displayList();
-    // The plan's pipes end at 9 m; the punch-out rises from there.
-    size_t first = 0;
-    while (first < d.size() && awayOf(d[first]) < 9.0 + 1e-6)
-        ++first;
-    QCOMPARE(first, size_t(4));
-    QVERIFY2(d.size() > first, "no punch-out");
-    const double limit = 9.0 + 3 * bendMm * 0.001;
-    double pitch = 0.0;
-    for (size_t i = first; i < d.size(); ++i) {
-        const bool last = i + 1 == d.size();
-        double p = 0.0;
-        d[i]->getPitch(p);
-        QVERIFY2(p > pitch || (p == pitch && p > 0.5), qPrintable(QString::number(i)));   // rising, then steady
-        pitch = p;
-        if (!last) {
-            QVERIFY2(awayOf(d[i]) < limit, qPrintable(QString::number(i)));
-            QVERIFY(d[i]->getDepthMm() > 0);
-        }
-    }
-    if (surfaces) {
-        QVERIFY(d.back()->getDepthMm() <= 0);
-        QVERIFY(awayOf(d.back()) < limit);
-    } else {
-        QVERIFY(d.back()->getDepthMm() > 0);
-        QVERIFY2(awayOf(d.back()) >= limit, qPrintable(QString::number(awayOf(d.back()))));
-    }
-}
-
-void TstBoreDoc::manualFirstPipeIsNumberZero()
-{
-    TestBore bore;
-    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
-    // A located first pipe: no origin is made.
-    BoreDoc::PipeList &pipes = const_cast<BoreDoc::PipeList &>(bore.recordedPipes());
-    pipes.push_back(manualPipe(2.0, 0.5, 96.0));
-    bore.updateDrillString();
-    const TLessData *first = bore.displayList().front();
-    QCOMPARE(first, pipes.front().get());
-    QCOMPARE(first->getRod(), 0);
-    QVERIFY(!first->isProjected());
-    QCOMPARE(bore.displayList()[1]->getRod(), 1);
-}
-
 void TstBoreDoc::degenerateLengthsTerminate_data()
 {
     QTest::addColumn<int>("length");
@@ -305,16 +118,6 @@ void TstBoreDoc::degenerateLengthsTerminate()
     QVERIFY(int(bore.displayList().size()) <= TLessData::MaxRod + 1);
     if (search)
         QVERIFY(bore.planFromPitch(-15000, 10000));
-}
-
-void TstBoreDoc::projectionStopsAtLastPipeNumber()
-{
-    TestBore bore;
-    bore.plan.points = {{0, 0, 95, 0, 0}, {5000, 0, 95, 0, 0}};
-    bore.setPipeLength(1000);
-    bore.updateDrillString();
-    QCOMPARE(int(bore.displayList().size()), TLessData::MaxRod + 1);
-    QCOMPARE(bore.displayList().back()->getRod(), TLessData::MaxRod);
 }
 
 void TstBoreDoc::exitPitch()

@@ -102,48 +102,44 @@ private slots:
 void TestBoreProps::form()
 {
     BoreProps p;
-    QCOMPARE(p.objectName(), QStringLiteral("BoreProps"));
-    QCOMPARE(p.size(), QSize(553, 415));
-    QCOMPARE(p.minimumSize(), QSize(320, 240));
-    QCOMPARE(p.windowTitle(), QStringLiteral("Bore Properties"));
-    QVERIFY(p.isSizeGripEnabled());
+    VakTest::checkForm(&p, {
+        {"", "objectName", "BoreProps"},
+        {"", "size", QSize(553, 415)},
+        {"", "minimumSize", QSize(320, 240)},
+        {"", "windowTitle", "Bore Properties"},
+        {"", "sizeGripEnabled", true},
+        {"Frame8/lblName", "text", "Layer Name"},
+        {"Frame8/editName", "text", "New Bore"},
+        {"Frame8/chkVisible", "text", "Visible"},
+        {"Frame8/chkVisible", "checked", true},
+        {"Frame8/chkFlags", "text", "Flags"},
+        {"Frame8/chkFlags", "checked", true},
+        {"Frame8/chkConnect", "text", "Connected"},
+        {"Frame8/chkConnect", "checked", false},
+        {"Frame8/spinPort", "prefix", "Serial Port# "},
+        {"Frame8/spinPort", "minimum", 1},
+        {"Frame8/spinPort", "maximum", 99},
+        {"Frame8/spinPort", "value", 1},
+        {"Frame9/lblMetricLength", "text", "Pipe Length"},
+        {"Frame9/TextLabel1", "text", "Diameter"},
+        {"Frame9/lblMetricRadius", "text", "Minimum Bend Radius"},
+        {"Frame10/bttnSelect", "text", "Select All"},
+        {"Frame10/bttnClear", "text", "Clear All"},
+        {"Frame10/listReport", "objectName", "listReport"},
+        {"Frame9/drillUnit", "objectName", "drillUnit"},
+        {"Frame9/spinLength", "objectName", "spinLength"},
+        {"Frame9/spinDiameter", "objectName", "spinDiameter"},
+        {"Frame9/spinBend", "objectName", "spinBend"},
+        {"Frame8/tbOrvd", "text", "OrvD"},
+        {"Frame8/tbQuend", "text", "QuenD"},
+        {"Frame8/tbTevd", "text", "TevD"},
+        {"buttonOk", "text", "&OK"},
+        {"buttonOk", "autoDefault", true},
+        {"buttonCancel", "text", "&Cancel"},
+        {"buttonCancel", "autoDefault", true},
+    });
 
-    auto *frame8 = p.findChild<QFrame *>(QStringLiteral("Frame8"));
-    auto *frame9 = p.findChild<QFrame *>(QStringLiteral("Frame9"));
-    auto *frame10 = p.findChild<QFrame *>(QStringLiteral("Frame10"));
-    QVERIFY(frame8 && frame9 && frame10);
-    for (QWidget *w : {static_cast<QWidget *>(p.lblName), static_cast<QWidget *>(p.editName),
-                       static_cast<QWidget *>(p.chkVisible), static_cast<QWidget *>(p.chkFlags),
-                       static_cast<QWidget *>(p.chkConnect), static_cast<QWidget *>(p.spinPort),
-                       static_cast<QWidget *>(p.tbOrvd), static_cast<QWidget *>(p.tbQuend),
-                       static_cast<QWidget *>(p.tbTevd)})
-        QVERIFY2(frame8->isAncestorOf(w), qPrintable(w->objectName()));
-    for (QWidget *w : {static_cast<QWidget *>(p.drillUnit), static_cast<QWidget *>(p.lblMetricLength),
-                       static_cast<QWidget *>(p.spinLength), static_cast<QWidget *>(p.TextLabel1),
-                       static_cast<QWidget *>(p.spinDiameter), static_cast<QWidget *>(p.lblMetricRadius),
-                       static_cast<QWidget *>(p.spinBend)})
-        QVERIFY2(frame9->isAncestorOf(w), qPrintable(w->objectName()));
-    for (QWidget *w : {static_cast<QWidget *>(p.listReport), static_cast<QWidget *>(p.bttnSelect),
-                       static_cast<QWidget *>(p.bttnClear)})
-        QVERIFY2(frame10->isAncestorOf(w), qPrintable(w->objectName()));
-
-    QCOMPARE(p.lblName->text(), QStringLiteral("Layer Name"));
-    QCOMPARE(p.editName->text(), QStringLiteral("New Bore"));
-    QCOMPARE(p.chkVisible->text(), QStringLiteral("Visible"));
-    QVERIFY(p.chkVisible->isChecked());
-    QCOMPARE(p.chkFlags->text(), QStringLiteral("Flags"));
-    QVERIFY(p.chkFlags->isChecked());
-    QCOMPARE(p.chkConnect->text(), QStringLiteral("Connected"));
-    QVERIFY(!p.chkConnect->isChecked());
-    QCOMPARE(p.spinPort->prefix(), QStringLiteral("Serial Port# "));
-    QCOMPARE(p.spinPort->minimum(), 1);
-    QCOMPARE(p.spinPort->maximum(), 99);
-    QCOMPARE(p.spinPort->value(), 1);
-
-    const QList<QPair<QToolButton *, QString>> buttons = {
-        {p.tbOrvd, QStringLiteral("OrvD")}, {p.tbQuend, QStringLiteral("QuenD")}, {p.tbTevd, QStringLiteral("TevD")}};
-    for (const auto &[button, text] : buttons) {
-        QCOMPARE(button->text(), text);
+    for (QToolButton *button : {p.tbOrvd, p.tbQuend, p.tbTevd}) {
         QVERIFY(button->isCheckable());
         QVERIFY(!button->isChecked());
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -164,24 +160,13 @@ void TestBoreProps::form()
     QCOMPARE(p.drillUnit->columnCount(), 1);
     QCOMPARE(p.drillUnit->headerItem()->text(0), QStringLiteral("HDD Unit"));
     QVERIFY(!p.drillUnit->header()->sectionsClickable());
-    QCOMPARE(p.lblMetricLength->text(), QStringLiteral("Pipe Length"));
-    QCOMPARE(p.TextLabel1->text(), QStringLiteral("Diameter"));
-    QCOMPARE(p.lblMetricRadius->text(), QStringLiteral("Minimum Bend Radius"));
     QVERIFY(qobject_cast<SpinLength *>(p.spinLength));
     QVERIFY(qobject_cast<SpinLength *>(p.spinDiameter));
     QVERIFY(qobject_cast<SpinLength *>(p.spinBend));
-
     QCOMPARE(p.listReport->columnCount(), 1);
     QCOMPARE(p.listReport->headerItem()->text(0), QStringLiteral("Attributes"));
     QVERIFY(!p.listReport->header()->sectionsClickable());
     QCOMPARE(p.listReport->header()->sectionResizeMode(0), QHeaderView::Fixed);
-    QCOMPARE(p.bttnSelect->text(), QStringLiteral("Select All"));
-    QCOMPARE(p.bttnClear->text(), QStringLiteral("Clear All"));
-
-    QCOMPARE(p.buttonOk->text(), QStringLiteral("&OK"));
-    QVERIFY(p.buttonOk->autoDefault());
-    QCOMPARE(p.buttonCancel->text(), QStringLiteral("&Cancel"));
-    QVERIFY(p.buttonCancel->autoDefault());
 
     BoreProps named(nullptr, "named", true);
     QCOMPARE(named.objectName(), QStringLiteral("named"));

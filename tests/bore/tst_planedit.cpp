@@ -103,48 +103,41 @@ void TestPlanEdit::cleanup()
 void TestPlanEdit::form()
 {
     VakPlanEdit dlg;
-    QCOMPARE(dlg.objectName(), QStringLiteral("PlanEdit"));
-    QCOMPARE(dlg.windowTitle(), QStringLiteral("Properties"));
-    QCOMPARE(dlg.size(), QSize(320, 294));
-    QCOMPARE(dlg.minimumSize(), QSize(320, 240));
-    auto *top = dlg.findChild<QFrame *>(QStringLiteral("Frame15"));
-    auto *edit = dlg.findChild<QFrame *>(QStringLiteral("editFrame"));
-    QVERIFY(top && edit);
-    const struct {
-        const char *label, *text, *box;
-        QFrame *frame;
-    } rows[] = {
-        {"lblAway", "Away", "spinAway", top},      {"lblLateral", "Lateral", "spinLateral", top},
-        {"lblDepth", "Depth", "spinDepth", edit},  {"lblPitch", "Pitch", "spinPitch", edit},
-        {"lblYaw", "Yaw", "spinYaw", edit},
-    };
-    for (const auto &r : rows) {
-        auto *label = dlg.findChild<QLabel *>(QString::fromLatin1(r.label));
-        QVERIFY2(label, r.label);
-        QCOMPARE(label->text(), QString::fromLatin1(r.text));
-        QVERIFY(r.frame->isAncestorOf(label));
-        QVERIFY(r.frame->isAncestorOf(dlg.findChild<QSpinBox *>(QString::fromLatin1(r.box))));
-    }
+    VakTest::checkForm(&dlg, {
+        {"", "objectName", "PlanEdit"},
+        {"", "windowTitle", "Properties"},
+        {"", "size", QSize(320, 294)},
+        {"", "minimumSize", QSize(320, 240)},
+        {"Frame15/lblAway", "text", "Away"},
+        {"Frame15/spinAway", "value", 0},
+        {"Frame15/lblLateral", "text", "Lateral"},
+        {"Frame15/spinLateral", "value", 0},
+        {"editFrame/lblDepth", "text", "Depth"},
+        {"editFrame/spinDepth", "value", 0},
+        {"editFrame/lblPitch", "text", "Pitch"},
+        {"editFrame/spinPitch", "value", 0},
+        {"editFrame/lblYaw", "text", "Yaw"},
+        {"editFrame/spinYaw", "value", 0},
+        {"buttonOk", "text", "&OK"},
+        {"buttonOk", "autoDefault", true},
+        {"buttonOk", "default", false},
+        {"buttonCancel", "text", "&Cancel"},
+        {"buttonCancel", "autoDefault", true},
+        {"buttonCancel", "default", false},
+    });
     QVERIFY(qobject_cast<SpinLength *>(dlg.spinAway));
     QVERIFY(qobject_cast<SpinLength *>(dlg.spinLateral));
     QVERIFY(qobject_cast<SpinLength *>(dlg.spinDepth));
     QVERIFY(qobject_cast<SpinAngle *>(dlg.spinPitch));
     QVERIFY(qobject_cast<SpinAngle *>(dlg.spinYaw));
-    QCOMPARE(dlg.buttonOk->text(), QStringLiteral("&OK"));
-    QCOMPARE(dlg.buttonCancel->text(), QStringLiteral("&Cancel"));
-    QVERIFY(dlg.buttonOk->autoDefault());
-    QVERIFY(dlg.buttonCancel->autoDefault());
-    QVERIFY(!dlg.buttonOk->isDefault());
-    QVERIFY(!dlg.buttonCancel->isDefault());
-    for (QSpinBox *box : {static_cast<QSpinBox *>(dlg.spinAway), static_cast<QSpinBox *>(dlg.spinLateral),
-                          static_cast<QSpinBox *>(dlg.spinDepth), static_cast<QSpinBox *>(dlg.spinPitch),
-                          static_cast<QSpinBox *>(dlg.spinYaw)})
-        QCOMPARE(box->value(), 0);
 
-    QTimer::singleShot(0, dlg.buttonOk, &QPushButton::click);
-    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
-    QTimer::singleShot(0, dlg.buttonCancel, &QPushButton::click);
-    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    for (bool ok : {true, false}) {
+        VakPlanEdit shown;
+        shown.show();
+        (ok ? shown.buttonOk : shown.buttonCancel)->click();
+        QCOMPARE(shown.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QVERIFY(!shown.isVisible());
+    }
 }
 
 void TestPlanEdit::formStubsOnlyWarn()

@@ -31,28 +31,26 @@ private slots:
 void TestPlanProps::form()
 {
     PlanProps p;
-    QCOMPARE(p.objectName(), QStringLiteral("PlanProps"));
-    QCOMPARE(p.size(), QSize(320, 240));
-    QCOMPARE(p.minimumSize(), QSize(320, 240));
-    QCOMPARE(p.windowTitle(), QStringLiteral("Plan Properties"));
-    auto *frame = p.findChild<QFrame *>(QStringLiteral("Frame5"));
-    QVERIFY(frame);
-    QCOMPARE(frame->frameShape(), QFrame::Box);
-    QCOMPARE(frame->frameShadow(), QFrame::Sunken);
-    QCOMPARE(p.lblName->text(), QStringLiteral("Layer Name"));
-    QVERIFY(frame->isAncestorOf(p.editName));
-    QVERIFY(p.editName->text().isEmpty());
-    QCOMPARE(p.chkVisible->text(), QStringLiteral("Visible"));
-    QVERIFY(p.chkVisible->isChecked());
-    QCOMPARE(p.chkPunchout->text(), QStringLiteral("Automatic Punch Out"));
-    QVERIFY(p.chkPunchout->isChecked());
-    QCOMPARE(p.buttonOk->text(), QStringLiteral("&OK"));
-    QVERIFY(p.buttonOk->isDefault());
-    QVERIFY(p.buttonOk->autoDefault());
-    QCOMPARE(p.buttonCancel->text(), QStringLiteral("&Cancel"));
-    QVERIFY(!p.buttonCancel->isDefault());
-    QVERIFY(p.buttonCancel->autoDefault());
-
+    VakTest::checkForm(&p, {
+        {"", "objectName", "PlanProps"},
+        {"", "size", QSize(320, 240)},
+        {"", "minimumSize", QSize(320, 240)},
+        {"", "windowTitle", "Plan Properties"},
+        {"Frame5", "frameShape", int(QFrame::Box)},
+        {"Frame5", "frameShadow", int(QFrame::Sunken)},
+        {"lblName", "text", "Layer Name"},
+        {"Frame5/editName", "text", ""},
+        {"chkVisible", "text", "Visible"},
+        {"chkVisible", "checked", true},
+        {"chkPunchout", "text", "Automatic Punch Out"},
+        {"chkPunchout", "checked", true},
+        {"buttonOk", "text", "&OK"},
+        {"buttonOk", "default", true},
+        {"buttonOk", "autoDefault", true},
+        {"buttonCancel", "text", "&Cancel"},
+        {"buttonCancel", "default", false},
+        {"buttonCancel", "autoDefault", true},
+    });
     PlanProps named(nullptr, "named", true);
     QCOMPARE(named.objectName(), QStringLiteral("named"));
     QVERIFY(named.isModal());

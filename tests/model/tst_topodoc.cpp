@@ -618,14 +618,14 @@ void TstTopoDoc::hiddenLayerDrawsNothing()
 void TstTopoDoc::denseSurveyKeepsDetailWhenEnlarged_data()
 {
     QTest::addColumn<int>("factor");
-    QTest::newRow("picture at 200 %") << 2;
     QTest::newRow("picture at 400 %") << 4;
+    QTest::newRow("picture at 800 %") << 8;
 }
 
-// A survey point every 0.6 screen pixel zigzags up and down. In a picture
-// drawn larger than the view (a saved picture above 100 %, a printed page)
-// each point has a device pixel of its own, so the ground line must be the
-// line through every point.
+// A survey point every 0.3 screen pixel zigzags 0.3 pixel up and down: on
+// the screen several points share a pixel. In a picture drawn larger than the
+// view (a saved picture above 100 %, a printed page) each point has a device
+// pixel of its own, so the ground line must be the line through every point.
 void TstTopoDoc::denseSurveyKeepsDetailWhenEnlarged()
 {
     QFETCH(int, factor);
@@ -640,9 +640,9 @@ void TstTopoDoc::denseSurveyKeepsDetailWhenEnlarged()
     TopoDoc doc;
     QList<QList<double>> pts;
     QPolygon all;
-    for (int i = 0; i < 100; ++i) {
-        const double away = 0.03 * i;
-        const double elevation = 6.0 + (i % 2 ? 0.2 : -0.2);
+    for (int i = 0; i < 300; ++i) {
+        const double away = 0.015 * i;
+        const double elevation = 6.025 + (i % 2 ? 0.015 : -0.015);    // within one screen row
         pts.append({away, 0.0, elevation});
         int mx = 0, my = 0;
         canvas.modelToMap(away, elevation, mx, my);

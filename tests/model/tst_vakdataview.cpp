@@ -54,35 +54,32 @@ void TstVakDataView::form()
 {
     WorkDir dir;
     DataView form;
-    QCOMPARE(form.objectName(), QStringLiteral("DataView"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Properties"));
-    QCOMPARE(form.size(), QSize(320, 240));
-    QCOMPARE(form.minimumSize(), QSize(320, 240));
-    QCOMPARE(form.tabCaption->text(), QStringLiteral("Position"));
-    QCOMPARE(form.Frame4_2->frameShape(), QFrame::Box);
-    QCOMPARE(form.Frame4_2->frameShadow(), QFrame::Sunken);
-    QCOMPARE(form.lblAway->text(), QStringLiteral("Away"));
-    QCOMPARE(form.lblLateral->text(), QStringLiteral("Lateral"));
-    QCOMPARE(form.lblElevation->text(), QStringLiteral("Elevation"));
-    QVERIFY(qobject_cast<SpinLength *>(form.iAway));
-    QVERIFY(qobject_cast<SpinLength *>(form.iLateral));
-    QVERIFY(qobject_cast<SpinLength *>(form.iElev));
-    QCOMPARE(form.iAway->objectName(), QStringLiteral("iAway"));
-    QCOMPARE(form.iLateral->objectName(), QStringLiteral("iLateral"));
-    QCOMPARE(form.iElev->objectName(), QStringLiteral("iElev"));
-    QCOMPARE(form.buttonOk->text(), QStringLiteral("&OK"));
-    QCOMPARE(form.buttonCancel->text(), QStringLiteral("&Cancel"));
-    QVERIFY(form.buttonOk->autoDefault());
-    QVERIFY(form.buttonCancel->autoDefault());
+    checkForm(&form, {
+        {"", "objectName", "DataView"},
+        {"", "windowTitle", "Properties"},
+        {"", "size", QSize(320, 240)},
+        {"", "minimumSize", QSize(320, 240)},
+        {"tabCaption", "text", "Position"},
+        {"Frame4_2", "frameShape", int(QFrame::Box)},
+        {"Frame4_2", "frameShadow", int(QFrame::Sunken)},
+        {"lblAway", "text", "Away"},
+        {"lblLateral", "text", "Lateral"},
+        {"lblElevation", "text", "Elevation"},
+        {"buttonOk", "text", "&OK"},
+        {"buttonOk", "autoDefault", true},
+        {"buttonCancel", "text", "&Cancel"},
+        {"buttonCancel", "autoDefault", true},
+    });
+    QVERIFY(qobject_cast<SpinLength *>(form.findChild<QWidget *>("iAway")));
+    QVERIFY(qobject_cast<SpinLength *>(form.findChild<QWidget *>("iLateral")));
+    QVERIFY(qobject_cast<SpinLength *>(form.findChild<QWidget *>("iElev")));
 
-    DataView accepting;
-    accepting.show();
-    QTest::mouseClick(accepting.buttonOk, Qt::LeftButton);
-    QCOMPARE(accepting.result(), int(QDialog::Accepted));
-    DataView rejecting;
-    rejecting.show();
-    QTest::mouseClick(rejecting.buttonCancel, Qt::LeftButton);
-    QCOMPARE(rejecting.result(), int(QDialog::Rejected));
+    for (bool ok : {true, false}) {
+        DataView shown;
+        shown.show();
+        QTest::mouseClick(ok ? shown.buttonOk : shown.buttonCancel, Qt::LeftButton);
+        QCOMPARE(shown.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
 }
 
 void TstVakDataView::formStubsOnlyWarn()

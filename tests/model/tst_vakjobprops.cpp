@@ -40,18 +40,18 @@ void TstVakJobProps::form()
     QCOMPARE(dialog.objectName(), QStringLiteral("props"));
     QVERIFY(dialog.isModal());
     JobProps form;
-    QCOMPARE(form.objectName(), QStringLiteral("JobProps"));
-    QCOMPARE(form.windowTitle(), QStringLiteral("Job Properties"));
-    QCOMPARE(form.size(), QSize(288, 335));
-    QCOMPARE(form.tabWidget->count(), 1);
-    QCOMPARE(form.tabWidget->widget(0), form.wgtBore);
-    QCOMPARE(form.tabWidget->tabText(0), QStringLiteral("Job Properties"));
-    QCOMPARE(form.lblName->text(), QStringLiteral("Job Name"));
-    QCOMPARE(form.editName->text(), QStringLiteral("New Location"));
-    QCOMPARE(form.buttonOk->text(), QStringLiteral("&OK"));
-    QVERIFY(form.buttonOk->isDefault());
-    QCOMPARE(form.buttonCancel->text(), QStringLiteral("&Cancel"));
-    QVERIFY(!form.buttonCancel->isDefault());
+    checkForm(&form, {
+        {"", "objectName", "JobProps"},
+        {"", "windowTitle", "Job Properties"},
+        {"", "size", QSize(288, 335)},
+        {"tabWidget", "tabs", QStringList{"Job Properties"}},
+        {"tabWidget/wgtBore/lblName", "text", "Job Name"},
+        {"tabWidget/wgtBore/editName", "text", "New Location"},
+        {"buttonOk", "text", "&OK"},
+        {"buttonOk", "default", true},
+        {"buttonCancel", "text", "&Cancel"},
+        {"buttonCancel", "default", false},
+    });
 }
 
 void TstVakJobProps::buttons()

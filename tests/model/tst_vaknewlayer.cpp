@@ -22,20 +22,20 @@ private slots:
 void TstVakNewLayer::form()
 {
     VakNewLayer d(nullptr, "NewLayer", true);
-    QCOMPARE(d.objectName(), QStringLiteral("NewLayer"));
     QVERIFY(d.isModal());
-    QCOMPARE(d.windowTitle(), QStringLiteral("New Layer"));
-    QCOMPARE(d.size(), QSize(332, 321));
-    QCOMPARE(d.minimumSize(), QSize(320, 240));
-    QCOMPARE(d.findChild<QLabel *>("lblType")->text(), QStringLiteral("Layer Type"));
-    QCOMPARE(d.findChild<QListWidget *>("lstLayerTypes")->toolTip(), QStringLiteral("Select a layer type"));
-    auto *ok = d.findChild<QPushButton *>("buttonOk");
-    QVERIFY(ok);
-    QCOMPARE(ok->text(), QStringLiteral("&OK"));
-    QVERIFY(!ok->isEnabled());
-    QVERIFY(ok->isDefault());
-    QCOMPARE(ok->toolTip(), QStringLiteral("Select a layer type to continue..."));
-    QCOMPARE(d.findChild<QPushButton *>("buttonCancel")->text(), QStringLiteral("&Cancel"));
+    VakTest::checkForm(&d, {
+        {"", "objectName", "NewLayer"},
+        {"", "windowTitle", "New Layer"},
+        {"", "size", QSize(332, 321)},
+        {"", "minimumSize", QSize(320, 240)},
+        {"lblType", "text", "Layer Type"},
+        {"lstLayerTypes", "toolTip", "Select a layer type"},
+        {"buttonOk", "text", "&OK"},
+        {"buttonOk", "enabled", false},
+        {"buttonOk", "default", true},
+        {"buttonOk", "toolTip", "Select a layer type to continue..."},
+        {"buttonCancel", "text", "&Cancel"},
+    });
     QCOMPARE(d.layerType(), -1);
 }
 

@@ -70,69 +70,34 @@ private slots:
 void TstVakSettings::settingsForm()
 {
     Settings s;
-    QCOMPARE(s.objectName(), QStringLiteral("Settings"));
-    QCOMPARE(s.windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(s.size(), QSize(312, 233));
-
-    auto *tabs = child<QTabWidget>(&s, "tabSettings");
-    QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 3);
-    QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("pageLanguage"));
-    QCOMPARE(tabs->tabText(0), QStringLiteral("Language"));
-    QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("pageUnits"));
-    QCOMPARE(tabs->tabText(1), QStringLiteral("Units"));
-    QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("tab"));
-    QCOMPARE(tabs->tabText(2), QStringLiteral("Date / Time"));
-
-    const struct {
-        const char *frame;
-        const char *label;
-        const char *text;
-    } labels[] = {
-        {"Frame4", "labelLanguage", "Language"},   {"Frame3", "labelFont", "Font"},
-        {"Frame5", "UnitLabel", "Length Units"},   {"Frame6", "TextLabel1", "Precision"},
-        {"Frame8", "TextLabel2_3", "Date Format"}, {"Frame7", "TextLabel2_2_2", "Time Format"},
-    };
-    for (const auto &l : labels) {
-        auto *frame = child<QFrame>(&s, l.frame);
-        QVERIFY2(frame, l.frame);
-        auto *label = child<QLabel>(frame, l.label);
-        QVERIFY2(label, l.label);
-        QCOMPARE(label->text(), QString::fromLatin1(l.text));
-    }
-    auto *language = child<QComboBox>(child<QFrame>(&s, "Frame4"), "comboLanguage");
-    QVERIFY(language);
-    QCOMPARE(language->whatsThis(), QStringLiteral("Select a Language here!"));
-    QVERIFY(child<QLabel>(child<QFrame>(&s, "Frame3"), "labelFontValue"));
-    auto *change = child<QPushButton>(child<QFrame>(&s, "Frame3"), "btnFontChange");
-    QVERIFY(change);
-    QCOMPARE(change->text(), QStringLiteral("Change"));
-
-    auto *length = child<QComboBox>(child<QFrame>(&s, "Frame5"), "cmboLength");
-    QVERIFY(length);
-    QCOMPARE(items(length), QStringList({"Metric", "US Foot"}));
-    auto *spin = child<QSpinBox>(child<QFrame>(&s, "Frame6"), "spinPrecision");
-    QVERIFY(spin);
-    QCOMPARE(spin->minimum(), 0);
-    QCOMPARE(spin->maximum(), 99);
-    QCOMPARE(spin->value(), 2);
-
-    for (const char *name : {"cmboDate1", "cmboDate2", "cmboDate3"}) {
-        auto *box = child<QComboBox>(child<QFrame>(&s, "Frame8"), name);
-        QVERIFY2(box, name);
-        QCOMPARE(items(box), QStringList({"Day", "Month", "Year"}));
-    }
-    for (const char *name : {"cmboTime1", "cmboTime2", "cmboTime3"}) {
-        auto *box = child<QComboBox>(child<QFrame>(&s, "Frame7"), name);
-        QVERIFY2(box, name);
-        QCOMPARE(items(box), QStringList({"Hours", "Minutes", "Seconds"}));
-    }
-    auto *ok = child<QPushButton>(&s, "buttonOk");
-    auto *cancel = child<QPushButton>(&s, "buttonCancel");
-    QVERIFY(ok && cancel);
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QVERIFY(ok->isDefault());
-    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    checkForm(&s, {
+        {"", "objectName", "Settings"},
+        {"", "windowTitle", "Settings"},
+        {"", "size", QSize(312, 233)},
+        {"tabSettings", "tabs", QStringList({"Language", "Units", "Date / Time"})},
+        {"tabSettings/pageLanguage/Frame4/labelLanguage", "text", "Language"},
+        {"tabSettings/pageLanguage/Frame4/comboLanguage", "whatsThis", "Select a Language here!"},
+        {"tabSettings/pageLanguage/Frame3/labelFont", "text", "Font"},
+        {"tabSettings/pageLanguage/Frame3/labelFontValue", "objectName", "labelFontValue"},
+        {"tabSettings/pageLanguage/Frame3/btnFontChange", "text", "Change"},
+        {"tabSettings/pageUnits/Frame5/UnitLabel", "text", "Length Units"},
+        {"tabSettings/pageUnits/Frame5/cmboLength", "items", QStringList({"Metric", "US Foot"})},
+        {"tabSettings/pageUnits/Frame6/TextLabel1", "text", "Precision"},
+        {"tabSettings/pageUnits/Frame6/spinPrecision", "minimum", 0},
+        {"tabSettings/pageUnits/Frame6/spinPrecision", "maximum", 99},
+        {"tabSettings/pageUnits/Frame6/spinPrecision", "value", 2},
+        {"tabSettings/tab/Frame8/TextLabel2_3", "text", "Date Format"},
+        {"tabSettings/tab/Frame8/cmboDate1", "items", QStringList({"Day", "Month", "Year"})},
+        {"tabSettings/tab/Frame8/cmboDate2", "items", QStringList({"Day", "Month", "Year"})},
+        {"tabSettings/tab/Frame8/cmboDate3", "items", QStringList({"Day", "Month", "Year"})},
+        {"tabSettings/tab/Frame7/TextLabel2_2_2", "text", "Time Format"},
+        {"tabSettings/tab/Frame7/cmboTime1", "items", QStringList({"Hours", "Minutes", "Seconds"})},
+        {"tabSettings/tab/Frame7/cmboTime2", "items", QStringList({"Hours", "Minutes", "Seconds"})},
+        {"tabSettings/tab/Frame7/cmboTime3", "items", QStringList({"Hours", "Minutes", "Seconds"})},
+        {"buttonOk", "text", "OK"},
+        {"buttonOk", "default", true},
+        {"buttonCancel", "text", "Cancel"},
+    });
 }
 
 void TstVakSettings::settingsButtons()
@@ -162,60 +127,48 @@ void TstVakSettings::settingsStub()
 void TstVakSettings::unitsForm()
 {
     UnitsSettings u;
-    QCOMPARE(u.objectName(), QStringLiteral("UnitsSettings"));
-    QCOMPARE(u.windowTitle(), QStringLiteral("Length Units"));
-    QCOMPARE(u.size(), QSize(197, 187));
-    for (const char *name : {"Frame4", "Frame5"}) {
-        auto *frame = child<QFrame>(&u, name);
-        QVERIFY2(frame, name);
-        QCOMPARE(frame->frameShape(), QFrame::Box);
-        QCOMPARE(frame->frameShadow(), QFrame::Sunken);
-    }
-    auto *label = child<QLabel>(child<QFrame>(&u, "Frame4"), "lblLength");
-    QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("Length Units"));
-    auto *length = child<QComboBox>(child<QFrame>(&u, "Frame4"), "cmboLength");
-    QVERIFY(length);
-    QCOMPARE(items(length), QStringList({"Metric", "US Feet"}));
-    QCOMPARE(child<QLabel>(child<QFrame>(&u, "Frame5"), "TextLabel1")->text(), QStringLiteral("Precision"));
-    auto *spin = child<QSpinBox>(child<QFrame>(&u, "Frame5"), "spinPrecision");
-    QVERIFY(spin);
-    QCOMPARE(spin->minimum(), 0);
-    QCOMPARE(spin->maximum(), 6);
-    QCOMPARE(spin->value(), 2);
-    QCOMPARE(spin->minimumSize(), QSize(64, 16));
-    QCOMPARE(u.buttonOk->text(), QStringLiteral("&OK"));
-    QVERIFY(u.buttonOk->isDefault());
-    QCOMPARE(u.buttonCancel->text(), QStringLiteral("&Cancel"));
+    checkForm(&u, {
+        {"", "objectName", "UnitsSettings"},
+        {"", "windowTitle", "Length Units"},
+        {"", "size", QSize(197, 187)},
+        {"Frame4", "frameShape", int(QFrame::Box)},
+        {"Frame4", "frameShadow", int(QFrame::Sunken)},
+        {"Frame4/lblLength", "text", "Length Units"},
+        {"Frame4/cmboLength", "items", QStringList({"Metric", "US Feet"})},
+        {"Frame5", "frameShape", int(QFrame::Box)},
+        {"Frame5", "frameShadow", int(QFrame::Sunken)},
+        {"Frame5/TextLabel1", "text", "Precision"},
+        {"Frame5/spinPrecision", "minimum", 0},
+        {"Frame5/spinPrecision", "maximum", 6},
+        {"Frame5/spinPrecision", "value", 2},
+        {"Frame5/spinPrecision", "minimumSize", QSize(64, 16)},
+        {"buttonOk", "text", "&OK"},
+        {"buttonOk", "default", true},
+        {"buttonCancel", "text", "&Cancel"},
+    });
 }
 
 void TstVakSettings::pageSetupForm()
 {
     PageSetup p;
-    QCOMPARE(p.objectName(), QStringLiteral("PageSetup"));
-    QCOMPARE(p.windowTitle(), QStringLiteral("Page Setup"));
-    QCOMPARE(p.size(), QSize(296, 187));
-    auto *orientation = child<QGroupBox>(&p, "RadioGroup");
-    QVERIFY(orientation);
-    QCOMPARE(orientation->title(), QStringLiteral("Orientation"));
-    auto *landscape = child<QRadioButton>(orientation, "RadioButton1");
-    auto *portrait = child<QRadioButton>(orientation, "RadioButton2");
-    QVERIFY(landscape && portrait);
-    QCOMPARE(landscape->text(), QStringLiteral("Landscape"));
-    QCOMPARE(portrait->text(), QStringLiteral("Portrait"));
-    portrait->setChecked(true);
-    QVERIFY(!landscape->isChecked());
-    landscape->setChecked(true);
-    QVERIFY(!portrait->isChecked());
-    auto *size = child<QGroupBox>(&p, "GroupBox3");
-    QVERIFY(size);
-    QCOMPARE(size->title(), QStringLiteral("Page Size"));
-    auto *combo = child<QComboBox>(size, "ComboBox3");
-    QVERIFY(combo);
-    QCOMPARE(combo->count(), 0);
-    QCOMPARE(p.buttonOk->text(), QStringLiteral("&OK"));
-    QVERIFY(p.buttonOk->isDefault());
-    QCOMPARE(p.buttonCancel->text(), QStringLiteral("&Cancel"));
+    checkForm(&p, {
+        {"", "objectName", "PageSetup"},
+        {"", "windowTitle", "Page Setup"},
+        {"", "size", QSize(296, 187)},
+        {"RadioGroup", "title", "Orientation"},
+        {"RadioGroup/RadioButton1", "text", "Landscape"},
+        {"RadioGroup/RadioButton2", "text", "Portrait"},
+        {"GroupBox3", "title", "Page Size"},
+        {"GroupBox3/ComboBox3", "items", QStringList()},
+        {"buttonOk", "text", "&OK"},
+        {"buttonOk", "default", true},
+        {"buttonCancel", "text", "&Cancel"},
+    });
+    // The orientations exclude each other.
+    p.RadioButton2->setChecked(true);
+    QVERIFY(!p.RadioButton1->isChecked());
+    p.RadioButton1->setChecked(true);
+    QVERIFY(!p.RadioButton2->isChecked());
 }
 
 void TstVakSettings::language_data()

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDebug>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -327,6 +331,69 @@ ExportChoice::~ExportChoice()
 {
     VakPointExport::setFileChooser({});
     VakPointExport::setWarner({});
+}
+
+static QVariant formValue(const QObject *o, const char *property)
+{
+    if (qstrcmp(property, "items") == 0) {
+        QStringList texts;
+        if (auto *box = qobject_cast<const QComboBox *>(o)) {
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        } else if (auto *list = qobject_cast<const QListWidget *>(o)) {
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+        } else {
+            return {};
+        }
+        return texts;
+    }
+    if (qstrcmp(property, "tabs") == 0) {
+        auto *tabs = qobject_cast<const QTabWidget *>(o);
+        if (!tabs)
+            return {};
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        return texts;
+    }
+    return o->property(property);
+}
+
+static QString shown(const QVariant &v)
+{
+    QString out;
+    QDebug(&out).nospace() << v;
+    return out;
+}
+
+void checkForm(const QObject *form, const QList<FormRow> &rows)
+{
+    for (const FormRow &row : rows) {
+        const QObject *o = form;
+        const QString path = QString::fromLatin1(row.path);
+        for (const QString &name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            o = o ? o->findChild<QObject *>(name) : nullptr;
+        }
+        QString problem;
+        if (!o) {
+            problem = QStringLiteral("%1: no such object").arg(path);
+        } else {
+            QVariant actual = formValue(o, row.property);
+            if (!actual.isValid()) {
+                problem = QStringLiteral("%1: no property %2").arg(path, QString::fromLatin1(row.property));
+            } else {
+                if (actual.metaType() != row.value.metaType() && actual.canConvert(row.value.metaType()))
+                    actual.convert(row.value.metaType());
+                if (actual != row.value)
+                    problem = QStringLiteral("%1.%2 is %3, expected %4")
+                                  .arg(path.isEmpty() ? form->objectName() : path, QString::fromLatin1(row.property),
+                                       shown(actual), shown(row.value));
+            }
+        }
+        if (!problem.isEmpty())
+            QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
+    }
 }
 
 QByteArray hex(const char *text)

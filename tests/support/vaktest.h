@@ -7,10 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 namespace VakTest {
@@ -110,6 +112,18 @@ public:
     QString filter;
     QStringList warnings;   // texts of the warnings shown
 };
+
+// One expected property of a generated form, for a table per dialog: the
+// object by its names from the form down ("Frame4/labelLanguage"; "" is the
+// form itself), a Qt property or "items" (the texts of a combo box or list)
+// or "tabs" (a tab widget's tab texts), and the value.
+struct FormRow {
+    const char *path;
+    const char *property;
+    QVariant value;
+};
+// Reports every row that does not hold as a failure of the running test.
+void checkForm(const QObject *form, const QList<FormRow> &rows);
 
 // "00 01 ff" (spaces and newlines ignored) -> bytes; bytes -> "00 01 ff".
 QByteArray hex(const char *text);

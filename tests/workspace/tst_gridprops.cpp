@@ -24,33 +24,32 @@ private slots:
 void TestGridProps::form()
 {
     GridProps p;
-    QCOMPARE(p.objectName(), QStringLiteral("GridProps"));
-    QCOMPARE(p.size(), QSize(204, 135));
-    QCOMPARE(p.windowTitle(), QStringLiteral("Properties"));
-    QVERIFY(p.isSizeGripEnabled());
-    QCOMPARE(p.layout()->spacing(), 6);
-    QCOMPARE(p.layout()->contentsMargins(), QMargins(11, 11, 11, 11));
-
+    VakTest::checkForm(&p, {
+        {"", "objectName", "GridProps"},
+        {"", "size", QSize(204, 135)},
+        {"", "windowTitle", "Properties"},
+        {"", "sizeGripEnabled", true},
+        {"Frame6", "frameShape", int(QFrame::Box)},
+        {"Frame6", "frameShadow", int(QFrame::Sunken)},
+        {"Frame6/lblSize_m", "text", "Grid Size"},
+        {"buttonOk", "text", "&OK"},
+        {"buttonOk", "default", true},
+        {"buttonOk", "autoDefault", true},
+        {"buttonCancel", "text", "&Cancel"},
+        {"buttonCancel", "default", false},
+        {"buttonCancel", "autoDefault", true},
+    });
     auto *frame = p.findChild<QFrame *>(QStringLiteral("Frame6"));
     QVERIFY(frame);
-    QCOMPARE(frame->frameShape(), QFrame::Box);
-    QCOMPARE(frame->frameShadow(), QFrame::Sunken);
-    QCOMPARE(frame->layout()->spacing(), 6);
-    QCOMPARE(frame->layout()->contentsMargins(), QMargins(11, 11, 11, 11));
-    QVERIFY(frame->isAncestorOf(p.lblSize_m));
     QVERIFY(frame->isAncestorOf(p.gridSize));
-    QCOMPARE(p.lblSize_m->text(), QStringLiteral("Grid Size"));
     QVERIFY(qobject_cast<SpinLength *>(p.gridSize));
-    // The label stands left of the box, in one row.
-    QVERIFY(p.layout()->indexOf(frame) == 0);
-
-    QCOMPARE(p.buttonOk->text(), QStringLiteral("&OK"));
-    QVERIFY(p.buttonOk->isDefault());
-    QVERIFY(p.buttonOk->autoDefault());
-    QCOMPARE(p.buttonCancel->text(), QStringLiteral("&Cancel"));
-    QVERIFY(!p.buttonCancel->isDefault());
-    QVERIFY(p.buttonCancel->autoDefault());
     QVERIFY(!frame->isAncestorOf(p.buttonOk));
+    // The label stands left of the box, in one row.
+    QCOMPARE(p.layout()->indexOf(frame), 0);
+    for (QLayout *l : {p.layout(), frame->layout()}) {
+        QCOMPARE(l->spacing(), 6);
+        QCOMPARE(l->contentsMargins(), QMargins(11, 11, 11, 11));
+    }
 
     GridProps named(nullptr, "named", true);
     QCOMPARE(named.objectName(), QStringLiteral("named"));

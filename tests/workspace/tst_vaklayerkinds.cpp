@@ -1,5 +1,7 @@
 #include "featlayeritem.h"
+#include "imagelayeritem.h"
 #include "planlayeritem.h"
+#include "textlayeritem.h"
 #include "topolayeritem.h"
 #include "vakinterface.h"
 #include "vaklayerfactory.h"
@@ -36,6 +38,10 @@ void TstVakLayerKinds::codeMakesItsKind_data()
                                 << KindCheck([](VakLayerItem *i) { return dynamic_cast<TopoLayerItem *>(i) != nullptr; });
     QTest::newRow("plan") << int(VakLayerCode::Plan)
                           << KindCheck([](VakLayerItem *i) { return dynamic_cast<PlanLayerItem *>(i) != nullptr; });
+    QTest::newRow("text") << int(VakLayerCode::Text)
+                          << KindCheck([](VakLayerItem *i) { return dynamic_cast<TextLayerItem *>(i) != nullptr; });
+    QTest::newRow("image") << int(VakLayerCode::Image)
+                           << KindCheck([](VakLayerItem *i) { return dynamic_cast<ImageLayerItem *>(i) != nullptr; });
     QTest::newRow("line feature") << int(VakLayerCode::Line)
                                   << KindCheck([](VakLayerItem *i) { return dynamic_cast<FeatLayerItem *>(i) != nullptr; });
 }

@@ -1,3 +1,4 @@
+#include "mapwidget.h"
 #include "planlayeritem.h"
 #include "tlessdata.h"
 #include "topodata.h"
@@ -230,6 +231,8 @@ private slots:
     void zoomAndPan();
     void reportWindowAndPrintedReport();
     void lowestPointOfSurroundings();
+    void everyKindRoundTripsAndDraws_data();
+    void everyKindRoundTripsAndDraws();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -881,8 +884,9 @@ void TstVakToolbox::lowestPointOfSurroundings()
     QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{0, 0, 10}, {30, 0, 8}, {100, 0, 10}})));
     QVERIFY(tb.planLayerItem()->addPoint(false, 10, 0, 5));
     QVERIFY(tb.planLayerItem()->addPoint(false, 90, 0, 5));
-    // "A" comes first and is taken whatever its away; the ground's lower
-    // point inside the plan replaces it, "c" lies outside and does not.
+    // Only points between the plan's ends count: "A" comes first but lies
+    // beyond the exit, "c" is lower but lies beyond it too; the ground's
+    // lowest point inside the plan is taken.
     auto *first = new FakeLayer(tb.listLayer, "A");
     first->box[0] = 200, first->box[1] = 1, first->box[2] = 9;
     auto *outside = new FakeLayer(tb.listLayer, "c");
@@ -890,6 +894,71 @@ void TstVakToolbox::lowestPointOfSurroundings()
     QVERIFY(tb.getLowestPoint(a, l, e));
     QCOMPARE(a, 30.0);
     QCOMPARE(e, 8.0);
+
+    // Nothing inside the plan: no lowest point at all.
+    QVERIFY(loadInto(tb.replaceTopoLayer(), topoRecord({{95, 0, 1}})));
+    a = l = e = -1;
+    QVERIFY(!tb.getLowestPoint(a, l, e));
+    QCOMPARE(a, -1.0);
+}
+
+void TstVakToolbox::everyKindRoundTripsAndDraws_data()
+{
+    // Every kind the program knows, as the factory's table has it: a kind
+    // added to the table is checked here without a change to this test.
+    QTest::addColumn<int>("code");
+    VakToolbox registers; // enters the program's kinds
+    for (int code = VakLayerCode::Plan; code <= 20; ++code)
+        if (code != VakLayerCode::Ask && VakLayerFactory::hasKind(code))
+            QTest::addRow("code %d", code) << code;
+}
+
+void TstVakToolbox::everyKindRoundTripsAndDraws()
+{
+    QFETCH(int, code);
+    VakToolbox tb;
+    VakLayerFactory factory;
+    if (code != VakLayerCode::Topo && code != VakLayerCode::Plan) {
+        VakLayerItem *item = factory.createLayer(tb.listLayer, code);
+        QVERIFY(item);
+        item->initConnections(&tb);
+        tb.listLayer->setCurrentItem(item);
+    }
+    QCOMPARE(tb.layerItems().size(), size_t(code == VakLayerCode::Topo || code == VakLayerCode::Plan ? 2 : 3));
+
+    // Saved and read back byte for byte, each row of its own kind again.
+    const QByteArray bytes = saved(tb);
+    VakToolbox other;
+    QVERIFY(loadList(other, bytes));
+    QCOMPARE(saved(other), bytes);
+    QList<int> codes, otherCodes;
+    for (VakLayerItem *i : tb.layerItems())
+        codes << i->getType();
+    for (VakLayerItem *i : other.layerItems())
+        otherCodes << i->getType();
+    QCOMPARE(otherCodes, codes);
+
+    // Drawn in both views and printed, its marks included.
+    MapWidget top, side;
+    top.setModelScale(1000, 1000);
+    for (MapWidget *canvas : {&top, &side}) {
+        canvas->resize(200, 100);
+        canvas->setMapScale(0.02);
+        QImage img(200, 100, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        canvas->useMapXForm(&p);
+        for (VakToolbox *box : {&tb, &other}) {
+            if (canvas == &top) {
+                box->drawBase(&p, canvas);
+                box->printBase(&p, canvas);
+            } else {
+                box->drawProfile(&p, canvas);
+                box->printProfile(&p, canvas);
+            }
+        }
+        p.end();
+    }
 }
 
 QTEST_MAIN(TstVakToolbox)

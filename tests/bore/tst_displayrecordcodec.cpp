@@ -1,7 +1,8 @@
-// The pipe record's conversions to and from the tracker displays' records.
+// The conversions between a drill pipe and the tracker displays' records.
 
 #include "dataorv.h"
 #include "datatev.h"
+#include "displayrecordcodec.h"
 #include "tlessdata.h"
 #include "vakstream.h"
 #include "vaktest.h"
@@ -120,7 +121,7 @@ const char *orvRecordB =
 
 } // namespace
 
-class TestTLessDataRecords : public QObject {
+class TstDisplayRecordCodec : public QObject {
     Q_OBJECT
 private slots:
     void tevEncodeBytes();
@@ -147,9 +148,50 @@ private slots:
     void orvChecksumRefused_data();
     void orvChecksumRefused();
     void orvUnreadableDate();
+    void pipeCallsTheCodec_data();
+    void pipeCallsTheCodec();
 };
 
-void TestTLessDataRecords::tevEncodeBytes()
+void TstDisplayRecordCodec::pipeCallsTheCodec_data()
+{
+    QTest::addColumn<QByteArray>("orvBytes");
+    QTest::newRow("record A") << hex(orvRecordA);
+    QTest::newRow("record B") << hex(orvRecordB);
+}
+
+// The pipe's own record calls give what the codec gives, both ways.
+void TstDisplayRecordCodec::pipeCallsTheCodec()
+{
+    QFETCH(QByteArray, orvBytes);
+    DataOrv in;
+    setBytes(in, orvBytes);
+    TLessData viaPipe, viaCodec;
+    viaPipe.decodeOrv(&in);
+    DisplayRecordCodec::decodeOrv(&in, viaCodec);
+    QCOMPARE(toHex(payloadOf(viaPipe)), toHex(payloadOf(viaCodec)));
+    DataOrv outPipe, outCodec;
+    viaPipe.encodeOrv(&outPipe);
+    DisplayRecordCodec::encodeOrv(viaCodec, &outCodec);
+    QCOMPARE(toHex(bytesOf(outPipe)), toHex(bytesOf(outCodec)));
+
+    DataTev tevPipe, tevCodec;
+    viaPipe.encodeTev(&tevPipe);
+    DisplayRecordCodec::encodeTev(viaCodec, &tevCodec);
+    QCOMPARE(toHex(bytesOf(tevPipe)), toHex(bytesOf(tevCodec)));
+    TLessData backPipe, backCodec;
+    backPipe.decodeTev(&tevPipe);
+    DisplayRecordCodec::decodeTev(&tevCodec, backCodec);
+    backCodec.setDate(backPipe.getDate());
+    backCodec.setTime(backPipe.getTime());
+    QCOMPARE(toHex(payloadOf(backPipe)), toHex(payloadOf(backCodec)));
+    // A damaged record throws from both before anything changes.
+    in[5] ^= 0x40;
+    QVERIFY_THROWS_EXCEPTION(QString, viaPipe.decodeOrv(&in));
+    QVERIFY_THROWS_EXCEPTION(QString, DisplayRecordCodec::decodeOrv(&in, viaCodec));
+    QCOMPARE(toHex(payloadOf(viaPipe)), toHex(payloadOf(viaCodec)));
+}
+
+void TstDisplayRecordCodec::tevEncodeBytes()
 {
     TLessData p;
     p.setRod(77);
@@ -164,14 +206,14 @@ void TestTLessDataRecords::tevEncodeBytes()
     const QByteArray before = payloadOf(p);
 
     DataTev r;
-    p.encodeTev(&r);
+    DisplayRecordCodec::encodeTev(p, &r);
     QCOMPARE(toHex(bytesOf(r)), QStringLiteral("96 50 28 34 68 68 bd bd e2 e2 c4 c4"));
     QCOMPARE(r.getStatus(), 77);
     QVERIFY(r.isValid());
     QCOMPARE(payloadOf(p), before);   // the yaw was negative already
 }
 
-void TestTLessDataRecords::tevDecode()
+void TstDisplayRecordCodec::tevDecode()
 {
     DataTev r;
     setBytes(r, hex("96 50 28 34 68 68 bd bd e2 e2 c4 c4"));
@@ -189,7 +231,7 @@ void TestTLessDataRecords::tevDecode()
     p.setReserve(9);
     p.setDate(QDate(2000, 1, 1));
     p.setRod(33);
-    p.decodeTev(&r);
+    DisplayRecordCodec::decodeTev(&r, p);
 
     QCOMPARE(depthOf(p), 1.5);
     QCOMPARE(p.getDepthMm(), 1500);
@@ -219,7 +261,7 @@ void TestTLessDataRecords::tevDecode()
 
     // Percent yaw, positive, inches.
     setBytes(r, hex("27 40 30 25 60 60 00 00 ff ff 00 00"));
-    p.decodeTev(&r);
+    DisplayRecordCodec::decodeTev(&r, p);
     QVERIFY(!p.isMetric());
     QCOMPARE(depthOf(p), 39 * 0.025400050800101603);
     QVERIFY(!p.isYawNegative());
@@ -231,7 +273,7 @@ void TestTLessDataRecords::tevDecode()
     QCOMPARE(p.getBattery(), 0);
 }
 
-void TestTLessDataRecords::tevDepthLimits_data()
+void TstDisplayRecordCodec::tevDepthLimits_data()
 {
     QTest::addColumn<double>("depth");
     QTest::addColumn<bool>("metric");
@@ -244,7 +286,7 @@ void TestTLessDataRecords::tevDepthLimits_data()
     QTest::newRow("above the ground, inches") << -0.28 << false << "00 40" << 0.0;
 }
 
-void TestTLessDataRecords::tevDepthLimits()
+void TstDisplayRecordCodec::tevDepthLimits()
 {
     QFETCH(double, depth);
     QFETCH(bool, metric);
@@ -254,57 +296,57 @@ void TestTLessDataRecords::tevDepthLimits()
     p.setMetric(metric);
     p.setDepth(depth);
     DataTev r;
-    p.encodeTev(&r);
+    DisplayRecordCodec::encodeTev(p, &r);
     QCOMPARE(toHex(bytesOf(r).left(2)), bytes);
     TLessData back;
-    back.decodeTev(&r);
+    DisplayRecordCodec::decodeTev(&r, back);
     QCOMPARE(depthOf(back), decoded);
 }
 
-void TestTLessDataRecords::tevYawSign()
+void TstDisplayRecordCodec::tevYawSign()
 {
     TLessData p;   // yawNegative is set in a new record
     QVERIFY(p.isYawNegative());
     p.setYawGrade(5000);
     DataTev r;
-    p.encodeTev(&r);
+    DisplayRecordCodec::encodeTev(p, &r);
     QVERIFY(!p.isYawNegative());
     QCOMPARE(int(r[2]), 0x30);   // positive, percent
     QCOMPARE(int(r[3]), 0x25);
 
     p.setYawGrade(-5000);
-    p.encodeTev(&r);
+    DisplayRecordCodec::encodeTev(p, &r);
     QVERIFY(p.isYawNegative());
     QCOMPARE(int(r[2]), 0x20);
 
     // The high bits of a large value.
     p.setYawPercent(false);
     p.setYaw(70 * radiansPerDegree);
-    p.encodeTev(&r);
+    DisplayRecordCodec::encodeTev(p, &r);
     QCOMPARE(int(r[2]), 0x20 + 2 + 0x10 + 0x08);
     QCOMPARE(int(r[3]), 0x20 | (70 & 0x1F));
     TLessData back;
-    back.decodeTev(&r);
+    DisplayRecordCodec::decodeTev(&r, back);
     QCOMPARE(yawOf(back), 70 * radiansPerDegree);
 
     // Beyond eight bits the value is held at 255 rather than wrapping round.
     p.setYawPercent(true);
     p.setYawGrade(-300000);
-    p.encodeTev(&r);
+    DisplayRecordCodec::encodeTev(p, &r);
     QCOMPARE(int(r[2]), 0x20 + 7);
     QCOMPARE(int(r[3]), 0x20 + 0x1F);
-    back.decodeTev(&r);
+    DisplayRecordCodec::decodeTev(&r, back);
     QCOMPARE(yawOf(back), -std::atan2(2.55, 1.0));
 }
 
-void TestTLessDataRecords::tevPairTestRefused_data()
+void TstDisplayRecordCodec::tevPairTestRefused_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 4; i < 12; ++i)
         QTest::addRow("byte %d", i) << i;
 }
 
-void TestTLessDataRecords::tevPairTestRefused()
+void TstDisplayRecordCodec::tevPairTestRefused()
 {
     QFETCH(int, index);
     DataTev r;
@@ -318,7 +360,7 @@ void TestTLessDataRecords::tevPairTestRefused()
     const QByteArray before = payloadOf(p);
     QString message;
     try {
-        p.decodeTev(&r);
+        DisplayRecordCodec::decodeTev(&r, p);
     } catch (const QString &m) {
         message = m;
     }
@@ -326,7 +368,7 @@ void TestTLessDataRecords::tevPairTestRefused()
     QCOMPARE(payloadOf(p), before);
 }
 
-void TestTLessDataRecords::pitchCodesBothLayouts_data()
+void TstDisplayRecordCodec::pitchCodesBothLayouts_data()
 {
     QTest::addColumn<int>("grade");
     QTest::addColumn<int>("code");
@@ -336,7 +378,7 @@ void TestTLessDataRecords::pitchCodesBothLayouts_data()
     QTest::newRow("+12 %") << 12000 << 0x8B;
 }
 
-void TestTLessDataRecords::pitchCodesBothLayouts()
+void TstDisplayRecordCodec::pitchCodesBothLayouts()
 {
     QFETCH(int, grade);
     QFETCH(int, code);
@@ -344,33 +386,33 @@ void TestTLessDataRecords::pitchCodesBothLayouts()
     p.setPitchGrade(grade);
     p.setPitchTenths(false);
     DataTev tev;
-    p.encodeTev(&tev);
+    DisplayRecordCodec::encodeTev(p, &tev);
     QCOMPARE(int(tev[6]), code);
     QCOMPARE(int(tev[7]), code);
     DataOrv orv;
-    p.encodeOrv(&orv);
+    DisplayRecordCodec::encodeOrv(p, &orv);
     QCOMPARE(int(orv[12]), grade < 0 ? 0 : code);
     QCOMPARE(int(orv[13]), grade < 0 ? code : 0);
 
     // Both decode to the code's slope.
     TLessData a, b;
-    a.decodeTev(&tev);
-    b.decodeOrv(&orv);
+    DisplayRecordCodec::decodeTev(&tev, a);
+    DisplayRecordCodec::decodeOrv(&orv, b);
     QCOMPARE(pitchOf(a), pitchOf(b));
     QCOMPARE(pitchOf(a) < 0, grade < 0);
 
     // The Tev encoder uses the code form even in tenths mode.
     p.setPitchTenths(true);
-    p.encodeTev(&tev);
+    DisplayRecordCodec::encodeTev(p, &tev);
     QCOMPARE(int(tev[6]), code);
 }
 
-void TestTLessDataRecords::orvEncodeBytes()
+void TstDisplayRecordCodec::orvEncodeBytes()
 {
     TLessData p;
     fillOrvPipe(p);
     DataOrv r;
-    p.encodeOrv(&r);
+    DisplayRecordCodec::encodeOrv(p, &r);
     QCOMPARE(toHex(bytesOf(r)), toHex(hex(orvRecordA)));
     QCOMPARE(r.getStatus(), 291);
     QVERIFY(r.isValid());
@@ -379,20 +421,20 @@ void TestTLessDataRecords::orvEncodeBytes()
     DataOrv kept;
     for (int i = 24; i < 30; ++i)
         kept[i] = static_cast<unsigned char>(0x11 * (i - 23));
-    p.encodeOrv(&kept);
+    DisplayRecordCodec::encodeOrv(p, &kept);
     QVERIFY(kept.isValid());
     QCOMPARE(toHex(bytesOf(kept).mid(24, 6)), QStringLiteral("11 22 33 44 55 66"));
     QCOMPARE(toHex(bytesOf(kept).left(24)), toHex(hex(orvRecordA).left(24)));
 }
 
-void TestTLessDataRecords::orvEncodeModes()
+void TstDisplayRecordCodec::orvEncodeModes()
 {
     TLessData p;
     fillOrvPipeB(p);
     p.setRoll(270);   // setRoll keeps a clock position
     QCOMPARE(p.getRoll(), 12);
     DataOrv r;
-    p.encodeOrv(&r);
+    DisplayRecordCodec::encodeOrv(p, &r);
     QCOMPARE(toHex(bytesOf(r)), toHex(hex(orvRecordB)));
     QVERIFY(r.isValid());
 
@@ -401,14 +443,14 @@ void TestTLessDataRecords::orvEncodeModes()
     r[11] = 0x01;
     r.setChecksum();
     TLessData q;
-    q.decodeOrv(&r);
+    DisplayRecordCodec::decodeOrv(&r, q);
     QCOMPARE(q.getRoll(), 270);
     DataOrv out;
-    q.encodeOrv(&out);
+    DisplayRecordCodec::encodeOrv(q, &out);
     QCOMPARE(toHex(bytesOf(out).mid(10, 2)), QStringLiteral("0e 01"));
 }
 
-void TestTLessDataRecords::orvDecode()
+void TstDisplayRecordCodec::orvDecode()
 {
     DataOrv r;
     setBytes(r, hex(orvRecordA));
@@ -416,7 +458,7 @@ void TestTLessDataRecords::orvDecode()
     p.setAway(1);
     p.setBend(4);
     p.setReserve(9);
-    p.decodeOrv(&r);
+    DisplayRecordCodec::decodeOrv(&r, p);
 
     QCOMPARE(p.getRod(), 0x23);   // byte 1 is not part of the number
     QVERIFY(!p.isDeleted());
@@ -442,7 +484,7 @@ void TestTLessDataRecords::orvDecode()
     QCOMPARE(away, 0.0);
 }
 
-void TestTLessDataRecords::orvDecodeModes()
+void TstDisplayRecordCodec::orvDecodeModes()
 {
     DataOrv r;
     setBytes(r, hex(orvRecordB));
@@ -450,7 +492,7 @@ void TestTLessDataRecords::orvDecodeModes()
     p.setYaw(0.3);
     p.setYawNegative(true);
     p.setYawPercent(false);
-    p.decodeOrv(&r);
+    DisplayRecordCodec::decodeOrv(&r, p);
 
     QCOMPARE(p.getRod(), 5);
     QCOMPARE(p.getDate(), QDate(1999, 12, 31));
@@ -468,7 +510,7 @@ void TestTLessDataRecords::orvDecodeModes()
     QVERIFY(!p.isYawPercent());
 }
 
-void TestTLessDataRecords::orvDecodeFields_data()
+void TstDisplayRecordCodec::orvDecodeFields_data()
 {
     // Bytes 0-29 of a hand-made record (check bytes added), and what they read as.
     QTest::addColumn<QString>("bytes");
@@ -511,14 +553,14 @@ void TestTLessDataRecords::orvDecodeFields_data()
         << "00 00 01 01 00 00 09 00 00 00 00 00 00 00 00 00 26 22" << "yawdeg" << -70.0;
 }
 
-void TestTLessDataRecords::orvDecodeFields()
+void TstDisplayRecordCodec::orvDecodeFields()
 {
     QFETCH(QString, bytes);
     QFETCH(QString, field);
     QFETCH(double, value);
     DataOrv r = orvRecord(bytes.toLatin1().constData());
     TLessData p;
-    p.decodeOrv(&r);
+    DisplayRecordCodec::decodeOrv(&r, p);
     double got = 0;
     if (field == "deleted")
         got = p.isDeleted();
@@ -539,7 +581,7 @@ void TestTLessDataRecords::orvDecodeFields()
     QVERIFY2(std::fabs(got - value) < 1e-9, qPrintable(QString::number(got, 'g', 17)));
 }
 
-void TestTLessDataRecords::orvDates_data()
+void TstDisplayRecordCodec::orvDates_data()
 {
     QTest::addColumn<int>("yearByte");
     QTest::addColumn<int>("year");
@@ -551,7 +593,7 @@ void TestTLessDataRecords::orvDates_data()
     QTest::newRow("0x99") << 0x99 << 1999;
 }
 
-void TestTLessDataRecords::orvDates()
+void TstDisplayRecordCodec::orvDates()
 {
     QFETCH(int, yearByte);
     QFETCH(int, year);
@@ -559,17 +601,17 @@ void TestTLessDataRecords::orvDates()
     r[6] = static_cast<unsigned char>(yearByte);
     r.setChecksum();
     TLessData p;
-    p.decodeOrv(&r);
+    DisplayRecordCodec::decodeOrv(&r, p);
     QCOMPARE(p.getDate(), QDate(year, 12, 31));
     QCOMPARE(p.getTime(), QTime(23, 59, 0));
 
     // And out again: two year digits.
     DataOrv out;
-    p.encodeOrv(&out);
+    DisplayRecordCodec::encodeOrv(p, &out);
     QCOMPARE(int(out[6]), year % 100 / 10 * 16 + year % 10);
 }
 
-void TestTLessDataRecords::orvDepthLimits_data()
+void TstDisplayRecordCodec::orvDepthLimits_data()
 {
     QTest::addColumn<double>("depth");
     QTest::addColumn<bool>("metric");
@@ -584,7 +626,7 @@ void TestTLessDataRecords::orvDepthLimits_data()
     QTest::newRow("above the ground, inches") << -0.28 << false << false << "00 40" << 0.0;
 }
 
-void TestTLessDataRecords::orvDepthLimits()
+void TstDisplayRecordCodec::orvDepthLimits()
 {
     QFETCH(double, depth);
     QFETCH(bool, metric);
@@ -596,13 +638,13 @@ void TestTLessDataRecords::orvDepthLimits()
     p.setRawDepth(raw);
     p.setDepth(depth);
     DataOrv r;
-    p.encodeOrv(&r);
+    DisplayRecordCodec::encodeOrv(p, &r);
     QCOMPARE(toHex(bytesOf(r).mid(8, 2)), bytes);
     // In raw depth mode the metric bit shares byte 9 with the value's bit 12,
     // so only the bytes are pinned there.
     if (!raw) {
         TLessData back;
-        back.decodeOrv(&r);
+        DisplayRecordCodec::decodeOrv(&r, back);
         QCOMPARE(depthOf(back), decoded);
     }
     double d = 0;
@@ -610,14 +652,14 @@ void TestTLessDataRecords::orvDepthLimits()
     QCOMPARE(d, depth);   // the pipe keeps its own depth
 }
 
-void TestTLessDataRecords::orvYawSign()
+void TstDisplayRecordCodec::orvYawSign()
 {
     TLessData p;
     QVERIFY(p.isYawNegative());
     p.setYawPercent(true);
     p.setYawGrade(5000);
     DataOrv r;
-    p.encodeOrv(&r);
+    DisplayRecordCodec::encodeOrv(p, &r);
     QVERIFY(!p.isYawNegative());
     QCOMPARE(int(r[16]), 0x25);
     QCOMPARE(int(r[17]), 0x20 + 0x10 + 0x08);
@@ -625,31 +667,31 @@ void TestTLessDataRecords::orvYawSign()
     // Raw yaw sends the value's low byte and 0.
     p.setRawYaw(true);
     p.setYawGrade(-7000);
-    p.encodeOrv(&r);
+    DisplayRecordCodec::encodeOrv(p, &r);
     QVERIFY(p.isYawNegative());
     QCOMPARE(int(r[16]), 7);
     QCOMPARE(int(r[17]), 0);
 }
 
-void TestTLessDataRecords::orvEncodeTwiceSame()
+void TstDisplayRecordCodec::orvEncodeTwiceSame()
 {
     TLessData p;
     fillOrvPipe(p);
     DataOrv r;
-    p.encodeOrv(&r);
+    DisplayRecordCodec::encodeOrv(p, &r);
     const QByteArray first = bytesOf(r);
-    p.encodeOrv(&r);
+    DisplayRecordCodec::encodeOrv(p, &r);
     QCOMPARE(bytesOf(r), first);
 }
 
-void TestTLessDataRecords::orvChecksumRefused_data()
+void TstDisplayRecordCodec::orvChecksumRefused_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < 32; ++i)
         QTest::addRow("byte %d", i) << i;
 }
 
-void TestTLessDataRecords::orvChecksumRefused()
+void TstDisplayRecordCodec::orvChecksumRefused()
 {
     QFETCH(int, index);
     DataOrv r;
@@ -661,7 +703,7 @@ void TestTLessDataRecords::orvChecksumRefused()
     const QByteArray before = payloadOf(p);
     QString message;
     try {
-        p.decodeOrv(&r);
+        DisplayRecordCodec::decodeOrv(&r, p);
     } catch (const QString &m) {
         message = m;
     }
@@ -669,19 +711,19 @@ void TestTLessDataRecords::orvChecksumRefused()
     QCOMPARE(payloadOf(p), before);
 }
 
-void TestTLessDataRecords::orvUnreadableDate()
+void TstDisplayRecordCodec::orvUnreadableDate()
 {
     // Month 0x13 is no month: the pipe has no date, and a reply carries zeros.
     DataOrv in = orvRecord("01 00 13 01 25 00 09");
     TLessData p;
-    p.decodeOrv(&in);
+    DisplayRecordCodec::decodeOrv(&in, p);
     QVERIFY(!p.getDate().isValid());
     QVERIFY(!p.getTime().isValid());
     DataOrv out;
-    p.encodeOrv(&out);
+    DisplayRecordCodec::encodeOrv(p, &out);
     QCOMPARE(toHex(bytesOf(out).mid(2, 5)), QStringLiteral("00 00 00 00 00"));
     QVERIFY(out.isValid());
 }
 
-QTEST_MAIN(TestTLessDataRecords)
-#include "tst_tlessdatarecords.moc"
+QTEST_MAIN(TstDisplayRecordCodec)
+#include "tst_displayrecordcodec.moc"

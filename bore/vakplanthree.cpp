@@ -1,0 +1,47 @@
+#include "vakplanthree.h"
+
+#include "hddrill.h"
+
+#include <QTreeWidget>
+
+VakPlanThree::VakPlanThree(QWidget *parent, const char *name, Qt::WindowFlags f)
+    : PlanThree(parent, name, f)
+{
+    const QSignalBlocker quiet(drillUnit);
+    HDDrill::fillList(drillUnit);
+    drillUnit->setCurrentItem(nullptr);
+    drillUnit->clearSelection();
+}
+
+VakPlanThree::~VakPlanThree() = default;
+
+void VakPlanThree::setImperial(bool imperial)
+{
+    const int units = imperial ? SpinLength::FeetInches : SpinLength::Metres;
+    pipeLength->setUnits(units);
+    bendRadius->setUnits(units);
+}
+
+void VakPlanThree::initHDDSystem(QTreeWidgetItem *item)
+{
+    const HDDrill *rig = HDDrill::fromItem(item);
+    if (!rig)
+        return;
+    pipeLength->setValue(rig->getPipeLength());
+    bendRadius->setValue(rig->getBendRadius());
+}
+
+void VakPlanThree::onCancel()
+{
+    emit requestCancel();
+}
+
+void VakPlanThree::onNext()
+{
+    emit requestNext();
+}
+
+void VakPlanThree::onPrev()
+{
+    emit requestPrev();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The picture dialog: a picture's position in the user's length units and its
+// image file, with a preview that loads the file each time it is shown.
+
+#include "imageedit.h"
+
+#include <functional>
+#include <memory>
+
+class VakPreferences;
+
+class ImageDataView : public ImageEdit {
+    Q_OBJECT
+public:
+    explicit ImageDataView(QWidget *parent = nullptr, const char *name = nullptr, bool modal = false,
+                           Qt::WindowFlags flags = {});
+    ~ImageDataView() override;
+
+    // The open-file chooser (parent, filter); an empty answer means cancelled.
+    // Tests put their own in place of the toolkit's dialog.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &filter)>;
+    static FileChooser fileChooser;
+
+    int getAway() const;
+    int getLateral() const;
+    int getElevation() const;
+    QString getImageFileName() const;
+
+public slots:
+    void getImageFile() override;
+    void init() override;
+    void setImageFile(QString fileName) override;
+    void updateValues(QWidget *page) override;
+    void setAway(int mm);
+    void setElevation(int mm);
+    void setLateral(int mm);
+
+private:
+    void showFileName();
+
+    QString fileName;
+    QString message;
+    std::unique_ptr<VakPreferences> preferences;
+};

@@ -1,0 +1,513 @@
+#include "obstdoc.h"
+#include "mapwidget.h"
+#include "vakpointexport.h"
+#include "vakpreferences.h"
+#include "vakreport.h"
+
+#include <QDate>
+#include <QPainter>
+#include <QTextStream>
+#include <cmath>
+
+namespace {
+
+using VakRecords::awayOf;
+using VakRecords::elevationOf;
+using VakRecords::lateralOf;
+using GroundSignal = void (ObstData::*)(double, double &);
+
+bool allFinite(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+double depthOf(const ObstData &p)
+{
+    double d = 0;
+    p.getDepth(d);
+    return d;
+}
+
+// The box of a circle round a model point, in map units.
+QRectF circleBox(MapWidget *map, double x, double y, double radius)
+{
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    map->modelToMap(x - radius, y - radius, x0, y0);
+    map->modelToMap(x + radius, y + radius, x1, y1);
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1)).normalized();
+}
+
+QPoint mapPoint(MapWidget *map, double x, double y)
+{
+    int mx = 0, my = 0;
+    map->modelToMap(x, y, mx, my);
+    return QPoint(mx, my);
+}
+
+// The part of the map a painter can reach, in map units: a circle or line
+// wholly outside it changes no pixel and is skipped.
+QRectF reachableMap(QPainter *p)
+{
+    const QPaintDevice *device = p->device();
+    if (!device)
+        return QRectF();
+    const QTransform toMap = p->combinedTransform().inverted();
+    // A pixel's margin for the outline.
+    return toMap.mapRect(QRectF(-2, -2, device->width() + 4, device->height() + 4));
+}
+
+bool reaches(const QRectF &reachable, const QRectF &box)
+{
+    return reachable.isNull() || reachable.intersects(box);
+}
+
+// A pen of one pixel whatever the scale.
+QPen thinPen(const QColor &colour, Qt::PenStyle style)
+{
+    QPen pen(colour, 1, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+} // namespace
+
+ObstDoc::ObstDoc()
+{
+    title = tr("Obst.");
+}
+
+ObstDoc::~ObstDoc() = default;
+
+std::unique_ptr<ObstData> ObstDoc::makePoint(double away, double lateral, double elevation)
+{
+    auto point = std::make_unique<ObstData>(away, lateral, elevation);
+    connect(point.get(), static_cast<GroundSignal>(&ObstData::getElevation), this, &ObstDoc::getElevation);
+    return point;
+}
+
+void ObstDoc::setColor(const QColor &colour)
+{
+    color = colour;
+}
+
+void ObstDoc::setDiameter(int mm)
+{
+    diameter = mm;
+    emit diameterChanged();
+}
+
+void ObstDoc::setZone(int mm)
+{
+    zone = mm;
+    emit zoneChanged();
+}
+
+QString ObstDoc::dxfLayerName(int typeCode)
+{
+    switch (typeCode) {
+    case VakLayerCode::Comm:
+        return QStringLiteral("COMMO");
+    case VakLayerCode::Elec:
+        return QStringLiteral("ELEC");
+    case VakLayerCode::Gas:
+        return QStringLiteral("GAS");
+    case VakLayerCode::Sewer:
+        return QStringLiteral("SEWER");
+    case VakLayerCode::Water:
+        return QStringLiteral("WATER");
+    default:
+        return QStringLiteral("0");
+    }
+}
+
+int ObstDoc::currentIndex() const
+{
+    return int(VakRecords::indexOf(points, current));
+}
+
+void ObstDoc::updateObst()
+{
+    for (auto &p : points)
+        p->setDepth(depthOf(*p));
+    emit dataChanged();
+}
+
+// --- extents -------------------------------------------------------------
+
+void ObstDoc::getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                        double &maxLateral, double &maxElevation)
+{
+    VakRecords::paddedExtent(points).get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
+}
+
+bool ObstDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                              double &maxLateral, double &maxElevation)
+{
+    VakRecords::Extent box;
+    if (!VakRecords::strictExtent(points, box))
+        return false;
+    box.get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
+    return true;
+}
+
+bool ObstDoc::getLowestPoint(double &away, double &lateral, double &elevation)
+{
+    const ObstData *low = VakRecords::lowest(points);
+    if (hidden || !low)
+        return false;
+    away = awayOf(*low);
+    lateral = lateralOf(*low);
+    elevation = elevationOf(*low);
+    return true;
+}
+
+// --- files ---------------------------------------------------------------
+
+void ObstDoc::exportData()
+{
+    try {
+        QList<VakPointExport::Point> list;
+        list.reserve(qsizetype(points.size()));
+        for (const auto &p : points)
+            list.append({awayOf(*p), lateralOf(*p), elevationOf(*p), {}});
+        VakPointExport::exportPoints(title, list, VakPointExport::Default);
+    } catch (...) {
+    }
+}
+
+bool ObstDoc::load(QDataStream &s)
+{
+    QString tag;
+    s >> tag;
+    if (s.status() != QDataStream::Ok || tag != VakTags::Obst)
+        return false;
+    double version = 0.0;
+    s >> version;
+    // A newer record, or no number at all.
+    if (s.status() != QDataStream::Ok || !(version <= RecordVersion))
+        return false;
+
+    QString newTitle;
+    qint32 newHidden = 0, newDiameter = 0, newZone = 0, n = 0;
+    quint32 rgb = 0;
+    s >> newTitle >> newHidden >> newDiameter >> newZone >> rgb >> n;
+    if (s.status() != QDataStream::Ok || n < 0)
+        return false;
+    // The count comes from the file: points are read one by one and the first
+    // one the stream cannot deliver ends the record, so a damaged count costs
+    // no more than the bytes that are there.
+    std::vector<std::unique_ptr<ObstData>> read;
+    for (qint32 i = 0; i < n; ++i) {
+        auto p = makePoint();
+        p->read(s);
+        if (s.status() != QDataStream::Ok)
+            return false;
+        double d = 0;
+        p->getDepth(d);
+        if (!allFinite({awayOf(*p), lateralOf(*p), elevationOf(*p), d}))
+            return false;
+        read.push_back(std::move(p));
+    }
+
+    // Stored elevations are taken as read; updateObst derives them again
+    // from the survey once the whole job is in.
+    points = std::move(read);
+    resort();
+    current = points.empty() ? nullptr : points.back().get();
+    setTitle(newTitle);
+    setHidden(newHidden != 0);
+    setDiameter(newDiameter);
+    setZone(newZone);
+    setColor(QColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+    return true;
+}
+
+void ObstDoc::save(QDataStream &s)
+{
+    // The colour word: 0xFF, then red, green and blue.
+    const quint32 rgb = 0xFF000000u | (quint32(color.isValid() ? color.rgb() : 0u) & 0x00FFFFFFu);
+    s << VakTags::Obst << RecordVersion << title << qint32(hidden ? 1 : 0) << qint32(diameter)
+      << qint32(zone) << rgb << qint32(points.size());
+    for (const auto &p : points)
+        p->write(s);
+}
+
+void ObstDoc::saveDXF(QTextStream &s, int typeCode)
+{
+    const QString layer = dxfLayerName(typeCode);
+    const double radius = (diameter * 0.5 + zone) * 0.001;
+    for (const auto &p : points) {
+        s << " 0 \nCIRCLE\n 8 \n" << layer << "\n 10 \n" << awayOf(*p) << "\n 20 \n" << elevationOf(*p)
+          << "\n 30 \n" << -lateralOf(*p) << "\n 40 \n" << radius << '\n';
+    }
+}
+
+QString ObstDoc::createReport(QString jobName)
+{
+    VakPreferences prefs;
+    prefs.load();
+    const QString date = prefs.formatDate(QDate::currentDate());
+    QString rows;
+    int index = 0;
+    for (const auto &p : points) {
+        QString cells = VakReport::centredCell(QString::number(++index));
+        cells += VakReport::centredCell(prefs.formatLength(p->getAwayMm()));
+        cells += VakReport::centredCell(prefs.formatLength(p->getLateralMm()));
+        cells += VakReport::centredCell(prefs.formatLength(p->getElevationMm()));
+        cells += VakReport::centredCell(prefs.formatLength(p->getDepthMm()));
+        rows += VakReport::row(cells);
+    }
+    const QString headings = VakReport::headings(
+        {tr("Index"), tr("Away"), tr("Lateral"), tr("Elevation"), tr("Depth")});
+    const QString size = VakReport::sizeBlock(tr("Diameter = "), prefs.formatLength(diameter),
+                                              tr("Minimum Clearance Zone = "), prefs.formatLength(zone));
+    return VakReport::frame(VakReport::Compact, title, jobName, date, headings, rows, size);
+}
+
+void ObstDoc::currentPosition(double &away, double &lateral, double &elevation)
+{
+    if (!current)
+        return;
+    away = awayOf(*current);
+    lateral = lateralOf(*current);
+    elevation = elevationOf(*current);
+}
+
+// --- items ---------------------------------------------------------------
+
+void ObstDoc::resort()
+{
+    VakRecords::sort(points);
+}
+
+bool ObstDoc::addItem()
+{
+    return addItemAt(0.0, 0.0, 0.0);
+}
+
+bool ObstDoc::addItemAt(double away, double lateral, double elevation)
+{
+    if (!allFinite({away, lateral, elevation}))
+        return false;
+    try {
+        auto point = makePoint(away, lateral, elevation);
+        point->setElevation(elevation);
+        if (!point->editItem())
+            return false;
+        current = point.get();
+        VakRecords::insertSorted(points, std::move(point));
+        emit dataChanged();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ObstDoc::deleteItem()
+{
+    if (!VakRecords::eraseCurrent(points, current))
+        return false;
+    emit dataChanged();
+    return true;
+}
+
+bool ObstDoc::select(double away, double other, bool profile)
+{
+    return !hidden && VakRecords::selectNear(points, current, away, other, profile);
+}
+
+bool ObstDoc::selectBase(double away, double lateral)
+{
+    return select(away, lateral, false);
+}
+
+bool ObstDoc::selectProfile(double away, double elevation)
+{
+    return select(away, elevation, true);
+}
+
+bool ObstDoc::selectNext()
+{
+    VakRecords::stepNext(points, current);
+    return false;
+}
+
+bool ObstDoc::selectPrev()
+{
+    VakRecords::stepPrev(points, current);
+    return false;
+}
+
+template <class Edit>
+bool ObstDoc::editCurrent(Edit edit)
+{
+    if (!current)
+        return false;
+    if (!edit(*current))
+        return false;
+    resort();
+    emit dataChanged();
+    return true;
+}
+
+bool ObstDoc::editBase(double away, double lateral)
+{
+    if (hidden)
+        return false;
+    return editCurrent([&](ObstData &p) { return p.editBase(away, lateral); });
+}
+
+bool ObstDoc::editProfile(double away, double elevation)
+{
+    if (hidden)
+        return false;
+    return editCurrent([&](ObstData &p) { return p.editProfile(away, elevation); });
+}
+
+bool ObstDoc::editItem()
+{
+    return editCurrent([](ObstData &p) { return p.editItem(); });
+}
+
+bool ObstDoc::moveBase(double away, double lateral)
+{
+    if (hidden || !allFinite({away, lateral}))
+        return false;
+    return editCurrent([&](ObstData &p) {
+        p.setAway(away);
+        p.setLateral(lateral);
+        // Still as deep below the ground at the new place.
+        p.setDepth(depthOf(p));
+        return true;
+    });
+}
+
+bool ObstDoc::moveProfile(double away, double elevation)
+{
+    if (hidden || !allFinite({away, elevation}))
+        return false;
+    return editCurrent([&](ObstData &p) {
+        p.setAway(away);
+        p.setElevation(elevation);
+        return true;
+    });
+}
+
+bool ObstDoc::isReversible()
+{
+    return true;
+}
+
+bool ObstDoc::reverseLayer(double centreAway)
+{
+    for (auto &p : points) {
+        p->setAway(2.0 * centreAway - awayOf(*p));
+        p->setLateral(-lateralOf(*p));
+    }
+    resort();
+    current = points.empty() ? nullptr : points.front().get();
+    return true;
+}
+
+// --- drawing -------------------------------------------------------------
+
+void ObstDoc::drawBase(QPainter *p, MapWidget *map)
+{
+    if (hidden || !p || !map)
+        return;
+    const double radius = (zone + diameter / 2) * 0.001;
+    const QPen previousPen = p->pen();
+    const QBrush previousBrush = p->brush();
+    const QPen linePen = thinPen(color, Qt::DashLine);
+    const QPen outlinePen = thinPen(Qt::black, Qt::SolidLine);
+    p->setBrush(QBrush(color, Qt::SolidPattern));
+    const QRectF reachable = reachableMap(p);
+    QPoint previous;
+    bool first = true;
+    for (const auto &pt : points) {
+        const double a = awayOf(*pt), l = lateralOf(*pt);
+        const QPoint centre = mapPoint(map, a, l);
+        if (!first && reaches(reachable, QRectF(previous, centre).normalized().adjusted(-1, -1, 1, 1))) {
+            p->setPen(linePen);
+            p->drawLine(previous, centre);
+        }
+        const QRectF box = circleBox(map, a, l, radius);
+        if (reaches(reachable, box)) {
+            p->setPen(outlinePen);
+            p->drawEllipse(box);
+        }
+        previous = centre;
+        first = false;
+    }
+    p->setPen(previousPen);
+    p->setBrush(previousBrush);
+}
+
+void ObstDoc::drawProfile(QPainter *p, MapWidget *map)
+{
+    if (hidden || !p || !map)
+        return;
+    const double outer = (zone + diameter * 0.5) * 0.001;
+    const double inner = diameter * 0.0005;
+    const QPen previousPen = p->pen();
+    const QBrush previousBrush = p->brush();
+    const QPen linePen = thinPen(color, Qt::DashLine);
+    const QPen outlinePen = thinPen(Qt::black, Qt::SolidLine);
+    const QBrush zoneBrush(color, Qt::Dense5Pattern);
+    const QBrush pipeBrush(color, Qt::SolidPattern);
+    const QRectF reachable = reachableMap(p);
+    QPoint previous;
+    bool first = true;
+    for (const auto &pt : points) {
+        const double a = awayOf(*pt), e = elevationOf(*pt);
+        const QPoint centre = mapPoint(map, a, e);
+        if (!first && reaches(reachable, QRectF(previous, centre).normalized().adjusted(-1, -1, 1, 1))) {
+            p->setPen(linePen);
+            p->drawLine(previous, centre);
+        }
+        const QRectF box = circleBox(map, a, e, outer);
+        if (reaches(reachable, box)) {
+            p->setPen(outlinePen);
+            p->setBrush(zoneBrush);
+            p->drawEllipse(box);
+            p->setBrush(pipeBrush);
+            p->drawEllipse(circleBox(map, a, e, inner));
+        }
+        previous = centre;
+        first = false;
+    }
+    p->setPen(previousPen);
+    p->setBrush(previousBrush);
+}
+
+void ObstDoc::drawMark(QPainter *p, MapWidget *map, bool profile)
+{
+    if (hidden || !current || !p || !map)
+        return;
+    const QPoint m = mapPoint(map, awayOf(*current), profile ? elevationOf(*current) : lateralOf(*current));
+    int x = 0, y = 0;
+    map->mapToScreen(m.x(), m.y(), x, y);
+    const QPen previousPen = p->pen();
+    const QBrush previousBrush = p->brush();
+    map->useScreenXForm(p);
+    p->setPen(QPen(Qt::black, 2, Qt::SolidLine));
+    p->setBrush(QBrush(Qt::black, Qt::Dense3Pattern));
+    p->drawEllipse(x - 4, y - 4, 8, 8);
+    map->useMapXForm(p);
+    p->setPen(previousPen);
+    p->setBrush(previousBrush);
+}
+
+void ObstDoc::drawProfileSelection(QPainter *p, MapWidget *map)
+{
+    drawMark(p, map, true);
+}
+
+void ObstDoc::drawBaseSelection(QPainter *p, MapWidget *map)
+{
+    drawMark(p, map, false);
+}

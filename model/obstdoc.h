@@ -1,0 +1,117 @@
+#pragma once
+// An obstacle layer: one buried utility line (communications, electric, gas,
+// sewer or water) the bore must clear. Its located points keep their depth
+// below the ground; their elevations follow the survey (updateObst). The line
+// has a diameter and a minimum clearance zone around it, both in whole
+// millimetres, and a drawing colour chosen by its kind.
+//
+// Points are kept sorted by the VakData order (away, then elevation, then
+// lateral); one of them is the current point.
+
+#include "obstdata.h"
+#include "vakdoc.h"
+
+#include <QColor>
+#include <QObject>
+#include <memory>
+#include <vector>
+
+class ObstDoc : public QObject, public VakDoc {
+    Q_OBJECT
+public:
+    // Version of the "Obst" record this program writes; it reads every version
+    // up to this one the same way.
+    static constexpr double RecordVersion = 3.0;
+
+    ObstDoc();
+    ~ObstDoc() override;
+
+    void setColor(const QColor &colour);    // no signal
+    QColor getColor() const { return color; }
+    void setDiameter(int mm);
+    int getDiameter() const { return diameter; }
+    void setZone(int mm);
+    int getZone() const { return zone; }
+
+    // The DXF layer of a type code: 5 "COMMO", 6 "ELEC", 7 "GAS", 8 "SEWER",
+    // 9 "WATER", any other "0".
+    static QString dxfLayerName(int typeCode);
+
+    // The points in list order, and the current one (-1: none).
+    int count() const { return int(points.size()); }
+    const ObstData &point(int index) const { return *points[std::size_t(index)]; }
+    int currentIndex() const;
+
+    void getExtent(double &minAway, double &minLateral, double &minElevation,
+                   double &maxAway, double &maxLateral, double &maxElevation) override;
+    bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
+                         double &maxAway, double &maxLateral, double &maxElevation) override;
+    // The lowest point (the first one on ties); false when hidden or empty.
+    bool getLowestPoint(double &away, double &lateral, double &elevation) override;
+
+    void exportData() override;
+    // Reads an "Obst" record. Everything is read before anything is taken
+    // over: a foreign tag, a newer version, a record that breaks off or holds
+    // a coordinate that is no finite number is refused (false) and the layer
+    // stays as it was.
+    bool load(QDataStream &s) override;
+    void save(QDataStream &s) override;
+    // One circle per point, radius diameter / 2 + zone, on the kind's layer.
+    void saveDXF(QTextStream &s, int typeCode) override;
+    QString createReport(QString jobName) override;
+    void currentPosition(double &away, double &lateral, double &elevation) override;
+
+    bool addItem() override;
+    bool addItemAt(double away, double lateral, double elevation) override;
+    bool deleteItem() override;
+    bool selectBase(double away, double lateral) override;
+    bool selectProfile(double away, double elevation) override;
+    bool selectNext() override;
+    bool selectPrev() override;
+    bool editBase(double away, double lateral) override;
+    bool editProfile(double away, double elevation) override;
+    bool editItem() override;
+    // The point keeps its depth below the ground at its new away.
+    bool moveBase(double away, double lateral) override;
+    // The depth follows from the ground at the new away.
+    bool moveProfile(double away, double elevation) override;
+
+    void drawProfile(QPainter *p, MapWidget *map) override;
+    void drawProfileSelection(QPainter *p, MapWidget *map) override;
+    void drawBase(QPainter *p, MapWidget *map) override;
+    void drawBaseSelection(QPainter *p, MapWidget *map) override;
+
+    bool isReversible() override;
+    bool reverseLayer(double centreAway) override;
+
+public slots:
+    // Every elevation again from its depth and the current ground.
+    void updateObst();
+
+signals:
+    void titleChanged();
+    void visibilityChanged();
+    void dataChanged();
+    void diameterChanged();
+    void zoneChanged();
+    void getElevation(double away, double &elevation);
+
+protected:
+    void notifyTitleChanged() override { emit titleChanged(); }
+    void notifyVisibilityChanged() override { emit visibilityChanged(); }
+
+private:
+    // A new point whose ground questions go to this document's getElevation.
+    std::unique_ptr<ObstData> makePoint(double away = 0.0, double lateral = 0.0, double elevation = 0.0);
+    void resort();
+    template <class Edit>
+    bool editCurrent(Edit edit);
+    bool select(double away, double other, bool profile);
+    void drawMark(QPainter *p, MapWidget *map, bool profile);
+
+    QColor color;
+    int zone = 1000;        // millimetres
+    int diameter = 100;     // millimetres
+    std::vector<std::unique_ptr<ObstData>> points;
+    ObstData *current = nullptr;
+};

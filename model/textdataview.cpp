@@ -1,0 +1,131 @@
+#include "textdataview.h"
+#include "spinlength.h"
+#include "textdata.h"
+#include "vakpreferences.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+
+namespace {
+constexpr int FeetAndInches = 2;
+constexpr int Metres = 3;
+}
+
+TextDataView::ColorChooser TextDataView::colorChooser = [](const QColor &initial, QWidget *parent) {
+    return QColorDialog::getColor(initial, parent);
+};
+
+TextDataView::FontChooser TextDataView::fontChooser = [](QFont &font, QWidget *parent) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent);
+    if (ok)
+        font = chosen;
+    return ok;
+};
+
+TextDataView::TextDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
+    : TextEdit(parent, name, modal, flags)
+    , preferences(std::make_unique<VakPreferences>())
+{
+    init();
+}
+
+TextDataView::~TextDataView() = default;
+
+void TextDataView::chooseColor()
+{
+    const QColor c = colorChooser ? colorChooser(textColor, this) : QColor();
+    if (c.isValid())
+        textColor = c;
+}
+
+void TextDataView::chooseFont()
+{
+    QFont f = textFont;
+    if (fontChooser && fontChooser(f, this))
+        textFont = f;
+}
+
+void TextDataView::init()
+{
+    preferences->load();
+    const int mode = preferences->isImperial() ? FeetAndInches : Metres;
+    for (SpinLength *spin : {spinAway, spinLateral, spinElevation}) {
+        spin->setUnits(mode);
+        spin->setValue(0);
+    }
+}
+
+void TextDataView::setAway(int mm)
+{
+    spinAway->setValue(mm);
+}
+
+void TextDataView::setElevation(int mm)
+{
+    spinElevation->setValue(mm);
+}
+
+void TextDataView::setLateral(int mm)
+{
+    spinLateral->setValue(mm);
+}
+
+void TextDataView::setTextColor(QColor &color)
+{
+    textColor = color;
+}
+
+void TextDataView::setTextFont(QFont &font)
+{
+    textFont = font;
+}
+
+void TextDataView::setTextNote(QString note)
+{
+    editView->setPlainText(note);
+}
+
+void TextDataView::updateValues(QWidget *page)
+{
+    if (page != tabPreview)
+        return;
+    sampleView->setFont(textFont);
+    sampleView->document()->setDefaultFont(textFont);
+    sampleView->setHtml(buildHtml());
+}
+
+int TextDataView::getAway() const
+{
+    return spinAway->value();
+}
+
+int TextDataView::getLateral() const
+{
+    return spinLateral->value();
+}
+
+int TextDataView::getElevation() const
+{
+    return spinElevation->value();
+}
+
+QColor TextDataView::getTextColor() const
+{
+    return textColor;
+}
+
+QFont TextDataView::getTextFont() const
+{
+    return textFont;
+}
+
+QString TextDataView::getTextNote() const
+{
+    return editView->toPlainText();
+}
+
+QString TextDataView::buildHtml() const
+{
+    return TextData::buildHtml(getTextNote(), textColor);
+}

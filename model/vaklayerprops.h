@@ -1,0 +1,32 @@
+#pragma once
+// The properties dialog of a layer that has only a name and a visibility: the
+// dialog (modal, over the layer list) offers the document's title and the
+// row's visible mark; OK renames the row and the document and sets the hidden
+// flag, Cancel changes nothing. Dialog needs setLayerName, setLayerVisible,
+// getLayerName and getVisible.
+
+#include "vakdoc.h"
+#include "vaklayeritem.h"
+
+#include <QDialog>
+#include <QTreeWidget>
+#include <memory>
+
+namespace VakLayerProps {
+
+template <class Dialog>
+bool editNameAndVisibility(VakDoc &doc, VakLayerItem &item, const char *objectName)
+{
+    auto dlg = std::make_unique<Dialog>(item.treeWidget(), objectName, true);
+    dlg->setLayerName(doc.getTitle());
+    dlg->setLayerVisible(item.isVisible());
+    if (dlg->exec() != QDialog::Accepted)
+        return false;
+    const QString name = dlg->getLayerName();
+    item.setName(name);
+    doc.setTitle(name);
+    doc.setHidden(!dlg->getVisible());
+    return true;
+}
+
+} // namespace VakLayerProps

@@ -1,0 +1,193 @@
+#pragma once
+// The layer-document operations that every simple point layer (text notes,
+// pictures, line features) shares: a VakPointList of records with one current
+// record, hit tests, moves, the records' own edit dialogs, mirroring, extents
+// and the square selection marks. A document derives from QObject first and
+// from VakPointLayer<Record> second, emits dataChanged() in notifyDataChanged(),
+// and adds its record stream, drawing and report:
+//
+//     class TextDoc : public QObject, public VakPointLayer<TextData> { ... };
+//
+// Record needs a constructor (away, lateral, elevation), editItem / editBase /
+// editProfile, and copy(const Record &).
+//
+// The hidden flag: a hidden layer refuses selection, moves and position edits;
+// editItem, deleteItem, adding and stepping act on it all the same.
+
+#include "vakdoc.h"
+#include "vakmarks.h"
+#include "vakpointlist.h"
+
+template <class Record>
+class VakPointLayer : public VakDoc {
+public:
+    using List = typename VakPointList<Record>::List;
+
+    void getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                   double &maxLateral, double &maxElevation) override
+    {
+        records.getExtent(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
+    }
+    bool getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
+                         double &maxLateral, double &maxElevation) override
+    {
+        return records.getStrictExtent(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
+    }
+    void currentPosition(double &away, double &lateral, double &elevation) override
+    {
+        records.currentPosition(away, lateral, elevation);
+    }
+
+    bool addItem() override { return addItemAt(0.0, 0.0, 0.0); }
+    // A new record there through its own dialog; on OK it joins the list in
+    // order and becomes current. Anything thrown on the way gives false.
+    bool addItemAt(double away, double lateral, double elevation) override
+    {
+        try {
+            auto r = std::make_unique<Record>(away, lateral, elevation);
+            if (!r->editItem())
+                return false;
+            records.addSorted(std::move(r));
+            notifyDataChanged();
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    bool deleteItem() override { return changed(records.eraseCurrent()); }
+    bool selectBase(double away, double lateral) override { return !hidden && records.select(away, lateral, false); }
+    bool selectProfile(double away, double elevation) override
+    {
+        return !hidden && records.select(away, elevation, true);
+    }
+    bool selectNext() override
+    {
+        records.next();
+        return false;
+    }
+    bool selectPrev() override
+    {
+        records.prev();
+        return false;
+    }
+    bool editBase(double away, double lateral) override
+    {
+        return !hidden && changed(records.editCurrent([&](Record &r) { return r.editBase(away, lateral); }));
+    }
+    bool editProfile(double away, double elevation) override
+    {
+        return !hidden && changed(records.editCurrent([&](Record &r) { return r.editProfile(away, elevation); }));
+    }
+    bool editItem() override
+    {
+        return changed(records.editCurrent([](Record &r) { return r.editItem(); }));
+    }
+    bool moveBase(double away, double lateral) override
+    {
+        return !hidden && changed(records.moveCurrent(away, lateral, false));
+    }
+    bool moveProfile(double away, double elevation) override
+    {
+        return !hidden && changed(records.moveCurrent(away, elevation, true));
+    }
+
+    void drawProfileSelection(QPainter *p, MapWidget *map) override
+    {
+        if (!hidden)
+            VakMarks::drawSquares(p, map, records.items(), records.current(), true);
+    }
+    void drawBaseSelection(QPainter *p, MapWidget *map) override
+    {
+        if (!hidden)
+            VakMarks::drawSquares(p, map, records.items(), records.current(), false);
+    }
+
+    bool isReversible() override { return true; }
+    // Copies at away 2x - away and lateral -lateral replace the records; the
+    // first one becomes current. No signal.
+    bool reverseLayer(double midAway) override
+    {
+        records.mirror(midAway, [](const Record &r) {
+            auto c = std::make_unique<Record>(0.0, 0.0, 0.0);
+            c->copy(r);
+            return c;
+        });
+        return true;
+    }
+
+protected:
+    // Emit the document's dataChanged().
+    virtual void notifyDataChanged() = 0;
+
+    bool changed(bool result)
+    {
+        if (result)
+            notifyDataChanged();
+        return result;
+    }
+
+    // Reads a record count and that many records (each by its own read, at
+    // least minBytes long in the stream) into `out`; false, with `out` to be
+    // dropped, when the stream cannot hold them or a record is refused.
+    static bool readRecords(QDataStream &s, List &out, int minBytes)
+    {
+        qint32 n = 0;
+        s >> n;
+        if (s.status() != QDataStream::Ok || !VakPointList<Record>::countFits(s, n, minBytes))
+            return false;
+        for (qint32 i = 0; i < n; ++i) {
+            auto r = std::make_unique<Record>(0.0, 0.0, 0.0);
+            r->read(s);
+            if (s.status() != QDataStream::Ok)
+                return false;
+            out.push_back(std::move(r));
+        }
+        return true;
+    }
+    // Reads a record's tag (false unless `tag`), its version (false above
+    // maxVersion or not a number), the title and the hidden flag.
+    static bool readHeader(QDataStream &s, const QString &tag, double maxVersion, QString &newTitle,
+                           qint32 &newHidden)
+    {
+        QString t;
+        s >> t;
+        if (s.status() != QDataStream::Ok || t != tag)
+            return false;
+        double version = 0.0;
+        s >> version;
+        if (s.status() != QDataStream::Ok || !(version <= maxVersion))
+            return false;
+        s >> newTitle >> newHidden;
+        return s.status() == QDataStream::Ok;
+    }
+    // A whole record of header, count and records: read first, then taken
+    // over (title, hidden flag, records added to those there and sorted once),
+    // so a refused record leaves the layer as it was.
+    bool loadRecord(QDataStream &s, const QString &tag, double maxVersion, int minBytes)
+    {
+        QString newTitle;
+        qint32 newHidden = 0;
+        List read;
+        if (!readHeader(s, tag, maxVersion, newTitle, newHidden) || !readRecords(s, read, minBytes))
+            return false;
+        setTitle(newTitle);
+        setHidden(newHidden != 0);
+        records.appendAll(std::move(read));
+        records.sort();
+        return true;
+    }
+    // The tag, version, title and hidden flag.
+    void writeHeader(QDataStream &s, const QString &tag, double version) const
+    {
+        s << tag << version << title << qint32(hidden ? 1 : 0);
+    }
+    // The count and the records in list order.
+    void writeRecords(QDataStream &s) const
+    {
+        s << qint32(records.size());
+        for (const auto &r : records.items())
+            r->write(s);
+    }
+
+    VakPointList<Record> records;
+};

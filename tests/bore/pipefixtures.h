@@ -1,0 +1,89 @@
+#pragma once
+// Shared pieces of the pipe document tests: pipe coordinates, a located pipe,
+// and a plan that answers a pipe's plan questions as the plan layer does: deleted
+// set asks for the first (modified clear) or last (modified set) point;
+// deleted clear asks for the first point beyond the pipe's away in whole
+// millimetres.
+
+#include "tlessdata.h"
+
+#include <memory>
+#include <vector>
+
+struct FakePlan {
+    struct Point {
+        double away, lateral, elevation;
+        int pitchGrade, yawGrade;
+    };
+    std::vector<Point> points;
+    bool punchout = true;
+    int questions = 0;
+
+    static void take(TLessData &p, const Point &pt)
+    {
+        p.setAway(pt.away);
+        p.setLateral(pt.lateral);
+        p.setElevation(pt.elevation);
+        p.setPitchGrade(pt.pitchGrade);
+        p.setYawGrade(pt.yawGrade);
+    }
+
+    void answer(TLessData &p)
+    {
+        ++questions;
+        if (p.isDeleted()) {
+            if (!p.isModified()) {
+                if (!points.empty()) {
+                    take(p, points.front());
+                    p.setDeleted(false);
+                }
+            } else {
+                if (points.size() >= 2) {
+                    take(p, points.back());
+                    p.setDeleted(false);
+                }
+                p.setWalkover(punchout);
+            }
+            return;
+        }
+        const int a = p.getAwayMm();
+        for (const Point &pt : points) {
+            if (VakData::roundInt(pt.away * 1000.0) > a) {
+                p.setAway(VakData::roundInt(pt.away * 1000.0) * 0.001);
+                p.setLateral(VakData::roundInt(pt.lateral * 1000.0) * 0.001);
+                p.setElevation(VakData::roundInt(pt.elevation * 1000.0) * 0.001);
+                p.setPitchGrade(pt.pitchGrade);
+                p.setYawGrade(pt.yawGrade);
+                p.setModified(true);
+                return;
+            }
+        }
+    }
+};
+
+inline double awayOf(const TLessData *p)
+{
+    double v;
+    p->VakData::getAway(v);
+    return v;
+}
+
+inline double elevationOf(const TLessData *p)
+{
+    double v;
+    p->VakData::getElevation(v);
+    return v;
+}
+
+// A located (not chained) 3 m pipe.
+template <class Pipe = TLessData>
+std::unique_ptr<Pipe> manualPipe(double away, double lateral, double elevation)
+{
+    auto p = std::make_unique<Pipe>();
+    p->setAway(away);
+    p->setLateral(lateral);
+    p->setElevation(elevation);
+    p->setChained(false);
+    p->setLengthMm(3000);
+    return p;
+}

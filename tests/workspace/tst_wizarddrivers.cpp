@@ -1,0 +1,484 @@
+// The toolbox's wizard drivers: the planning wizard replaces the plan and
+// adds a bore; the reversing wizard writes its backup under a free name,
+// mirrors every layer, and stops when the backup could not be written.
+
+#include "boredoc.h"
+#include "featlayeritem.h"
+#include "planlayeritem.h"
+#include "spinangle.h"
+#include "spinlength.h"
+#include "tlessdata.h"
+#include "topodata.h"
+#include "topolayeritem.h"
+#include "vaklayerfactory.h"
+#include "vaklayeritem.h"
+#include "vakplanner.h"
+#include "vakplanone.h"
+#include "vakplanthree.h"
+#include "vakplantwo.h"
+#include "vakreverser.h"
+#include "vakrevone.h"
+#include "vakrevthree.h"
+#include "vakrevtwo.h"
+#include "vaktags.h"
+#include "vaktest.h"
+#include "vaktoolbox.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <array>
+
+namespace {
+
+// A bore layer for jobs in these tests, used while the program registers none
+// of its own.
+class TestBoreLayer : public BoreDoc, public VakLayerItem {
+public:
+    explicit TestBoreLayer(QTreeWidget *list) : VakLayerItem(list)
+    {
+        VakLayerItem::setType(VakLayerCode::Bore);
+        VakLayerItem::setName(QStringLiteral("Bore"));
+    }
+    void initConnections(QObject *toolbox) override
+    {
+        connect(this, SIGNAL(getElevation(double, double &)), toolbox, SIGNAL(getElevation(double, double &)));
+        connect(this, SIGNAL(getPlanParameter(TLessData &)), toolbox, SIGNAL(getPlanParameter(TLessData &)));
+    }
+};
+
+QByteArray topoRecord(const QList<std::array<double, 3>> &points)
+{
+    return VakTest::streamBytes([&](QDataStream &s) {
+        s << VakTags::Topo << TopoDoc::RecordVersion << QStringLiteral("Ground") << qint32(0) << qint32(0)
+          << qint32(points.size());
+        for (const auto &p : points)
+            TopoData(p[0], p[1], p[2]).write(s);
+    });
+}
+
+bool loadInto(VakInterface *layer, const QByteArray &bytes)
+{
+    QDataStream s(bytes);
+    s.setVersion(QDataStream::Qt_2_1);
+    return layer->load(s);
+}
+
+QByteArray saved(VakToolbox &tb)
+{
+    return VakTest::streamBytes([&](QDataStream &s) { tb.save(s); });
+}
+
+std::vector<BoreDoc *> boresOf(VakToolbox &tb)
+{
+    std::vector<BoreDoc *> bores;
+    for (VakLayerItem *item : tb.layerItems())
+        if (auto *b = dynamic_cast<BoreDoc *>(item))
+            bores.push_back(b);
+    return bores;
+}
+
+std::vector<std::array<double, 3>> planPoints(VakToolbox &tb)
+{
+    std::vector<std::array<double, 3>> out;
+    PlanLayerItem *plan = tb.planLayerItem();
+    for (int i = 0; i < plan->pointCount(); ++i) {
+        std::array<double, 3> p{};
+        plan->pointAt(i)->getAway(p[0]);
+        plan->pointAt(i)->getLateral(p[1]);
+        plan->pointAt(i)->getElevation(p[2]);
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Stands in for the main window's backup functions: the job file is
+// dir/site.vak; names get "Original" and the lowest free number.
+struct BackupDesk {
+    QString jobFile;
+    bool writes = true;
+    QStringList written;
+    QStringList asked;
+
+    void attach(VakToolbox &tb)
+    {
+        QObject::connect(&tb, &VakToolbox::getUnusedBackupFilename, [this](QString base, QString &name) {
+            asked << base;
+            const int dot = jobFile.lastIndexOf(QLatin1Char('.'));
+            name.clear();
+            if (dot < 0)
+                return;
+            for (int k = 1;; ++k) {
+                QString candidate = jobFile;
+                candidate.insert(dot, base + QString::number(k));
+                if (!QFileInfo::exists(candidate)) {
+                    name = candidate;
+                    return;
+                }
+            }
+        });
+        QObject::connect(&tb, &VakToolbox::saveBackup, [this, &tb](QString &name) {
+            if (name.isEmpty())
+                return;
+            if (!name.endsWith(QLatin1String(".vak")))
+                name += QStringLiteral(".vak");
+            if (!writes)
+                return;
+            QFile f(name);
+            if (!f.open(QIODevice::WriteOnly))
+                return;
+            f.write(saved(tb));
+            written << name;
+        });
+    }
+};
+
+// Goes through the reversing wizard to Finish, with or without the backup.
+std::function<int(QDialog *)> finishReversing(bool keepBackup)
+{
+    return [keepBackup](QDialog *d) {
+        auto *w = qobject_cast<VakReverser *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->firstPage()->bttnNext->click();
+        w->secondPage()->bttnNext->click();
+        if (!keepBackup)
+            w->thirdPage()->chkSaveAs->click();
+        w->thirdPage()->btnNext->click();
+        return w->result();
+    };
+}
+
+} // namespace
+
+class TstWizardDrivers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void planOnGrade();
+    void planThroughCriticalPoint_data();
+    void planThroughCriticalPoint();
+    void planCancelled();
+    void reverseWithBackup();
+    void reverseStopsWhenBackupFails_data();
+    void reverseStopsWhenBackupFails();
+    void reverseWithoutBackup();
+    void notReversible();
+
+private:
+    // A job: ground 0..100 m, a critical-point plan from the wizard's own
+    // builder, one bore following it and a line feature.
+    void buildJob(VakToolbox &tb);
+    std::unique_ptr<VakTest::WorkDir> work;
+};
+
+void TstWizardDrivers::initTestCase()
+{
+    work = std::make_unique<VakTest::WorkDir>();
+    QVERIFY(work->isValid());
+    if (!VakLayerFactory::hasKind(VakLayerCode::Bore))
+        VakLayerFactory::registerKind(VakLayerCode::Bore, VakLayerFactory::make<TestBoreLayer>);
+}
+
+void TstWizardDrivers::planOnGrade()
+{
+    VakToolbox tb;
+    QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{0, 0, 10}, {100, 0, 5}})));
+    QVERIFY(tb.planLayerItem()->addPoint(false, 3, 0, 1)); // replaced by the new plan
+    QSignalSpy saves(&tb, &VakToolbox::autoSave);
+    QSignalSpy topo(&tb, &VakToolbox::updateTopo);
+    QSignalSpy map(&tb, &VakToolbox::updateMap);
+    int runs = 0;
+    tb.runDialog = [&](QDialog *d) {
+        ++runs;
+        auto *w = qobject_cast<VakPlanner *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        // The presets.
+        if (w->getPipeLength() != 3000 || w->getEntryPitch() != -24000 || w->getPlanLength() != 100000
+            || w->getBaseDepth() != 1500 || w->getNearAway() != 0 || w->getPlanGrade() != 0)
+            return int(QDialog::Rejected);
+        w->firstPage()->wizards->setCurrentIndex(1);
+        w->firstPage()->bttnNext->click();
+        w->secondPage()->nearAway->setValue(10000);
+        w->secondPage()->baseDepth->setValue(2000);
+        w->secondPage()->planGrade->setValue(-1000);
+        w->secondPage()->planLength->setValue(60000);
+        w->secondPage()->bttnNext->click();
+        w->thirdPage()->pipeLength->setValue(4000);
+        w->thirdPage()->btnNext->click();
+        return w->result();
+    };
+    tb.planWizard();
+    QCOMPARE(runs, 1);
+    QCOMPARE(saves.count(), 1);
+    QCOMPARE(topo.count(), 1);
+    QVERIFY(map.count() >= 1);
+    // Ground at 10 m is 9.5 m: the near point 2 m below it, then -1 % over 60 m.
+    const auto points = planPoints(tb);
+    QCOMPARE(points.size(), size_t(2));
+    QCOMPARE(points[0][0], 10.0);
+    QVERIFY(qAbs(points[0][2] - 7.5) < 1e-9);
+    QCOMPARE(points[1][0], 70.0);
+    QVERIFY(qAbs(points[1][2] - 6.9) < 1e-9);
+    const auto bores = boresOf(tb);
+    QCOMPARE(bores.size(), size_t(1));
+    QCOMPARE(bores[0]->getPipeLength(), 4000);
+    QCOMPARE(bores[0]->getBendRadius(), 45000);
+    QVERIFY(!bores[0]->displayList().empty());
+
+    // Each run adds one more bore.
+    tb.planWizard();
+    QCOMPARE(boresOf(tb).size(), size_t(2));
+}
+
+void TstWizardDrivers::planThroughCriticalPoint_data()
+{
+    QTest::addColumn<bool>("obstacleBeyondExit");
+    QTest::newRow("lowest ground inside") << false;
+    QTest::newRow("a lower line point beyond the exit is no critical point") << true;
+}
+
+void TstWizardDrivers::planThroughCriticalPoint()
+{
+    QFETCH(bool, obstacleBeyondExit);
+    VakToolbox tb;
+    // Ground with its lowest point at 40 m, -2 m.
+    QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{-10, 0, 0}, {0, 0, 0}, {40, 0.5, -2}, {100, 0, 0}})));
+    if (obstacleBeyondExit) {
+        // Named to come before the ground in the list, so it is offered first.
+        auto *line = new FeatLayerItem(tb.listLayer);
+        line->setName(QStringLiteral("A line"));
+        auto answer = VakTest::acceptNextDialog();
+        QVERIFY(line->addItemAt(150.0, 0.0, -9.0));
+        QVERIFY(answer.shown());
+        QCOMPARE(tb.layerItems().front(), static_cast<VakLayerItem *>(line));
+    }
+    tb.runDialog = [&](QDialog *d) {
+        auto *w = qobject_cast<VakPlanner *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->firstPage()->bttnNext->click(); // the critical-point tab is first
+        w->secondPage()->bttnNext->click();
+        w->thirdPage()->btnNext->click();
+        return w->result();
+    };
+    tb.planWizard();
+    const auto points = planPoints(tb);
+    QCOMPARE(points.size(), size_t(3));
+    QCOMPARE(points[0][0], 0.0);
+    QCOMPARE(points[0][2], 0.0);
+    QCOMPARE(points[1][0], 40.0);
+    QCOMPARE(points[1][1], 0.5);
+    QVERIFY(qAbs(points[1][2] - -3.5) < 1e-9);
+    QCOMPARE(points[2][0], 100.0);
+    QCOMPARE(tb.planLayerItem()->pointAt(0)->getPitchGrade(), -24000);
+    QCOMPARE(tb.planLayerItem()->pointAt(1)->getPitchGrade(), 0);
+    QCOMPARE(tb.planLayerItem()->pointAt(2)->getPitchGrade(), 24000);
+    QCOMPARE(boresOf(tb).size(), size_t(1));
+}
+
+void TstWizardDrivers::planCancelled()
+{
+    VakToolbox tb;
+    PlanLayerItem *plan = tb.planLayerItem();
+    QSignalSpy saves(&tb, &VakToolbox::autoSave);
+    QSignalSpy topo(&tb, &VakToolbox::updateTopo);
+    QSignalSpy map(&tb, &VakToolbox::updateMap);
+    tb.runDialog = [](QDialog *d) {
+        auto *w = qobject_cast<VakPlanner *>(d);
+        if (w)
+            w->firstPage()->bttnCancel->click();
+        return d->result();
+    };
+    tb.planWizard();
+    QCOMPARE(saves.count(), 0);
+    QCOMPARE(tb.planLayerItem(), plan);
+    QVERIFY(boresOf(tb).empty());
+    QCOMPARE(topo.count(), 1);
+    QVERIFY(map.count() >= 1);
+}
+
+void TstWizardDrivers::buildJob(VakToolbox &tb)
+{
+    QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{0, 0, 0}, {30, 1, -0.5}, {100, 0, 0}})));
+    tb.runDialog = [](QDialog *d) {
+        auto *w = qobject_cast<VakPlanner *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->secondPage()->nearAway->setValue(5000);
+        w->secondPage()->planLength->setValue(90000);
+        w->firstPage()->bttnNext->click();
+        w->secondPage()->bttnNext->click();
+        w->thirdPage()->btnNext->click();
+        return w->result();
+    };
+    tb.planWizard();
+    QCOMPARE(boresOf(tb).size(), size_t(1));
+    auto *line = new FeatLayerItem(tb.listLayer);
+    line->initConnections(&tb);
+    auto answer = VakTest::acceptNextDialog();
+    QVERIFY(line->addItemAt(20.0, 3.0, 0.0));
+    QVERIFY(answer.shown());
+    tb.runDialog = {};
+}
+
+void TstWizardDrivers::reverseWithBackup()
+{
+    VakToolbox tb;
+    buildJob(tb);
+    BackupDesk desk;
+    desk.jobFile = work->filePath("site.vak");
+    QFile taken(work->filePath("siteOriginal1.vak"));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.write("older backup");
+    taken.close();
+    desk.attach(tb);
+    const QByteArray before = saved(tb);
+    const auto planBefore = planPoints(tb);
+    // The ground spans 0..100 m; the bore's drill string does not count.
+    const double c = 50.0;
+    QSignalSpy saves(&tb, &VakToolbox::autoSave);
+    QStringList failures;
+    tb.alert = [&](const QString &caption, const QString &text) { failures << caption + ": " + text; };
+    tb.runDialog = [](QDialog *d) {
+        auto *w = qobject_cast<VakReverser *>(d);
+        if (!w || !w->firstPage()->bttnNext->isEnabled() || !w->getSaveBackup())
+            return int(QDialog::Rejected);
+        w->firstPage()->bttnNext->click();
+        // The plan ends and starts on the ground: its pitches, mirrored.
+        if (w->secondPage()->entryPitch->value() != -24000 || w->secondPage()->entryPitch->isEnabled())
+            return int(QDialog::Rejected);
+        w->secondPage()->bttnNext->click();
+        w->thirdPage()->btnNext->click();
+        return w->result();
+    };
+    tb.reverseWizard();
+    QCOMPARE(failures, QStringList());
+    QCOMPARE(desk.asked, QStringList{"Original"});
+    QCOMPARE(desk.written, QStringList{work->filePath("siteOriginal2.vak")});
+    QCOMPARE(saves.count(), 1);
+    QFile backup(work->filePath("siteOriginal2.vak"));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), before);
+
+    // Mirrored about the middle of the job: away a becomes 2c - a.
+    const auto planAfter = planPoints(tb);
+    QCOMPARE(planAfter.size(), planBefore.size());
+    for (size_t i = 0; i < planAfter.size(); ++i) {
+        const auto &b = planBefore[planBefore.size() - 1 - i];
+        QVERIFY(qAbs(planAfter[i][0] - (2 * c - b[0])) < 1e-9);
+        QVERIFY(qAbs(planAfter[i][1] + b[1]) < 1e-9);
+        QVERIFY(qAbs(planAfter[i][2] - b[2]) < 1e-9);
+    }
+    QVERIFY(qAbs(tb.topoLayerItem()->point(1).getAwayMm() - (2 * c - 30) * 1000) <= 1);
+    QCOMPARE(tb.topoLayerItem()->point(1).getLateralMm(), -1000);
+    // The bore starts again at the new first plan point.
+    double entryAway = 0;
+    boresOf(tb).front()->displayList().front()->getAway(entryAway);
+    QVERIFY2(qAbs(entryAway - planAfter.front()[0]) < 1.0, qPrintable(QString::number(entryAway)));
+
+    // Reversed again (without a backup): the job as it was.
+    tb.runDialog = finishReversing(false);
+    tb.reverseWizard();
+    const auto planAgain = planPoints(tb);
+    QCOMPARE(planAgain.size(), planBefore.size());
+    for (size_t i = 0; i < planAgain.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(qAbs(planAgain[i][size_t(k)] - planBefore[i][size_t(k)]) <= 0.001);
+    QCOMPARE(tb.topoLayerItem()->point(1).getAwayMm(), 30000);
+    QCOMPARE(tb.topoLayerItem()->point(1).getLateralMm(), 1000);
+    double entryAgain = 0;
+    boresOf(tb).front()->displayList().front()->getAway(entryAgain);
+    QVERIFY2(qAbs(entryAgain - planBefore.front()[0]) < 1.0, qPrintable(QString::number(entryAgain)));
+}
+
+void TstWizardDrivers::reverseStopsWhenBackupFails_data()
+{
+    QTest::addColumn<QString>("jobFile");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("the write fails") << "site.vak" << false;
+    QTest::newRow("no backup name can be made") << "site" << true;
+    QTest::newRow("the folder is missing") << "missing/site.vak" << true;
+}
+
+void TstWizardDrivers::reverseStopsWhenBackupFails()
+{
+    QFETCH(QString, jobFile);
+    QFETCH(bool, writes);
+    VakToolbox tb;
+    buildJob(tb);
+    BackupDesk desk;
+    desk.jobFile = work->filePath(jobFile);
+    desk.writes = writes;
+    desk.attach(tb);
+    const QByteArray before = saved(tb);
+    QStringList failures;
+    tb.alert = [&](const QString &caption, const QString &) { failures << caption; };
+    tb.runDialog = finishReversing(true);
+    tb.reverseWizard();
+    QCOMPARE(failures, QStringList{"Reversing Error"});
+    QCOMPARE(saved(tb), before); // nothing mirrored
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstWizardDrivers::reverseWithoutBackup()
+{
+    VakToolbox tb;
+    buildJob(tb);
+    BackupDesk desk;
+    desk.jobFile = work->filePath("plain.vak");
+    desk.attach(tb);
+    int backups = 0;
+    connect(&tb, &VakToolbox::saveBackup, [&backups](QString &) { ++backups; });
+    tb.runDialog = finishReversing(false);
+    tb.reverseWizard();
+    QCOMPARE(backups, 0);
+    QVERIFY(desk.written.isEmpty());
+    QVERIFY(tb.topoLayerItem()->point(1).getAwayMm() != 30000);
+}
+
+void TstWizardDrivers::notReversible()
+{
+    VakToolbox tb;
+    buildJob(tb);
+    tb.runDialog = [](QDialog *d) { // a second bore
+        auto *w = qobject_cast<VakPlanner *>(d);
+        if (w) {
+            w->firstPage()->bttnNext->click();
+            w->secondPage()->bttnNext->click();
+            w->thirdPage()->btnNext->click();
+        }
+        return d->result();
+    };
+    tb.planWizard();
+    QVERIFY(!tb.checkReversible());
+    const QByteArray before = saved(tb);
+    QSignalSpy saves(&tb, &VakToolbox::autoSave);
+    bool nextOpen = true;
+    tb.runDialog = [&](QDialog *d) {
+        auto *w = qobject_cast<VakReverser *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        nextOpen = w->firstPage()->bttnNext->isEnabled();
+        w->firstPage()->bttnCancel->click();
+        return w->result();
+    };
+    tb.reverseWizard();
+    QVERIFY(!nextOpen);
+    QCOMPARE(saves.count(), 0);
+    QCOMPARE(saved(tb), before);
+
+    VakToolbox empty;
+    QVERIFY(!empty.checkReversible());
+}
+
+QTEST_MAIN(TstWizardDrivers)
+#include "tst_wizarddrivers.moc"

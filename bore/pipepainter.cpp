@@ -1,6 +1,7 @@
 #include "pipepainter.h"
 
 #include "mapwidget.h"
+#include "vakmarks.h"
 
 #include <QPainter>
 
@@ -91,6 +92,8 @@ void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, c
             int mx = 0, my = 0, x = 0, y = 0;
             map->modelToMap(a, e + pipe->getDepth(), mx, my);
             map->mapToScreen(mx, my, x, y);
+            if (!VakMarks::touchesWindow(p, QPoint(x, y), 16))
+                continue;    // far off: its pixel may lie at the end of the int range
             p->drawImage(x + dx, y - 14, picture);
         }
         map->useMapXForm(p);
@@ -117,6 +120,8 @@ void PipePainter::drawMarks(QPainter *p, MapWidget *map, const Pipes &display, c
         int mx = 0, my = 0, x = 0, y = 0;
         map->modelToMap(a, o, mx, my);
         map->mapToScreen(mx, my, x, y);
+        if (!VakMarks::touchesWindow(p, QPoint(x, y), 8))
+            continue;
         p->setBrush(pipe == selected ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
         p->drawRect(x - 4, y - 4, 8, 8);
     }

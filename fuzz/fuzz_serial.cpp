@@ -15,8 +15,8 @@ public:
     }
     void poll()
     {
-        if (link)
-            link->Poll();
+        if (Interp *protocol = link.protocol())
+            protocol->Poll();
     }
     void pinged() override {}
 

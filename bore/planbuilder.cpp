@@ -27,16 +27,21 @@ bool PlanBuilder::lowestBetween(const std::vector<Point> &offered, double start,
     return found;
 }
 
-PlanBuilder::Point PlanBuilder::criticalPoint(const Answers &a, const Point *lowest)
+double PlanBuilder::middleAway(const Answers &a)
+{
+    return (a.planLength * 0.5 + double(a.nearAway)) * 0.001;
+}
+
+PlanBuilder::Point PlanBuilder::criticalPoint(const Answers &a, const Point *lowest, double groundAtMiddle)
 {
     Point p;
     if (lowest) {
         p = *lowest;
         p.elevation = lowest->elevation - a.baseDepth * 0.001;
     } else {
-        p.away = (a.planLength * 0.5 + double(a.nearAway)) * 0.001;
+        p.away = middleAway(a);
         p.lateral = 0.0;
-        p.elevation = -a.baseDepth * 0.001;
+        p.elevation = groundAtMiddle - a.baseDepth * 0.001;
     }
     return p;
 }
@@ -52,7 +57,12 @@ void PlanBuilder::buildPlan(PlanDoc &plan, const Answers &a, const LowestPointQu
     plan.addExitPoint(a.planLength, -a.entryPitch);
     Point low;
     const bool found = lowestPoint && lowestPoint(low.away, low.lateral, low.elevation);
-    const Point critical = criticalPoint(a, found ? &low : nullptr);
+    // Without a lowest point the depth counts from the ground in the middle;
+    // a job without a survey answers nothing and the ground stays 0.
+    double ground = 0.0;
+    if (!found)
+        emit plan.getElevation(middleAway(a), ground);
+    const Point critical = criticalPoint(a, found ? &low : nullptr, ground);
     plan.addPoint(false, critical.away, critical.lateral, critical.elevation);
 }
 

@@ -61,10 +61,12 @@ public:
     // point lies in that range.
     static bool lowestBetween(const std::vector<Point> &offered, double start, double end, Point &lowest);
 
+    // Halfway between entry and exit, to the millimetre.
+    static double middleAway(const Answers &a);
     // The critical point: the critical depth below the lowest point when there
-    // is one, else that depth below level 0 halfway between entry and exit,
-    // both to the millimetre.
-    static Point criticalPoint(const Answers &a, const Point *lowest);
+    // is one, else that depth below the ground (0 when nothing answers)
+    // halfway between entry and exit; to the millimetre.
+    static Point criticalPoint(const Answers &a, const Point *lowest, double groundAtMiddle = 0.0);
 
     // Fills an empty plan by the answers' method. For a critical-point plan
     // lowestPoint is asked after the entry and exit have been added.

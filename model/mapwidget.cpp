@@ -376,7 +376,15 @@ void MapWidget::drawGrid(QPainter *p)
 QPixmap MapWidget::renderPicture(double factor)
 {
     const int w = width(), h = height();
-    QPixmap picture(std::max(1, int(w * factor)), std::max(1, int(h * factor)));
+    // A picture larger than this is refused (a null picture) rather than
+    // allocated: the zoom of a picture export comes from the user.
+    constexpr double MaxSide = 32767.0, MaxPixels = 256.0 * 1024 * 1024;
+    const double pw = std::max(1.0, w * factor), ph = std::max(1.0, h * factor);
+    if (!(pw <= MaxSide && ph <= MaxSide && pw * ph <= MaxPixels))
+        return QPixmap();
+    QPixmap picture{int(pw), int(ph)};
+    if (picture.isNull())
+        return picture;
     picture.fill(Qt::white);
     QPainter p(&picture);
     if (m_backgroundShown)
@@ -413,6 +421,8 @@ bool MapWidget::saveImage(const QString &fileName, int quality, int zoomPercent)
     const QPixmap picture = renderPicture(z);
     setMapScale(s);
     setMapOrigin(originX, originY);
+    if (picture.isNull())
+        return false;
 
     const char *format = nullptr;
     if (fileName.size() > 4 && fileName.endsWith(QLatin1String(".jpg"), Qt::CaseSensitive))
@@ -429,7 +439,7 @@ bool MapWidget::saveReportImage(const QString &fileName, int factor)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     update();
     const QPixmap picture = renderPicture(factor);
-    const bool ok = picture.save(fileName, "PNG", 100);
+    const bool ok = !picture.isNull() && picture.save(fileName, "PNG", 100);
     QApplication::restoreOverrideCursor();
     return ok;
 }

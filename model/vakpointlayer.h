@@ -104,15 +104,15 @@ public:
 
     bool isReversible() override { return true; }
     // Copies at away 2x - away and lateral -lateral replace the records; the
-    // first one becomes current. No signal.
+    // first one becomes current. No signal. False, nothing changed, for a
+    // centre that is not finite.
     bool reverseLayer(double midAway) override
     {
-        records.mirror(midAway, [](const Record &r) {
+        return records.mirror(midAway, [](const Record &r) {
             auto c = std::make_unique<Record>(0.0, 0.0, 0.0);
             c->copy(r);
             return c;
         });
-        return true;
     }
 
 protected:

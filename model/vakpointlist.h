@@ -67,29 +67,13 @@ public:
     // in lateral (top view) or elevation (side view) becomes current.
     bool select(double away, double other, bool profile)
     {
-        const long i = VakRecords::findNear(list, away, other, profile);
-        if (i < 0)
-            return false;
-        cur = list[std::size_t(i)].get();
-        return true;
+        return VakRecords::selectNear(list, cur, away, other, profile);
     }
 
     // The record after (before) the current one becomes current, wrapping round;
     // without a current record the first (last) one.
-    void next()
-    {
-        if (list.empty())
-            return;
-        const long i = VakRecords::indexOf(list, cur);
-        cur = (i < 0 || std::size_t(i) + 1 >= list.size()) ? list.front().get() : list[std::size_t(i) + 1].get();
-    }
-    void prev()
-    {
-        if (list.empty())
-            return;
-        const long i = VakRecords::indexOf(list, cur);
-        cur = (i <= 0) ? list.back().get() : list[std::size_t(i) - 1].get();
-    }
+    void next() { VakRecords::stepNext(list, cur); }
+    void prev() { VakRecords::stepPrev(list, cur); }
 
     // Deletes the current record; the one after it, or the new last one,
     // becomes current. False without a current record.
@@ -106,9 +90,12 @@ public:
     }
 
     // Moves the current record to a top-view (away, lateral) or side-view
-    // (away, elevation) point. False without a current record.
+    // (away, elevation) point. False without a current record, and for a point
+    // that is not finite (it would lie nowhere).
     bool moveCurrent(double away, double other, bool profile)
     {
+        if (!std::isfinite(away) || !std::isfinite(other))
+            return false;
         return editCurrent([&](T &r) {
             r.setAway(away);
             if (profile)
@@ -148,9 +135,12 @@ public:
 
     // Mirror for entry reversal about the away x: each record is replaced by a
     // copy (made by `copyOf`) at away 2x - away and lateral -lateral; the list
-    // is sorted and its first record becomes current.
-    void mirror(double x, const std::function<std::unique_ptr<T>(const T &)> &copyOf)
+    // is sorted and its first record becomes current. False, nothing changed,
+    // for an x that is not finite.
+    bool mirror(double x, const std::function<std::unique_ptr<T>(const T &)> &copyOf)
     {
+        if (!std::isfinite(x))
+            return false;
         List mirrored;
         mirrored.reserve(list.size());
         for (const auto &r : list) {
@@ -162,6 +152,7 @@ public:
         list = std::move(mirrored);
         sort();
         cur = list.empty() ? nullptr : list.front().get();
+        return true;
     }
 
     void getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,

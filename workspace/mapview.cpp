@@ -214,9 +214,9 @@ void MapView::getCenter(double &away, double &lateral, double &elevation) const
     pmap->getCenter(away, elevation);
 }
 
-void MapView::saveImg(const QString &fileName, int zoomPercent)
+bool MapView::saveImg(const QString &fileName, int zoomPercent)
 {
-    currentMap()->saveImage(fileName, zoomPercent);
+    return currentMap()->saveImage(fileName, zoomPercent);
 }
 
 void MapView::reloadPreferences()

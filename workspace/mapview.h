@@ -36,7 +36,8 @@ public:
 
     // Centre of the views; the away comes from the side view.
     void getCenter(double &away, double &lateral, double &elevation) const;
-    void saveImg(const QString &fileName, int zoomPercent);
+    // False when the picture could not be made (too large) or written.
+    bool saveImg(const QString &fileName, int zoomPercent);
     void reloadPreferences();
     QString topReport(const QString &title);
     QString sideReport(const QString &title);

@@ -211,9 +211,9 @@ void VakMapFrame::previewMap(QPrinter *printer, const QString &title, QList<QPix
     canvas->previewMap(printer, title, side, pages);
 }
 
-void VakMapFrame::saveImage(const QString &fileName, int zoomPercent)
+bool VakMapFrame::saveImage(const QString &fileName, int zoomPercent)
 {
-    canvas->saveImage(fileName, 300, zoomPercent);
+    return canvas->saveImage(fileName, 300, zoomPercent);
 }
 
 QString VakMapFrame::reportPage(const QString &title)

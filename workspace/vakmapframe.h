@@ -48,7 +48,7 @@ public:
     // Writes the picture of the visible view into the working directory
     // ("basemap.png" or "profilemap.png") and answers the HTML page showing it.
     QString reportPage(const QString &title);
-    void saveImage(const QString &fileName, int zoomPercent);
+    bool saveImage(const QString &fileName, int zoomPercent);
 
 public slots:
     void panTo(double x, double y);

@@ -467,28 +467,26 @@ bool VakToolbox::selectProfile(double away, double elevation)
     return true;
 }
 
-bool VakToolbox::selectNext()
+bool VakToolbox::stepAndCentre(bool next)
 {
     VakInterface *layer = currentLayer();
     if (!layer)
         return false;
-    const bool moved = layer->selectNext();
+    const bool moved = next ? layer->selectNext() : layer->selectPrev();
     double a = 0, l = 0, e = 0;
     layer->currentPosition(a, l, e);
     emit panTo(a, l, e);
     return moved;
 }
 
+bool VakToolbox::selectNext()
+{
+    return stepAndCentre(true);
+}
+
 bool VakToolbox::selectPrev()
 {
-    VakInterface *layer = currentLayer();
-    if (!layer)
-        return false;
-    const bool moved = layer->selectPrev();
-    double a = 0, l = 0, e = 0;
-    layer->currentPosition(a, l, e);
-    emit panTo(a, l, e);
-    return moved;
+    return stepAndCentre(false);
 }
 
 bool VakToolbox::editItem()

@@ -191,7 +191,12 @@ signals:
     void updateMap();
     void resetToolbar();
     void autoSave();
+    // Writes the job under fileName (".vak" appended to the caller's string
+    // when it lacks it); a receiver that cannot write empties the name. The
+    // reversing wizard checks the file on disk besides.
     void saveBackup(QString &fileName);
+    // fileName := the job's file name with tag and the lowest free number
+    // before the extension; empty when none can be made.
     void getUnusedBackupFilename(QString tag, QString &fileName);
     void getJobname(QString &name);
     void setScale(int scale);
@@ -209,6 +214,9 @@ private:
     VakInterface *layerOf(QTreeWidgetItem *row) const;
     void emitCursor(QCursor &(VakInterface::*which)());
     bool ask(const QString &caption, const QString &text);
+    // The current layer's next or previous item; the views centre on the
+    // current item whether it moved or not.
+    bool stepAndCentre(bool next);
     void selectRow(QTreeWidgetItem *row);
     // Keeps one topography and one plan layer in the list.
     void ensureJobLayers();

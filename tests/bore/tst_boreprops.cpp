@@ -523,9 +523,9 @@ void TestBoreProps::okAndCancel()
     QCOMPARE(cancel.exec(), int(QDialog::Rejected));
 
     VakBoreProps clicked(nullptr, nullptr, true);
-    QTimer::singleShot(0, clicked.buttonCancel, &QPushButton::click);
+    VakTest::onNextModal([&clicked](QWidget *) { clicked.buttonCancel->click(); });
     QCOMPARE(clicked.exec(), int(QDialog::Rejected));
-    QTimer::singleShot(0, clicked.buttonOk, &QPushButton::click);
+    VakTest::onNextModal([&clicked](QWidget *) { clicked.buttonOk->click(); });
     QCOMPARE(clicked.exec(), int(QDialog::Accepted));
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 int clickAndRun(QDialog &d, QPushButton *button)
 {
-    QTimer::singleShot(0, button, &QPushButton::click);
+    VakTest::onNextModal([button](QWidget *) { button->click(); });
     return d.exec();
 }
 

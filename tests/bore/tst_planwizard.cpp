@@ -210,6 +210,13 @@ void TstPlanWizard::criticalPlan()
     connect(&fallback, &PlanDoc::getElevation, [](double, double &e) { e = 0.0; });
     PlanBuilder::buildPlan(fallback, a, [](double &, double &, double &) { return false; });
     compareRows(rowsOf(fallback), {{0, 0, 0, -24000}, {50, 0, -1.5, 0}, {100, 0, 0, 24000}});
+
+    // Nor inside a survey whose points all lie beyond the ends: 1.5 m below
+    // the ground there, not below level 0.
+    PlanDoc high;
+    connect(&high, &PlanDoc::getElevation, [](double away, double &e) { e = 100.0 + 0.02 * away; });
+    PlanBuilder::buildPlan(high, a, [](double &, double &, double &) { return false; });
+    compareRows(rowsOf(high), {{0, 0, 100, -24000}, {50, 0, 99.5, 0}, {100, 0, 102, 24000}});
 }
 
 void TstPlanWizard::boreSetUp_data()

@@ -14,10 +14,13 @@
 
 #include "boredoc.h"
 #include "entryreversal.h"
+#include "imagedoc.h"
 #include "linedoc.h"
+#include "obstdoc.h"
 #include "planbuilder.h"
 #include "plandoc.h"
 #include "spinangle.h"
+#include "textdoc.h"
 #include "tlessdata.h"
 #include "topodoc.h"
 #include "vakreverser.h"
@@ -77,6 +80,15 @@ std::vector<Pos> positionsOf(VakInterface *layer)
     else if (auto *line = dynamic_cast<LineDoc *>(layer))
         for (int i = 0; i < line->count(); ++i)
             add(line->vertex(i));
+    else if (auto *obst = dynamic_cast<ObstDoc *>(layer))
+        for (int i = 0; i < obst->count(); ++i)
+            add(obst->point(i));
+    else if (auto *text = dynamic_cast<TextDoc *>(layer))
+        for (int i = 0; i < text->count(); ++i)
+            add(text->note(i));
+    else if (auto *image = dynamic_cast<ImageDoc *>(layer))
+        for (int i = 0; i < image->count(); ++i)
+            add(image->picture(i));
     return out;
 }
 
@@ -256,6 +268,9 @@ void TstReverseWizard::mirrorTwice_data()
     QTest::newRow("topography") << int(VakLayerCode::Topo);
     QTest::newRow("plan") << int(VakLayerCode::Plan);
     QTest::newRow("line feature") << int(VakLayerCode::Line);
+    QTest::newRow("obstacle") << int(VakLayerCode::Gas);
+    QTest::newRow("text note") << int(VakLayerCode::Text);
+    QTest::newRow("picture") << int(VakLayerCode::Image);
     QTest::newRow("bore") << int(VakLayerCode::Bore);
 }
 
@@ -283,6 +298,16 @@ void TstReverseWizard::mirrorTwice()
         other = std::make_unique<LineDoc>();
         addThroughDialog(other.get(), 12.345, 6.789, 0.0);
         addThroughDialog(other.get(), 70.001, -1.203, 0.0);
+    } else if (kind == VakLayerCode::Gas || kind == VakLayerCode::Text || kind == VakLayerCode::Image) {
+        if (kind == VakLayerCode::Gas)
+            other = std::make_unique<ObstDoc>();
+        else if (kind == VakLayerCode::Text)
+            other = std::make_unique<TextDoc>();
+        else
+            other = std::make_unique<ImageDoc>();
+        addThroughDialog(other.get(), 8.25, 1.5, -0.5);
+        addThroughDialog(other.get(), 63.125, -4.75, -1.25);
+        QCOMPARE(positionsOf(other.get()).size(), size_t(2));
     } else if (kind == VakLayerCode::Bore) {
         auto b = std::make_unique<BoreDoc>();
         tieBore(*b, plan);
@@ -365,6 +390,7 @@ void TstReverseWizard::refusingLayerStops()
                               {VakLayerCode::Plan, refusing.get()},
                               {VakLayerCode::Plan, &plan}};
     QVERIFY(!EntryReversal::reverseAll(layers, 25.0));
+    QCOMPARE(topo.count(), 1);
     QCOMPARE(topo.point(0).getAwayMm(), 40000);            // mirrored before the refusal
     QCOMPARE(plan.pointAt(0)->getAwayMm(), 0);              // not reached
     QCOMPARE(borePositions(bore).size(), boreBefore.size()); // second pass never ran

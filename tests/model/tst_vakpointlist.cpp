@@ -62,6 +62,10 @@ void TstVakPointList::keepsOrderAndCurrent()
     // A refused edit changes nothing.
     QVERIFY(!list.editCurrent([](VakData &) { return false; }));
     QCOMPARE(list.currentIndex(), 0);
+    // A point that is not finite would put the record nowhere.
+    QVERIFY(!list.moveCurrent(qQNaN(), 1, false));
+    QVERIFY(!list.moveCurrent(1, qInf(), true));
+    QCOMPARE(VakRecords::awayOf(*list.current()), -1.0);
     List none;
     QVERIFY(!none.moveCurrent(1, 1, false));
     a = l = e = 7;
@@ -135,7 +139,12 @@ void TstVakPointList::mirrorCopiesAndSorts()
     fill(list, {{1, 1, 5}, {2, 2, 6}, {3, 3, 7}});
     list.setCurrentIndex(2);
     const VakData *old = &list.at(0);
-    list.mirror(0, [](const VakData &r) { return std::make_unique<VakData>(r); });
+    const auto copyOf = [](const VakData &r) { return std::make_unique<VakData>(r); };
+    QVERIFY(!list.mirror(qQNaN(), copyOf));
+    QVERIFY(!list.mirror(qInf(), copyOf));
+    QCOMPARE(&list.at(0), old);
+    QCOMPARE(list.currentIndex(), 2);
+    QVERIFY(list.mirror(0, copyOf));
     QCOMPARE(awayAt(list, 0), -3.0);
     QCOMPARE(VakRecords::lateralOf(list.at(0)), -3.0);
     QCOMPARE(VakRecords::elevationOf(list.at(0)), 7.0);

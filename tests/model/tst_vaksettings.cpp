@@ -39,7 +39,7 @@ T *child(QWidget *w, const char *name)
 // Runs the dialog modally and clicks one of its buttons from the event loop.
 int clickAndRun(QDialog &d, QPushButton *button)
 {
-    QTimer::singleShot(0, button, &QPushButton::click);
+    VakTest::onNextModal([button](QWidget *) { button->click(); });
     return d.exec();
 }
 

@@ -125,6 +125,7 @@ private slots:
     void helperCases_data();
     void helperCases();
     void waitFinishedEndsTheScript();
+    void workDirReplaced();
 };
 
 void TstVakTest::helperCases_data()
@@ -187,6 +188,22 @@ void TstVakTest::waitFinishedEndsTheScript()
     QVERIFY(!sim.waitFinished(100));
     QVERIFY(sim.finished());
     QVERIFY(clock.elapsed() < 30000);
+}
+
+void TstVakTest::workDirReplaced()
+{
+    const QString start = QDir::currentPath();
+    {
+        auto dir = std::make_unique<VakTest::WorkDir>();
+        QVERIFY(dir->isValid());
+        const QString first = dir->path();
+        dir = std::make_unique<VakTest::WorkDir>();   // made before the first ends
+        QVERIFY(dir->path() != first);
+        QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(dir->path()).canonicalFilePath());
+        QVERIFY(QFile::exists(QStringLiteral("vak.cfg")));
+    }
+    // The last one ends where the first began, though that one's folder is gone.
+    QCOMPARE(QDir::currentPath(), start);
 }
 
 int main(int argc, char **argv)

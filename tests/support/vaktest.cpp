@@ -63,9 +63,15 @@ static bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
+// Where the process was before the first of the working directories alive.
+static int liveWorkDirs = 0;
+static QString outsideWorkDirs;
+
 WorkDir::WorkDir(const ConfigOptions &o)
 {
     m_previous = QDir::currentPath();
+    if (liveWorkDirs++ == 0)
+        outsideWorkDirs = m_previous;
     if (!m_dir.isValid())
         return;
     QString run = qEnvironmentVariable("VAKMAR_RUN_DIR");
@@ -84,7 +90,15 @@ WorkDir::WorkDir(const ConfigOptions &o)
         && QDir::setCurrent(m_dir.path());
 }
 
-WorkDir::~WorkDir() { QDir::setCurrent(m_previous); }
+WorkDir::~WorkDir()
+{
+    // Only while the process is still here: a working directory made before
+    // this one ends (a fixture replaced by the next test's) must not take
+    // the process back to where it was, away from its successor.
+    --liveWorkDirs;
+    if (m_valid && QFileInfo(QDir::currentPath()).canonicalFilePath() == QFileInfo(m_dir.path()).canonicalFilePath())
+        QDir::setCurrent(QDir(m_previous).exists() ? m_previous : outsideWorkDirs);
+}
 
 bool WorkDir::setConfig(const ConfigOptions &o)
 {

@@ -32,6 +32,8 @@ bool writeConfig(const QString &path, const ConfigOptions &o = {});
 // A temporary working directory holding the run-time files and a prepared
 // "vak.cfg" (metric, 2 decimals unless told otherwise), made current for the
 // object's lifetime so that nothing opens the settings dialog by surprise.
+// Replacing one by the next (a fixture made anew for every test) leaves the
+// process in the newer one.
 class WorkDir {
 public:
     explicit WorkDir(const ConfigOptions &o = {});

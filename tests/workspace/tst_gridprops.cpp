@@ -125,7 +125,7 @@ void TestGridProps::okAndCancel()
 
     VakGridProps typed(nullptr, nullptr, true);
     typed.setSize(2000);
-    QTimer::singleShot(0, &typed, [&typed] {
+    VakTest::onNextModal([&typed](QWidget *) {
         typed.gridSize->selectAll();
         QTest::keyClicks(typed.gridSize, QStringLiteral("2.5"));
         // Enter takes the typed text and presses the default button.
@@ -136,7 +136,7 @@ void TestGridProps::okAndCancel()
 
     VakGridProps cancelled(nullptr, nullptr, true);
     cancelled.setSize(2000);
-    QTimer::singleShot(0, cancelled.buttonCancel, &QPushButton::click);
+    VakTest::onNextModal([&cancelled](QWidget *) { cancelled.buttonCancel->click(); });
     QCOMPARE(cancelled.exec(), int(QDialog::Rejected));
     QCOMPARE(cancelled.getSize(), 2000);
 }

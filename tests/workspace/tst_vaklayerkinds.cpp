@@ -1,6 +1,10 @@
+#include "commlayeritem.h"
+#include "eleclayeritem.h"
 #include "featlayeritem.h"
+#include "gaslayeritem.h"
 #include "imagelayeritem.h"
 #include "planlayeritem.h"
+#include "sewerlayeritem.h"
 #include "textlayeritem.h"
 #include "topolayeritem.h"
 #include "vakinterface.h"
@@ -9,6 +13,7 @@
 #include "vakstream.h"
 #include "vaktest.h"
 #include "vaktoolbox.h"
+#include "waterlayeritem.h"
 
 #include <QTreeWidget>
 #include <QtTest>
@@ -25,6 +30,7 @@ private slots:
     void codeMakesItsKind();
     void registeringTwiceChangesNothing();
     void lineLayerTravelsInTheJob();
+    void obstacleLayerTravelsInTheJobAndFollowsTheSurvey();
 };
 
 using KindCheck = std::function<bool(VakLayerItem *)>;
@@ -44,6 +50,16 @@ void TstVakLayerKinds::codeMakesItsKind_data()
                            << KindCheck([](VakLayerItem *i) { return dynamic_cast<ImageLayerItem *>(i) != nullptr; });
     QTest::newRow("line feature") << int(VakLayerCode::Line)
                                   << KindCheck([](VakLayerItem *i) { return dynamic_cast<FeatLayerItem *>(i) != nullptr; });
+    QTest::newRow("communications") << int(VakLayerCode::Comm)
+                                    << KindCheck([](VakLayerItem *i) { return dynamic_cast<CommLayerItem *>(i) != nullptr; });
+    QTest::newRow("electric") << int(VakLayerCode::Elec)
+                              << KindCheck([](VakLayerItem *i) { return dynamic_cast<ElecLayerItem *>(i) != nullptr; });
+    QTest::newRow("gas") << int(VakLayerCode::Gas)
+                         << KindCheck([](VakLayerItem *i) { return dynamic_cast<GasLayerItem *>(i) != nullptr; });
+    QTest::newRow("sewer") << int(VakLayerCode::Sewer)
+                           << KindCheck([](VakLayerItem *i) { return dynamic_cast<SewerLayerItem *>(i) != nullptr; });
+    QTest::newRow("water") << int(VakLayerCode::Water)
+                           << KindCheck([](VakLayerItem *i) { return dynamic_cast<WaterLayerItem *>(i) != nullptr; });
 }
 
 void TstVakLayerKinds::codeMakesItsKind()
@@ -101,6 +117,55 @@ void TstVakLayerKinds::lineLayerTravelsInTheJob()
     QCOMPARE(read->getWidth(), 4);
     QCOMPARE(read->count(), 2);
     QCOMPARE(VakTest::streamBytes([&](QDataStream &s) { second.save(s); }), job);
+}
+
+void TstVakLayerKinds::obstacleLayerTravelsInTheJobAndFollowsTheSurvey()
+{
+    VakTest::WorkDir dir;
+    VakToolbox first;
+    VakLayerFactory factory;
+    auto *gas = dynamic_cast<GasLayerItem *>(factory.createLayer(first.listLayer, VakLayerCode::Gas));
+    QVERIFY(gas);
+    // "Obst" 3.0, title "Gas", visible, 100 mm, 1000 mm, gold, one point
+    // stored at elevation 5 with depth 1.5.
+    const QByteArray record = VakTest::hex("00000008 004f006200730074 4008000000000000 00000006 0047 0061 0073"
+                                           "00000000 00000064 000003e8 ffeec900 00000001"
+                                           "4024000000000000 0000000000000000 4014000000000000 3ff8000000000000");
+    QDataStream in(record);
+    VakStream::prepare(in);
+    QVERIFY(gas->load(in));
+    // The survey: level ground at 100 m.
+    const QByteArray topo = VakTest::hex("00000008 0054004f0050004f 400828f5c28f5c29 00000002 0054 00000000"
+                                         "00000000 00000001 0000000000000000 0000000000000000 4059000000000000");
+    QDataStream topoIn(topo);
+    VakStream::prepare(topoIn);
+    QVERIFY(first.topoLayerItem()->load(topoIn));
+    const QByteArray job = VakTest::streamBytes([&](QDataStream &s) { first.save(s); });
+    QVERIFY(job.contains(VakTest::hex("00000007") + record));    // its code, then its record
+
+    VakToolbox second;
+    QDataStream back(job);
+    VakStream::prepare(back);
+    QVERIFY(second.load(back));
+    GasLayerItem *read = nullptr;
+    for (VakLayerItem *item : second.layerItems())
+        if (auto *g = dynamic_cast<GasLayerItem *>(item))
+            read = g;
+    QVERIFY(read);
+    QCOMPARE(read->text(0), QStringLiteral("Gas"));
+    QCOMPARE(read->getColor(), QColor(238, 201, 0));
+    QCOMPARE(read->count(), 1);
+    // Tied to the toolbox: the elevation follows the survey, the depth stays.
+    emit second.updateTopo();
+    double e = 0, d = 0;
+    read->point(0).getElevation(e);
+    read->point(0).getDepth(d);
+    QCOMPARE(e, 98.5);
+    QCOMPARE(d, 1.5);
+    // The planning wizard is offered its point as the lowest one.
+    double a = 0, l = 0, low = 0;
+    QVERIFY(read->getLowestPoint(a, l, low));
+    QCOMPARE(low, 98.5);
 }
 
 QTEST_MAIN(TstVakLayerKinds)

@@ -4,9 +4,11 @@
 
 #include "boredoc.h"
 #include "featlayeritem.h"
+#include "imagelayeritem.h"
 #include "planlayeritem.h"
 #include "spinangle.h"
 #include "spinlength.h"
+#include "textlayeritem.h"
 #include "tlessdata.h"
 #include "topodata.h"
 #include "topolayeritem.h"
@@ -170,6 +172,7 @@ private slots:
     void reverseStopsWhenBackupFails_data();
     void reverseStopsWhenBackupFails();
     void reverseWithoutBackup();
+    void reverseGradeBoreTakesNewEntryPitch();
     void notReversible();
 
 private:
@@ -322,11 +325,15 @@ void TstWizardDrivers::buildJob(VakToolbox &tb)
     };
     tb.planWizard();
     QCOMPARE(boresOf(tb).size(), size_t(1));
-    auto *line = new FeatLayerItem(tb.listLayer);
-    line->initConnections(&tb);
-    auto answer = VakTest::acceptNextDialog();
-    QVERIFY(line->addItemAt(20.0, 3.0, 0.0));
-    QVERIFY(answer.shown());
+    // One item each in a line feature, a text note and a picture layer.
+    const std::array<VakLayerItem *, 3> sites{new FeatLayerItem(tb.listLayer), new TextLayerItem(tb.listLayer),
+                                              new ImageLayerItem(tb.listLayer)};
+    for (VakLayerItem *item : sites) {
+        item->initConnections(&tb);
+        auto answer = VakTest::acceptNextDialog();
+        QVERIFY(dynamic_cast<VakInterface *>(item)->addItemAt(20.0, 3.0, 0.0));
+        QVERIFY(answer.shown());
+    }
     tb.runDialog = {};
 }
 
@@ -380,6 +387,18 @@ void TstWizardDrivers::reverseWithBackup()
     }
     QVERIFY(qAbs(tb.topoLayerItem()->point(1).getAwayMm() - (2 * c - 30) * 1000) <= 1);
     QCOMPARE(tb.topoLayerItem()->point(1).getLateralMm(), -1000);
+    int sites = 0;
+    for (VakLayerItem *item : tb.layerItems()) {
+        const int type = item->getType();
+        if (type != VakLayerCode::Line && type != VakLayerCode::Text && type != VakLayerCode::Image)
+            continue;
+        double a = 0, l = 0, e = 0;
+        dynamic_cast<VakInterface *>(item)->currentPosition(a, l, e);
+        QVERIFY2(qAbs(a - (2 * c - 20.0)) < 1e-9, qPrintable(QString::number(a)));
+        QCOMPARE(l, -3.0);
+        ++sites;
+    }
+    QCOMPARE(sites, 3);
     // The bore starts again at the new first plan point.
     double entryAway = 0;
     boresOf(tb).front()->displayList().front()->getAway(entryAway);
@@ -443,6 +462,48 @@ void TstWizardDrivers::reverseWithoutBackup()
     QCOMPARE(backups, 0);
     QVERIFY(desk.written.isEmpty());
     QVERIFY(tb.topoLayerItem()->point(1).getAwayMm() != 30000);
+}
+
+void TstWizardDrivers::reverseGradeBoreTakesNewEntryPitch()
+{
+    // A grade plan ends below the ground: the bore gives the pitches and the
+    // new entry pitch stays open to change.
+    VakToolbox tb;
+    QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{-50, 0, 0}, {150, 0, 0}})));
+    tb.runDialog = [](QDialog *d) {
+        auto *w = qobject_cast<VakPlanner *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->firstPage()->wizards->setCurrentIndex(1);
+        w->firstPage()->bttnNext->click();
+        w->secondPage()->nearAway->setValue(20000);
+        w->secondPage()->planLength->setValue(40000);
+        w->secondPage()->bttnNext->click();
+        w->thirdPage()->btnNext->click();
+        return w->result();
+    };
+    tb.planWizard();
+    QCOMPARE(boresOf(tb).size(), size_t(1));
+    BoreDoc *bore = boresOf(tb).front();
+    QVERIFY(bore->displayList().size() >= 3);
+    bool editable = false;
+    tb.runDialog = [&](QDialog *d) {
+        auto *w = qobject_cast<VakReverser *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->firstPage()->bttnNext->click();
+        editable = w->secondPage()->entryPitch->isEnabled();
+        w->secondPage()->entryPitch->setValue(-15000);
+        w->secondPage()->bttnNext->click();
+        w->thirdPage()->chkSaveAs->click();
+        w->thirdPage()->btnNext->click();
+        return w->result();
+    };
+    tb.reverseWizard();
+    QVERIFY(editable);
+    double exitPitch = 0;
+    bore->getExitPitch(exitPitch);
+    QVERIFY2(qAbs(exitPitch - 0.15) < 1e-12, qPrintable(QString::number(exitPitch)));
 }
 
 void TstWizardDrivers::notReversible()

@@ -1,0 +1,64 @@
+#include "vakobstprops.h"
+#include "spinlength.h"
+#include "vakpreferences.h"
+
+VakObstProps::VakObstProps(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
+    : ObstProps(parent, name, modal, flags)
+    , prefs(std::make_unique<VakPreferences>())
+{
+    init();
+}
+
+VakObstProps::~VakObstProps() = default;
+
+void VakObstProps::init()
+{
+    prefs->load();
+    const int mode = prefs->isImperial() ? SpinLength::Inches : SpinLength::Millimetres;
+    for (SpinLength *spin : {spinDiameter, spinZone}) {
+        spin->setUnits(mode);
+        // A size below nothing has no meaning.
+        spin->setMinimum(0);
+        spin->setValue(0);
+    }
+}
+
+void VakObstProps::setLayerName(const QString &name)
+{
+    editName->setText(name);
+}
+
+QString VakObstProps::getLayerName() const
+{
+    return editName->text();
+}
+
+void VakObstProps::setLayerVisible(bool visible)
+{
+    chkVisible->setChecked(visible);
+}
+
+bool VakObstProps::getVisible() const
+{
+    return chkVisible->isChecked();
+}
+
+void VakObstProps::setDiameter(int mm)
+{
+    spinDiameter->setValue(mm);
+}
+
+void VakObstProps::setZone(int mm)
+{
+    spinZone->setValue(mm);
+}
+
+int VakObstProps::getDiameter() const
+{
+    return spinDiameter->value();
+}
+
+int VakObstProps::getZone() const
+{
+    return spinZone->value();
+}

@@ -1,0 +1,161 @@
+#include "mapwidget.h"
+#include "pipepainter.h"
+#include "tlessdata.h"
+#include "vaktest.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <memory>
+
+// Pipes and their marks drawn in batches look as pipes and marks drawn one
+// by one.
+class TstPipePainter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { work = std::make_unique<VakTest::WorkDir>(); } // a prepared vak.cfg
+    void marksAsSingleSquares_data();
+    void marksAsSingleSquares();
+    void bandsGoingBackStillFill();
+    void pipesOutsideTheViewAreLeftOut();
+
+private:
+    std::unique_ptr<VakTest::WorkDir> work;
+};
+
+namespace {
+
+struct Canvas {
+    MapWidget map;
+    Canvas()
+    {
+        map.resize(200, 100);
+        map.setModelScale(1000, -1000);
+        map.setMapScale(0.02); // 50 mm a pixel
+        map.setMapOrigin(-500, -5000);
+        map.setGridShown(false);
+    }
+    QImage paint(const std::function<void(QPainter *)> &draw)
+    {
+        QImage img(200, 100, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        map.useMapXForm(&p);
+        draw(&p);
+        p.end();
+        return img;
+    }
+    QPoint pixel(double away, double elevation)
+    {
+        int mx = 0, my = 0, x = 0, y = 0;
+        map.modelToMap(away, elevation, mx, my);
+        map.mapToScreen(mx, my, x, y);
+        return {x, y};
+    }
+};
+
+std::vector<std::unique_ptr<TLessData>> pipesAt(const QList<QPointF> &points)
+{
+    std::vector<std::unique_ptr<TLessData>> pipes;
+    for (const QPointF &pt : points) {
+        auto p = std::make_unique<TLessData>();
+        p->setAway(pt.x());
+        p->setElevation(pt.y());
+        pipes.push_back(std::move(p));
+    }
+    return pipes;
+}
+
+PipePainter::Pipes raw(const std::vector<std::unique_ptr<TLessData>> &pipes)
+{
+    PipePainter::Pipes out;
+    for (const auto &p : pipes)
+        out.push_back(p.get());
+    return out;
+}
+
+} // namespace
+
+void TstPipePainter::marksAsSingleSquares_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::newRow("none selected") << -1;
+    QTest::newRow("middle selected") << 2;
+}
+
+void TstPipePainter::marksAsSingleSquares()
+{
+    QFETCH(int, selected);
+    Canvas c;
+    // Close together (overlapping squares), on one pixel twice, and at the edge.
+    const auto pipes = pipesAt({{0.5, 3}, {0.7, 3.1}, {0.7, 3.1}, {1.0, 2.5}, {3.0, 3.0}, {-0.55, 4.9}});
+    const PipePainter::Pipes list = raw(pipes);
+    const TLessData *sel = selected >= 0 ? list[size_t(selected)] : nullptr;
+    const QImage batched = c.paint([&](QPainter *p) { PipePainter::drawMarks(p, &c.map, list, sel, true); });
+    const QImage single = c.paint([&](QPainter *p) {
+        c.map.useScreenXForm(p);
+        p->setPen(QPen(Qt::black, 2));
+        for (const TLessData *pipe : list) {
+            p->setBrush(pipe == sel ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+            double a = 0, e = 0;
+            pipe->VakData::getAway(a);
+            pipe->VakData::getElevation(e);
+            const QPoint at = c.pixel(a, e);
+            p->drawRect(at.x() - 4, at.y() - 4, 8, 8);
+        }
+    });
+    QCOMPARE(batched, single);
+}
+
+void TstPipePainter::bandsGoingBackStillFill()
+{
+    // A string that turns back on itself: the bands overlap with opposite
+    // directions and the overlap stays filled.
+    Canvas c;
+    const auto pipes = pipesAt({{0.0, 3}, {2.0, 3}, {1.0, 3}});
+    PipePainter::Options o;
+    o.side = true;
+    o.diameter = 500;
+    o.pennants = false;
+    const QImage img = c.paint([&](QPainter *p) { PipePainter::drawPipes(p, &c.map, raw(pipes), {}, o); });
+    const QPoint inside = c.pixel(1.5, 3.1);
+    QCOMPARE(img.pixel(inside) & 0xffffff, qRgb(128, 128, 128) & 0xffffff);
+    QCOMPARE(img.pixel(c.pixel(0.5, 3.1)) & 0xffffff, qRgb(128, 128, 128) & 0xffffff);
+}
+
+void TstPipePainter::pipesOutsideTheViewAreLeftOut()
+{
+    // A long string mostly out of sight: what is in sight is the same as
+    // when the whole string is drawn, pennants included.
+    Canvas c;
+    QList<QPointF> points;
+    for (int i = 0; i < 400; ++i)
+        points << QPointF(-300.0 + 3.0 * i, 3.0 + 0.3 * std::sin(i * 0.3));
+    const auto pipes = pipesAt(points);
+    PipePainter::Options o;
+    o.side = true;
+    o.diameter = 300;
+    const PipePainter::Pipes all = raw(pipes);
+    const QImage drawn = c.paint([&](QPainter *p) { PipePainter::drawPipes(p, &c.map, all, all, o); });
+    PipePainter::Pipes near;
+    for (TLessData *p : all) {
+        double a = 0;
+        p->VakData::getAway(a);
+        if (a > -10 && a < 20)
+            near.push_back(p);
+    }
+    const QImage expected = c.paint([&](QPainter *p) { PipePainter::drawPipes(p, &c.map, near, near, o); });
+    QCOMPARE(drawn, expected);
+    // Every pipe in sight is there: grey inside, across the whole view.
+    const QImage bands = c.paint([&](QPainter *p) { PipePainter::drawPipes(p, &c.map, all, {}, o); });
+    for (double away = 0.2; away < 9.5; away += 0.5) {
+        const double i = (away + 300.0) / 3.0;
+        const double e0 = 3.0 + 0.3 * std::sin(std::floor(i) * 0.3), e1 = 3.0 + 0.3 * std::sin((std::floor(i) + 1) * 0.3);
+        const double e = e0 + (e1 - e0) * (i - std::floor(i));
+        const QRgb c1 = bands.pixel(c.pixel(away, e)) & 0xffffff;
+        QVERIFY2(c1 == (qRgb(128, 128, 128) & 0xffffff) || c1 == 0, qPrintable(QString("%1 %2 %3,%4 %5").arg(away).arg(e).arg(c.pixel(away, e).x()).arg(c.pixel(away, e).y()).arg(c1, 0, 16)));
+    }
+}
+
+QTEST_MAIN(TstPipePainter)
+#include "tst_pipepainter.moc"

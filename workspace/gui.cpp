@@ -1,0 +1,1153 @@
+#include "gui.h"
+
+#include "basemap.h"
+#include "mainwidget.h"
+#include "mapview.h"
+#include "profilemap.h"
+#include "tmpfile.h"
+#include "vakdataview.h"
+#include "vakgridprops.h"
+#include "vakjobprops.h"
+#include "vakmapframe.h"
+#include "vakpreferences.h"
+#include "vaktoolbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <exception>
+
+namespace {
+
+// A file name with ".ext" appended unless its last extension already is ext.
+// Only the file-name part counts: a dot in a folder name is no extension.
+QString withExtension(const QString &name, const QString &ext)
+{
+    return QFileInfo(name).suffix() == ext ? name : name + QLatin1Char('.') + ext;
+}
+
+// Whether anything at all is at that path (a dangling link included).
+bool pathTaken(const QString &name)
+{
+    const QFileInfo info(name);
+    return info.exists() || info.isSymLink();
+}
+
+QString reasonOf(const std::exception_ptr &e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const char *text) {
+        return QString::fromLocal8Bit(text);
+    } catch (const std::exception &ex) {
+        return QString::fromLocal8Bit(ex.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// The accelerator of a menu key text written as "CTRL+Key_N", "ALT+F7",
+// "Key_F1": the key it names.
+QKeySequence keyOf(QString text)
+{
+    text.replace(QLatin1String("Key_"), QString());
+    return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+// The pictures of the tool buttons, drawn in a few strokes.
+QPixmap picture(const QString &kind, int w = 16, int h = 16)
+{
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor ink(0x00, 0x00, 0x00), blue(0x00, 0x00, 0x80), red(0xc0, 0x00, 0x00);
+    p.setPen(ink);
+    if (kind == QLatin1String("save")) {
+        p.fillRect(2, 2, 12, 12, blue);
+        p.fillRect(4, 2, 8, 5, Qt::white);
+        p.fillRect(5, 10, 6, 4, QColor(0xc0, 0xc0, 0xc0));
+    } else if (kind == QLatin1String("print")) {
+        p.drawRect(4, 1, 8, 5);
+        p.fillRect(1, 6, 14, 6, QColor(0xc0, 0xc0, 0xc0));
+        p.drawRect(1, 6, 14, 6);
+        p.fillRect(4, 10, 8, 5, Qt::white);
+        p.drawRect(4, 10, 8, 5);
+    } else if (kind == QLatin1String("select")) {
+        const QPolygon arrow({QPoint(3, 1), QPoint(3, 13), QPoint(6, 10), QPoint(9, 15), QPoint(11, 14),
+                              QPoint(8, 9), QPoint(12, 9)});
+        p.setBrush(Qt::white);
+        p.drawPolygon(arrow);
+    } else if (kind == QLatin1String("move")) {
+        p.drawLine(7, 1, 7, 13);
+        p.drawLine(1, 7, 13, 7);
+        p.drawLine(7, 1, 5, 3);
+        p.drawLine(7, 1, 9, 3);
+        p.drawLine(7, 13, 5, 11);
+        p.drawLine(7, 13, 9, 11);
+        p.drawLine(1, 7, 3, 5);
+        p.drawLine(1, 7, 3, 9);
+        p.drawLine(13, 7, 11, 5);
+        p.drawLine(13, 7, 11, 9);
+    } else if (kind == QLatin1String("draw")) {
+        p.setPen(QPen(blue, 2));
+        p.drawLine(2, 13, 12, 3);
+        p.setPen(ink);
+        p.drawLine(1, 14, 3, 12);
+    } else if (kind == QLatin1String("erase")) {
+        p.setPen(QPen(red, 2));
+        p.drawLine(3, 3, 12, 12);
+        p.drawLine(12, 3, 3, 12);
+    } else if (kind == QLatin1String("ruler")) {
+        p.fillRect(0, 4, 15, 6, QColor(0xff, 0xe0, 0x80));
+        p.drawRect(0, 4, 14, 6);
+        for (int x = 2; x < 14; x += 3)
+            p.drawLine(x, 4, x, 7);
+    } else if (kind == QLatin1String("layerAdd") || kind == QLatin1String("layerDel")) {
+        p.fillRect(1, 3, 11, 9, QColor(0xe0, 0xe0, 0xe0));
+        p.drawRect(1, 3, 11, 9);
+        p.setPen(QPen(kind == QLatin1String("layerAdd") ? QColor(0x00, 0x80, 0x00) : red, 2));
+        p.drawLine(9, 12, 15, 12);
+        if (kind == QLatin1String("layerAdd"))
+            p.drawLine(12, 9, 12, 15);
+    } else if (kind == QLatin1String("view")) {
+        p.fillRect(3, 1, 10, 14, Qt::white);
+        p.drawRect(3, 1, 10, 14);
+        for (int y = 4; y < 14; y += 3)
+            p.drawLine(5, y, 11, y);
+    } else if (kind == QLatin1String("in") || kind == QLatin1String("out")) {
+        p.drawRect(1, 5, 8, 8);
+        p.setPen(QPen(blue, 2));
+        if (kind == QLatin1String("in")) {
+            p.drawLine(15, 2, 6, 9);
+            p.drawLine(6, 9, 6, 5);
+            p.drawLine(6, 9, 10, 9);
+        } else {
+            p.drawLine(5, 9, 14, 2);
+            p.drawLine(14, 2, 10, 2);
+            p.drawLine(14, 2, 14, 6);
+        }
+    } else if (kind == QLatin1String("wizard")) {
+        p.setPen(QPen(ink, 2));
+        p.drawLine(2, 14, 11, 5);
+        p.setPen(QColor(0xe0, 0xa0, 0x00));
+        p.drawLine(12, 0, 12, 8);
+        p.drawLine(8, 4, 16, 4);
+    } else if (kind == QLatin1String("grid")) {
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        for (int i = 1; i < 16; i += 4) {
+            p.drawLine(i, 0, i, 15);
+            p.drawLine(0, i, 15, i);
+        }
+    } else if (kind == QLatin1String("zIn") || kind == QLatin1String("zOut")) {
+        p.setBrush(Qt::white);
+        p.drawEllipse(1, 1, 10, 10);
+        p.setPen(QPen(ink, 2));
+        p.drawLine(10, 10, 14, 14);
+        p.setPen(ink);
+        p.drawLine(4, 6, 8, 6);
+        if (kind == QLatin1String("zIn"))
+            p.drawLine(6, 4, 6, 8);
+    } else if (kind == QLatin1String("zFit")) {
+        p.drawLine(0, 7, 14, 7);
+        p.drawLine(0, 7, 3, 4);
+        p.drawLine(0, 7, 3, 10);
+        p.drawLine(14, 7, 11, 4);
+        p.drawLine(14, 7, 11, 10);
+    } else {
+        // The zoom factor: "1", "10" or "100" on a plain field.
+        QFont f = p.font();
+        f.setPixelSize(8);
+        p.setFont(f);
+        p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, kind);
+    }
+    return pm;
+}
+
+} // namespace
+
+GUI::GUI(const QString &base)
+    : QMainWindow(nullptr)
+    , fileName(QStringLiteral("newfile.vak"))
+    , captionBase(base)
+{
+    setObjectName(QStringLiteral("Vakmar"));
+
+    chooseSaveFile = [this](const QString &startDir, const QString &filter, QString *selectedFilter) {
+        QFileDialog dialog(this, QString(), startDir, filter);
+        dialog.setObjectName(QStringLiteral("files"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The name may still gain an extension; the question comes after that.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        if (selectedFilter)
+            *selectedFilter = dialog.selectedNameFilter();
+        return dialog.selectedFiles().first();
+    };
+    chooseOpenFile = [this](const QString &filter) {
+        return QFileDialog::getOpenFileName(this, QString(), QString(), filter);
+    };
+    askYesNo = [this](const QString &caption, const QString &text, bool warning) {
+        QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, caption, text,
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(warning ? QMessageBox::No : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
+    alert = [this](const QString &caption, const QString &text) {
+        QMessageBox::critical(this, caption, text, QMessageBox::Ok);
+    };
+    runDialog = [](QDialog *dialog) { return dialog->exec(); };
+    openManual = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+
+    factorIcons[0] = picture(QStringLiteral("1"));
+    factorIcons[1] = picture(QStringLiteral("10"));
+    factorIcons[2] = picture(QStringLiteral("100"));
+
+    buildToolBars();
+    buildMenus();
+
+    workspace = makeWorkspace(true);
+    setCentralWidget(workspace);
+    statusBar()->showMessage(tr("Ready"), 2000);
+    setCaptionText(fileName);
+
+    autosaveTimer = new QTimer(this);
+    autosaveTimer->setInterval(AutosaveInterval);
+    connect(autosaveTimer, &QTimer::timeout, this, [this] { guarded("saveDoc", [this] { saveDoc(); }); });
+    autosaveTimer->start();
+}
+
+GUI::~GUI()
+{
+    autosaveTimer->stop();
+    try {
+        askSaveAndClearUndo();
+    } catch (...) {
+        clearUndo();
+    }
+    // The workspace goes first, while this window can still hear it.
+    dropWorkspace(workspace);
+    workspace = nullptr;
+}
+
+// --- building ----------------------------------------------------------------
+
+void GUI::buildToolBars()
+{
+    const auto button = [this](QToolBar *bar, const char *name, const QPixmap &icon, const QString &tip,
+                               bool toggle, bool labelled) {
+        auto *b = new QToolButton(bar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(QIcon(icon));
+        b->setToolTip(tip);
+        if (labelled)
+            b->setText(tip);
+        b->setCheckable(toggle);
+        bar->addWidget(b);
+        return b;
+    };
+    const auto bar = [this](const char *label) {
+        auto *t = new QToolBar(QString::fromLatin1(label), this);
+        t->setObjectName(QString::fromLatin1(label));
+        addToolBar(Qt::TopToolBarArea, t);
+        return t;
+    };
+    const auto run = [this](const char *what, void (GUI::*slot)()) {
+        return [this, what, slot] { guarded(what, [this, slot] { (this->*slot)(); }); };
+    };
+
+    QToolBar *file = bar("file");
+    saveButton = button(file, "fileSave", picture(QStringLiteral("save")), tr("Save file"), false, true);
+    printButton = button(file, "print file", picture(QStringLiteral("print")), tr("Print file"), false, true);
+    connect(saveButton, &QToolButton::clicked, this, [this] {
+        saveFailureTold = false;    // a save the user asked for always says how it went
+        guarded("saveDoc", [this] { saveDoc(); });
+    });
+    connect(printButton, &QToolButton::clicked, this, run("print", &GUI::print));
+
+    QToolBar *edit = bar("edit");
+    selectButton = button(edit, "select", picture(QStringLiteral("select")), tr("Select"), true, true);
+    moveButton = button(edit, "move", picture(QStringLiteral("move")), tr("Move"), true, true);
+    addButton = button(edit, "add", picture(QStringLiteral("draw"), 15, 13), tr("Draw"), true, true);
+    delButton = button(edit, "DEL", picture(QStringLiteral("erase"), 15, 13), tr("Erase"), true, true);
+    //: Measuring tool
+    rulerButton = button(edit, "rul", picture(QStringLiteral("ruler"), 15, 13), tr("Ruler"), true, true);
+    connect(selectButton, &QToolButton::clicked, this, run("OnSelectClicked", &GUI::OnSelectClicked));
+    connect(moveButton, &QToolButton::clicked, this, run("OnQueryClicked", &GUI::OnQueryClicked));
+    connect(addButton, &QToolButton::clicked, this, run("OnDrawClicked", &GUI::OnDrawClicked));
+    connect(delButton, &QToolButton::clicked, this, run("OnDeleteClicked", &GUI::OnDeleteClicked));
+    connect(rulerButton, &QToolButton::clicked, this, run("OnRulerClicked", &GUI::OnRulerClicked));
+
+    QToolBar *layer = bar("layer");
+    layerAddButton = button(layer, "add", picture(QStringLiteral("layerAdd")), tr("Add Layer"), false, false);
+    layerDelButton = button(layer, "del", picture(QStringLiteral("layerDel")), tr("Delete Layer"), false, false);
+    layerViewButton = button(layer, "view", picture(QStringLiteral("view")), tr("View Report"), false, false);
+    importButton = button(layer, "in", picture(QStringLiteral("in"), 15, 13), tr("Import Data"), false, false);
+    exportButton = button(layer, "out", picture(QStringLiteral("out"), 16, 15), tr("Export Data"), false, false);
+    importButton->setEnabled(false);
+    layerFrame = new QFrame(layer);
+    layer->addWidget(layerFrame);
+    connect(layerAddButton, &QToolButton::clicked, this, run("onLayerAdd", &GUI::onLayerAdd));
+    connect(layerDelButton, &QToolButton::clicked, this, run("onLayerDelete", &GUI::onLayerDelete));
+    connect(layerViewButton, &QToolButton::clicked, this, run("onLayerView", &GUI::onLayerView));
+    connect(importButton, &QToolButton::clicked, this, run("onLayerImport", &GUI::onLayerImport));
+    connect(exportButton, &QToolButton::clicked, this, run("onLayerExport", &GUI::onLayerExport));
+
+    QToolBar *plan = bar("plan");
+    wizardButton = button(plan, "WIZ", picture(QStringLiteral("wizard")), tr("Wizards"), false, false);
+    connect(wizardButton, &QToolButton::clicked, this, run("onPlanWizard", &GUI::onPlanWizard));
+
+    QToolBar *view = bar("view");
+    gridButton = button(view, "GRID", picture(QStringLiteral("grid")), tr("Grid"), true, false);
+    gridButton->setChecked(true);
+    connect(gridButton, &QToolButton::toggled, this,
+            [this](bool on) { guarded("toggleGrid", [this, on] { toggleGrid(on); }); });
+
+    QToolBar *scale = bar("scale");
+    scaleBox = new QSpinBox(scale);
+    scaleBox->setObjectName(QStringLiteral("scaleBox"));
+    scaleBox->setRange(0, 32767);
+    scaleBox->setSingleStep(1);
+    scaleBox->setPrefix(QStringLiteral("  "));
+    scaleBox->setSuffix(QStringLiteral("%"));
+    scaleBox->setSpecialValueText(tr("Zoom"));
+    scaleBox->setValue(100);
+    scaleBox->setEnabled(false);
+    scaleBox->setToolTip(tr("Zoom Level"));
+    scale->addWidget(scaleBox);
+    factorButton = button(scale, "zFactor", factorIcons[1], tr("+/- 10"), false, false);
+    factorButton->setWindowTitle(QStringLiteral("10"));
+    zoomInButton = button(scale, "zIn", picture(QStringLiteral("zIn")), tr("Zoom In"), false, false);
+    zoomOutButton = button(scale, "zOut", picture(QStringLiteral("zOut")), tr("Zoom Out"), false, false);
+    fitButton = button(scale, "zFit", picture(QStringLiteral("zFit")), tr("Fit Width"), false, false);
+    connect(factorButton, &QToolButton::clicked, this, run("onZoomFactor", &GUI::onZoomFactor));
+    connect(zoomInButton, &QToolButton::clicked, this, run("onZoomIn", &GUI::onZoomIn));
+    connect(zoomOutButton, &QToolButton::clicked, this, run("onZoomOut", &GUI::onZoomOut));
+    connect(fitButton, &QToolButton::clicked, this, run("onFitWidth", &GUI::onFitWidth));
+}
+
+QAction *GUI::addCommand(QMenu *menu, const QString &name, const QString &text, const QString &keyText,
+                         void (GUI::*slot)())
+{
+    auto *action = menu->addAction(text);
+    action->setObjectName(name);
+    if (!keyText.isEmpty())
+        action->setShortcut(keyOf(keyText));
+    const QByteArray what = name.toLatin1();
+    connect(action, &QAction::triggered, this, [this, what, slot] {
+        guarded(what.constData(), [this, slot] { (this->*slot)(); });
+    });
+    return action;
+}
+
+void GUI::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+
+    fileMenu = bar->addMenu(tr("&File"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    addCommand(fileMenu, QStringLiteral("fileNew"), tr("&New"), tr("CTRL+Key_N"), &GUI::newDoc);
+    addCommand(fileMenu, QStringLiteral("fileOpen"), tr("&Open"), tr("CTRL+Key_O"), &GUI::openDoc);
+    fileMenu->addSeparator();
+    QAction *save = fileMenu->addAction(tr("&Save"));
+    save->setObjectName(QStringLiteral("fileSave"));
+    save->setShortcut(keyOf(tr("CTRL+Key_S")));
+    connect(save, &QAction::triggered, this, [this] {
+        saveFailureTold = false;    // a save the user asked for always says how it went
+        guarded("saveDoc", [this] { saveDoc(); });
+    });
+    addCommand(fileMenu, QStringLiteral("fileSaveAs"), tr("Save &As"), tr("ALT+Key_S"), &GUI::saveAsDoc);
+    addCommand(fileMenu, QStringLiteral("fileExport"), tr("&Export"), tr("CTRL+Key_E"), &GUI::exportAs);
+    fileMenu->addSeparator();
+    addCommand(fileMenu, QStringLiteral("filePageSetup"), tr("Pa&ge Setup"), tr("CTRL+Key_G"), &GUI::pageSetup);
+    printItem = addCommand(fileMenu, QStringLiteral("filePrint"), tr("&Print"), tr("CTRL+Key_P"), &GUI::print);
+    fileMenu->addSeparator();
+    addCommand(fileMenu, QStringLiteral("fileExit"), tr("E&xit"), tr("CTRL+Key_X"), &GUI::closeDoc);
+
+    editMenu = bar->addMenu(tr("&Edit"));
+    editMenu->setObjectName(QStringLiteral("editMenu"));
+    undoItem = addCommand(editMenu, QStringLiteral("editUndo"), tr("&Undo"), tr("CTRL+Key_Z"), &GUI::onUndo);
+    undoItem->setEnabled(false);
+    editMenu->addSeparator();
+    addCommand(editMenu, QStringLiteral("editAdd"), tr("&Add Item"), tr("Key_Insert"), &GUI::onEditAdd);
+    addCommand(editMenu, QStringLiteral("editDelete"), tr("&Delete Item"), tr("Key_Delete"), &GUI::onEditDelete);
+    addCommand(editMenu, QStringLiteral("editQuery"), tr("&Edit Item"), tr("Key_F3"), &GUI::onEditQuery);
+    editMenu->addSeparator();
+    addCommand(editMenu, QStringLiteral("editNext"), tr("&Next Item"), tr("Key_Right"), &GUI::onEditNext);
+    addCommand(editMenu, QStringLiteral("editPrev"), tr("&Previous Item"), tr("Key_Left"), &GUI::onEditPrev);
+    editMenu->addSeparator();
+    addCommand(editMenu, QStringLiteral("editProperties"), tr("&Job Properties"), tr("Key_F2"),
+               &GUI::OnEditProperties);
+    editMenu->addSeparator();
+    addCommand(editMenu, QStringLiteral("editGrid"), tr("&Grid Properties"), tr("CTRL+Key_F2"), &GUI::onEditGrid);
+    editMenu->addSeparator();
+    addCommand(editMenu, QStringLiteral("editUnits"), tr("&Units"), tr("CTRL+Key_U"), &GUI::onSelectUnits);
+
+    layerMenu = bar->addMenu(tr("&Layer"));
+    layerMenu->setObjectName(QStringLiteral("layerMenu"));
+    addCommand(layerMenu, QStringLiteral("layerAdd"), tr("&Add Layer"), tr("CTRL+Key_Insert"), &GUI::onLayerAdd);
+    addCommand(layerMenu, QStringLiteral("layerDelete"), tr("&Delete Layer"), tr("CTRL+Key_Delete"),
+               &GUI::onLayerDelete);
+    addCommand(layerMenu, QStringLiteral("layerEdit"), tr("&Edit Layer"), tr("CTRL+Key_F3"), &GUI::onLayerEdit);
+    addCommand(layerMenu, QStringLiteral("layerView"), tr("&View Layer"), tr("CTRL+Key_Space"), &GUI::onLayerView);
+    layerMenu->addSeparator();
+    addCommand(layerMenu, QStringLiteral("layerNext"), tr("&Next Layer"), tr("Key_Down"), &GUI::onLayerNext);
+    addCommand(layerMenu, QStringLiteral("layerPrev"), tr("&Previous Layer"), tr("Key_Up"), &GUI::onLayerPrev);
+    layerMenu->addSeparator();
+    addCommand(layerMenu, QStringLiteral("layerImport"), tr("&Import Layer"), tr("Key_F4"), &GUI::onLayerImport);
+    addCommand(layerMenu, QStringLiteral("layerExport"), tr("E&xport Layer"), tr("CTRL+Key_F4"),
+               &GUI::onLayerExport);
+
+    QMenu *wizards = bar->addMenu(tr("&Wizards"));
+    wizards->setObjectName(QStringLiteral("wizardsMenu"));
+    addCommand(wizards, QStringLiteral("wizardPlan"), tr("&Bore Planning"), tr("CTRL+Key_B"), &GUI::onPlanWizard);
+    addCommand(wizards, QStringLiteral("wizardReverse"), tr("Entry &Reversing"), tr("CTRL+Key_R"),
+               &GUI::onReverseWizard);
+    wizards->addSeparator();
+
+    viewMenu = bar->addMenu(tr("&View"));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    addCommand(viewMenu, QStringLiteral("viewZoomIn"), tr("Zoom &In"), tr("Key_F5"), &GUI::onZoomIn);
+    addCommand(viewMenu, QStringLiteral("viewZoomOut"), tr("Zoom &Out"), tr("Key_F6"), &GUI::onZoomOut);
+    addCommand(viewMenu, QStringLiteral("viewZoomLayer"), tr("Zoom &Layer"), tr("Key_F7"), &GUI::onZoomLayer);
+    addCommand(viewMenu, QStringLiteral("viewFitWidth"), tr("Fit &Width"), tr("ALT+F7"), &GUI::onFitWidth);
+    viewMenu->addSeparator();
+    addCommand(viewMenu, QStringLiteral("viewGoTo"), tr("&Go To..."), tr("Key_F8"), &GUI::onGoTo);
+    viewMenu->addSeparator();
+    gridItem = viewMenu->addAction(tr("&Grid"));
+    gridItem->setObjectName(QStringLiteral("viewGrid"));
+    gridItem->setShortcut(keyOf(tr("Key_F9")));
+    gridItem->setCheckable(true);
+    gridItem->setChecked(true);
+    // The item follows the button: a click toggles the button, whose toggled()
+    // sets the check mark again.
+    connect(gridItem, &QAction::triggered, this, [this] { guarded("toggleGrid", [this] { toggleGrid(); }); });
+
+    bar->addSeparator();
+    helpMenu = bar->addMenu(tr("&Help"));
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    addCommand(helpMenu, QStringLiteral("helpManual"), tr("&User's Manual"), tr("Key_F1"), &GUI::showManual);
+    helpMenu->addSeparator();
+    addCommand(helpMenu, QStringLiteral("helpAbout"), tr("&About"), tr("CTRL+Key_F1"), &GUI::about);
+
+    const bool canPrint = workspaceCanPrint();
+    printItem->setEnabled(canPrint);
+    printButton->setEnabled(canPrint);
+}
+
+QAction *GUI::command(const QString &name) const
+{
+    const auto actions = findChildren<QAction *>(name);
+    return actions.isEmpty() ? nullptr : actions.first();
+}
+
+QToolButton *GUI::toolButton(const QString &name) const
+{
+    return findChild<QToolButton *>(name);
+}
+
+// --- workspaces ---------------------------------------------------------------
+
+MainWidget *GUI::makeWorkspace(bool withAutoSave)
+{
+    auto *w = new MainWidget(this, captionBase);
+    w->hide();
+    w->connectScaleBox(scaleBox);
+    connect(w, &MainWidget::zoomFactor, this, &GUI::zoomFactor);
+    connect(w, &MainWidget::zoomScale, this, &GUI::zoomScale);
+    connect(w, &MainWidget::reZoomFactor, this, &GUI::reZoomFactor);
+    connect(w, &MainWidget::showStatus, this, &GUI::showMessage);
+    connect(w, &MainWidget::enableAll, this, &GUI::enableAll);
+    connect(w, &MainWidget::enableNone, this, &GUI::enableNone);
+    connect(w, &MainWidget::setSelect, this, &GUI::resetToolbar);
+    connect(w, &MainWidget::saveBackup, this, &GUI::saveBackup);
+    connect(w, &MainWidget::getUnusedBackupFilename, this, &GUI::getUnusedBackupFilename);
+    connect(this, &GUI::showGrid, w, &MainWidget::showGrid);
+    if (withAutoSave)
+        connectAutoSave(w);
+    // A fresh view shows the grid as the button says.
+    if (gridButton)
+        emit w->showGrid(gridButton->isChecked());
+    return w;
+}
+
+void GUI::connectAutoSave(MainWidget *w)
+{
+    connect(w, &MainWidget::autoSave, this, &GUI::autoSave, Qt::UniqueConnection);
+}
+
+void GUI::dropWorkspace(MainWidget *w)
+{
+    if (!w)
+        return;
+    if (centralWidget() == w)
+        takeCentralWidget();
+    // What it says while it is taken apart is no longer for this window.
+    disconnect(w, nullptr, this, nullptr);
+    disconnect(this, nullptr, w, nullptr);
+    delete w;
+}
+
+void GUI::replaceWorkspace(MainWidget *w)
+{
+    MainWidget *old = workspace;
+    if (old)
+        takeCentralWidget();
+    workspace = w;
+    setCentralWidget(w);
+    w->show();
+    dropWorkspace(old);
+}
+
+bool GUI::workspaceCanPrint() const
+{
+    return MainWidget::staticMetaObject.indexOfMethod("print()") >= 0;
+}
+
+void GUI::setCaption()
+{
+    setCaptionText(workspace->getJobName());
+}
+
+void GUI::setCaptionText(const QString &name)
+{
+    setWindowTitle(captionBase + QStringLiteral(" \"") + name + QLatin1Char('"'));
+}
+
+void GUI::guarded(const char *what, const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (...) {
+        const QString reason = reasonOf(std::current_exception());
+        statusBar()->showMessage(tr("%1 failed: %2").arg(QString::fromLatin1(what), reason));
+        if (alert)
+            alert(captionBase, tr("The command could not be completed:\n%1").arg(reason));
+    }
+}
+
+void GUI::scheduleRescale()
+{
+    QTimer::singleShot(RescaleDelay, this, [this] { guarded("reScale", [this] { reScale(); }); });
+}
+
+// --- public operations ----------------------------------------------------------
+
+bool GUI::load(const QString &name)
+{
+    MainWidget *fresh = makeWorkspace(false);
+    QString reason;
+    bool ok = false;
+    statusBar()->showMessage(tr("Loading:") + name);
+    try {
+        fresh->load(name);
+        ok = true;
+    } catch (...) {
+        reason = reasonOf(std::current_exception());
+    }
+    if (ok) {
+        statusBar()->showMessage(tr("Ready"), 2000);
+        fileName = name;
+        clearUndo();
+        connectAutoSave(fresh);
+        replaceWorkspace(fresh);
+        setCaption();
+    } else {
+        // The failed workspace goes; the open job stays as it was.
+        dropWorkspace(fresh);
+        statusBar()->clearMessage();
+        QString text = tr("Could not load %1").arg(name);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        alert(captionBase, text);
+    }
+    scheduleRescale();
+    return ok;
+}
+
+void GUI::jobProperties()
+{
+    VakJobProps dialog(nullptr, "jobprops", true);
+    dialog.editName->setText(workspace->getJobName());
+    if (runDialog(&dialog) == QDialog::Accepted)
+        workspace->setJobName(dialog.editName->text());
+}
+
+bool GUI::setFileAndSave(const QString &name, bool clear)
+{
+    fileName = name;
+    saveFailureTold = false;
+    const bool ok = saveDoc();
+    if (clear)
+        clearUndo();
+    return ok;
+}
+
+bool GUI::newJob(const QString &name, const QString &templateFile)
+{
+    if (!templateFile.isEmpty())
+        load(templateFile);
+    return setFileAndSave(name, true);
+}
+
+bool GUI::exportDXF(QString name)
+{
+    if (name.isNull())
+        return false;
+    name = withExtension(name, QStringLiteral("dxf"));
+    if (!mayReplace(name))
+        return false;
+    statusBar()->showMessage(tr("Saving:") + name);
+    if (!workspace->saveDXF(name)) {
+        statusBar()->showMessage(tr("Could not save %1: %2").arg(name, workspace->errorString()));
+        alert(captionBase, tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
+        return false;
+    }
+    statusBar()->showMessage(tr("Ready"), 2000);
+    return true;
+}
+
+QStringList GUI::snapshotNames() const
+{
+    QStringList names;
+    for (const auto &s : undoStack)
+        names << s->getFileName();
+    return names;
+}
+
+// --- file commands ----------------------------------------------------------------
+
+bool GUI::writeJob(const QString &name, bool tellOnce)
+{
+    if (workspace->save(name)) {
+        saveFailureTold = false;
+        return true;
+    }
+    const QString reason = workspace->errorString();
+    statusBar()->showMessage(tr("Could not save %1: %2").arg(name, reason));
+    if (!tellOnce || !saveFailureTold) {
+        saveFailureTold = true;
+        alert(captionBase, tr("Could not save %1:\n%2\n\nThe job stays open; it is saved again at the next change "
+                              "and every 42 seconds.")
+                               .arg(name, reason));
+    }
+    return false;
+}
+
+bool GUI::saveDoc()
+{
+    if (fileName.isNull()) {
+        saveAsDoc();
+        return !fileName.isNull();
+    }
+    statusBar()->showMessage(tr("Saving:") + fileName);
+    if (!writeJob(fileName, true))
+        return false;
+    setCaption();
+    statusBar()->showMessage(tr("Ready"), 2000);
+    return true;
+}
+
+bool GUI::mayReplace(const QString &name)
+{
+    if (!pathTaken(name))
+        return true;
+    return askYesNo(tr("Vakmar Warning"), tr("%1\nexists... Overwrite?").arg(name), true);
+}
+
+void GUI::saveAsDoc()
+{
+    QString filter;
+    QString name = chooseSaveFile(QString(), tr("Vakmar file (*.vak)"), &filter);
+    if (name.isEmpty() || !filter.contains(QLatin1String(".vak")))
+        return;
+    name = withExtension(name, QStringLiteral("vak"));
+    if (!mayReplace(name))
+        return;
+    statusBar()->showMessage(tr("Saving:") + name);
+    if (!writeJob(name, false))
+        return;    // the job keeps its file
+    fileName = name;
+    statusBar()->showMessage(tr("Ready"), 2000);
+}
+
+void GUI::newDoc()
+{
+    const QString old = fileName;
+    saveDoc();
+
+    QString name;
+    for (;;) {
+        QString filter;
+        name = chooseSaveFile(QString(), tr("Vakmar file (*.vak)"), &filter);
+        if (name.isEmpty())
+            return;
+        name = withExtension(name, QStringLiteral("vak"));
+        if (mayReplace(name))
+            break;
+    }
+
+    statusBar()->showMessage(tr("Opening:") + name);
+    std::unique_ptr<MainWidget> fresh(makeWorkspace(false));
+    fileName = name;
+    bool ok = false;
+    try {
+        ok = fresh->save(name);
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok) {
+        const QString reason = fresh->errorString();
+        fileName = old;
+        dropWorkspace(fresh.release());
+        statusBar()->showMessage(tr("Could not save %1: %2").arg(name, reason));
+        alert(captionBase, tr("Could not save %1:\n%2").arg(name, reason));
+        return;
+    }
+    MainWidget *w = fresh.release();
+    connectAutoSave(w);
+    replaceWorkspace(w);
+    setCaption();
+    enableUndo();
+    statusBar()->showMessage(tr("Ready"), 2000);
+    scheduleRescale();
+}
+
+void GUI::openDoc()
+{
+    if (!undoStack.empty() && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false))
+        saveDoc();
+    // The undo steps go when another job has been opened (load); a cancelled
+    // or failed open keeps them with the job that stays open.
+    QString name = chooseOpenFile(tr("Vakmar file (*.vak)"));
+    if (name.isEmpty())
+        return;
+    name = withExtension(name, QStringLiteral("vak"));
+    statusBar()->showMessage(tr("Opening:") + name);
+    load(name);
+    scheduleRescale();
+}
+
+void GUI::askSaveAndClearUndo()
+{
+    if (!undoStack.empty() && askYesNo && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false))
+        saveDoc();
+    clearUndo();
+}
+
+void GUI::closeDoc()
+{
+    askSaveAndClearUndo();
+    // A window that is not shown runs no event loop of its own to leave.
+    if (isVisible()) {
+        close();
+        QCoreApplication::quit();
+    }
+}
+
+void GUI::exportAs()
+{
+    QString start;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        start = documents;
+    QString filter;
+    QString name = chooseSaveFile(start, tr("CAD drawing (*.dxf);;JPEG image (*.jpg);;PNG image (*.png)"), &filter);
+    if (name.isEmpty())
+        return;
+    for (const char *ext : {"jpg", "png"}) {
+        if (!filter.contains(QLatin1Char('.') + QLatin1String(ext)))
+            continue;
+        name = withExtension(name, QLatin1String(ext));
+        if (!mayReplace(name))
+            return;
+        statusBar()->showMessage(tr("Saving:") + name);
+        if (!workspace->saveImg(name, scaleBox->value())) {
+            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, workspace->errorString()));
+            alert(captionBase, tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
+            return;
+        }
+        statusBar()->showMessage(tr("Ready"), 2000);
+        return;
+    }
+    if (filter.contains(QLatin1String(".dxf")))
+        exportDXF(name);
+}
+
+void GUI::pageSetup()
+{
+    VakPreferences prefs;
+    prefs.showPageSetup();
+}
+
+void GUI::print()
+{
+    if (workspaceCanPrint())
+        QMetaObject::invokeMethod(workspace, "print");
+}
+
+// --- tools and tool bar ---------------------------------------------------------------
+
+void GUI::setEditButton(QToolButton *on)
+{
+    for (QToolButton *b : {selectButton, moveButton, addButton, delButton, rulerButton})
+        b->setChecked(b == on);
+}
+
+void GUI::OnSelectClicked()
+{
+    workspace->setOpCode(MainWidget::Select);
+    setEditButton(selectButton);
+}
+
+void GUI::OnQueryClicked()
+{
+    workspace->setOpCode(MainWidget::Move);
+    setEditButton(moveButton);
+}
+
+void GUI::OnDrawClicked()
+{
+    workspace->setOpCode(MainWidget::Draw);
+    setEditButton(addButton);
+}
+
+void GUI::OnDeleteClicked()
+{
+    workspace->setOpCode(MainWidget::Erase);
+    setEditButton(delButton);
+}
+
+void GUI::OnRulerClicked()
+{
+    workspace->setOpCode(MainWidget::Ruler);
+    setEditButton(rulerButton);
+}
+
+void GUI::resetToolbar()
+{
+    guarded("resetToolbar", [this] {
+        importButton->setEnabled(workspace->getToolbox()->canImport());
+        exportButton->setEnabled(workspace->getToolbox()->canExport());
+        OnSelectClicked();
+    });
+}
+
+void GUI::enableAll()
+{
+    selectButton->setEnabled(true);
+    addButton->setEnabled(true);
+    delButton->setEnabled(true);
+}
+
+void GUI::enableNone()
+{
+    selectButton->setEnabled(false);
+    addButton->setEnabled(false);
+    delButton->setEnabled(false);
+}
+
+void GUI::enableSelDel()
+{
+    selectButton->setEnabled(true);
+    delButton->setEnabled(true);
+    addButton->setEnabled(false);
+}
+
+void GUI::toggleGrid(bool on)
+{
+    gridItem->setChecked(on);
+    emit showGrid(on);
+}
+
+void GUI::toggleGrid()
+{
+    gridButton->toggle();
+}
+
+void GUI::showMessage(QString text)
+{
+    statusBar()->showMessage(text, 60000);
+}
+
+void GUI::showPosition(double away, double y)
+{
+    statusBar()->showMessage(tr("Cursor @ ") + QString::number(away, 'f', 2) + QStringLiteral(", ")
+                                 + QString::number(y, 'f', 2),
+                             60000);
+}
+
+void GUI::onZoomFactor()
+{
+    int f = 0;
+    zoomFactor(f);
+    reZoomFactor(f == 1 ? 10 : f == 10 ? 100 : f == 100 ? 1 : 10);
+}
+
+void GUI::reZoomFactor(int f)
+{
+    if (f != 1 && f != 10 && f != 100)
+        f = 10;
+    const int index = f == 1 ? 0 : f == 10 ? 1 : 2;
+    factorButton->setWindowTitle(QString::number(f));
+    factorButton->setIcon(QIcon(factorIcons[index]));
+    factorButton->setToolTip(tr("+/- %1").arg(f));
+}
+
+void GUI::zoomFactor(int &f)
+{
+    f = factorButton->windowTitle().toInt();
+}
+
+void GUI::zoomScale(int &z)
+{
+    z = scaleBox->value();
+}
+
+void GUI::onZoomIn() { workspace->zoomIn(); }
+void GUI::onZoomOut() { workspace->zoomOut(); }
+void GUI::onZoomLayer() { workspace->zoomLayer(); }
+void GUI::onFitWidth() { workspace->fitWidth(); }
+void GUI::onSelectUnits() { workspace->selectUnits(); }
+
+void GUI::onGoTo()
+{
+    VakDataView dialog(this, "goto", true);
+    dialog.setAway(0);
+    dialog.setLateral(0);
+    dialog.setElevation(0);
+    if (runDialog(&dialog) == QDialog::Accepted)
+        workspace->panTo(dialog.away() * 0.001, dialog.lateral() * 0.001, dialog.elevation() * 0.001);
+}
+
+void GUI::onEditGrid()
+{
+    VakGridProps dialog(this, "gridprops", true);
+    dialog.setSize(workspace->getGridSize());
+    if (runDialog(&dialog) == QDialog::Accepted)
+        workspace->setGrid(dialog.getSize());
+}
+
+void GUI::OnEditProperties()
+{
+    jobProperties();
+    saveDoc();
+}
+
+void GUI::showManual()
+{
+    VakPreferences prefs;
+    prefs.load();
+    QDir dir = QDir::current();
+    const QString language = prefs.getLanguage();
+    if (!language.isEmpty() && dir.exists(language))
+        dir.cd(language);
+    openManual(QDir::toNativeSeparators(dir.absoluteFilePath(QStringLiteral("vakmar.htm"))));
+}
+
+void GUI::about()
+{
+    VakPreferences prefs;
+    prefs.load();
+    prefs.showAbout();
+}
+
+void GUI::aboutQt()
+{
+    QMessageBox::aboutQt(this, tr("Vak 3.0 Application"));
+}
+
+// --- edit and layer commands --------------------------------------------------------
+
+void GUI::onEditAdd()
+{
+    workspace->getToolbox()->addItem();
+    workspace->getMapView()->refreshScreen();
+}
+
+void GUI::onEditDelete()
+{
+    workspace->getToolbox()->deleteItem();
+    workspace->getMapView()->refreshScreen();
+}
+
+void GUI::onEditQuery()
+{
+    workspace->getToolbox()->editItem();
+    workspace->getMapView()->refreshScreen();
+}
+
+void GUI::onEditNext()
+{
+    workspace->getToolbox()->selectNext();
+    workspace->getMapView()->refreshScreen();
+}
+
+void GUI::onEditPrev()
+{
+    workspace->getToolbox()->selectPrev();
+    workspace->getMapView()->refreshScreen();
+}
+
+void GUI::onLayerAdd() { workspace->getToolbox()->addLayer(); }
+void GUI::onLayerDelete() { workspace->getToolbox()->removeLayer(); }
+void GUI::onLayerEdit() { workspace->getToolbox()->editLayer(); }
+void GUI::onLayerView() { workspace->getToolbox()->viewLayer(); }
+void GUI::onLayerNext() { workspace->getToolbox()->nextLayer(); }
+void GUI::onLayerPrev() { workspace->getToolbox()->prevLayer(); }
+void GUI::onLayerImport() { workspace->getToolbox()->importData(); }
+void GUI::onLayerExport() { workspace->getToolbox()->exportData(); }
+void GUI::onPlanWizard() { workspace->getToolbox()->planWizard(); }
+void GUI::onReverseWizard() { workspace->getToolbox()->reverseWizard(); }
+
+// --- autosave, undo and backups ------------------------------------------------------
+
+void GUI::enableUndo()
+{
+    undoItem->setEnabled(!undoStack.empty());
+}
+
+void GUI::clearUndo()
+{
+    undoStack.clear();    // each snapshot takes its file with it
+    if (undoItem)
+        undoItem->setEnabled(false);
+}
+
+void GUI::reScale()
+{
+    guarded("reScale", [this] { workspace->setScale(workspace->getMapView()->sideMap()->getScale()); });
+}
+
+void GUI::autoSave()
+{
+    guarded("autoSave", [this] {
+        int n = int(undoStack.size());
+        saveDoc();
+        // A snapshot never takes the place of a file that is there already.
+        while (pathTaken(fileName + QLatin1Char('.') + QString::number(n)))
+            ++n;
+        auto snapshot = std::make_unique<TmpFile>(fileName, n);
+        if (!workspace->save(snapshot->getFileName())) {
+            const QString reason = workspace->errorString();
+            statusBar()->showMessage(tr("Could not save the undo step %1: %2").arg(snapshot->getFileName(), reason));
+            if (!snapshotFailureTold) {
+                snapshotFailureTold = true;
+                alert(captionBase, tr("Could not save the undo step %1:\n%2\n\nThe job stays open; this change "
+                                      "cannot be undone.")
+                                       .arg(snapshot->getFileName(), reason));
+            }
+            return;
+        }
+        snapshotFailureTold = false;
+        undoStack.push_back(std::move(snapshot));
+        enableUndo();
+    });
+}
+
+void GUI::onUndo()
+{
+    if (undoStack.empty())
+        return;
+    std::unique_ptr<TmpFile> snapshot = std::move(undoStack.back());
+    undoStack.pop_back();
+
+    // The view stays as it is now.
+    MapView *view = workspace->getMapView();
+    const int scale = view->sideMap()->getScale();
+    double away = 0.0, lateral = 0.0, elevation = 0.0;
+    view->topMap()->getCenter(away, lateral);
+    view->sideMap()->getCenter(away, elevation);
+    const int grid = workspace->getGridSize();
+
+    std::unique_ptr<MainWidget> fresh(makeWorkspace(false));
+    QString reason;
+    bool ok = false;
+    try {
+        // A snapshot that has gone would read as an empty job.
+        if (!QFileInfo(snapshot->getFileName()).isFile())
+            throw "The undo step's file has gone";
+        fresh->load(snapshot->getFileName());
+        statusBar()->showMessage(tr("Ready"), 2000);
+        fresh->setScale(scale);
+        fresh->setGrid(grid);
+        fresh->panTo(away, lateral, elevation);
+        ok = true;
+    } catch (...) {
+        reason = reasonOf(std::current_exception());
+    }
+    if (ok) {
+        MainWidget *w = fresh.release();
+        connectAutoSave(w);
+        replaceWorkspace(w);
+    } else {
+        dropWorkspace(fresh.release());
+        statusBar()->showMessage(tr("Could not undo: %1").arg(reason));
+        alert(captionBase, tr("Could not undo the last change:\n%1").arg(reason));
+    }
+    snapshot.reset();
+    setCaption();
+    enableUndo();
+}
+
+void GUI::getUnusedBackupFilename(QString base, QString &name)
+{
+    name = QString(QLatin1String(""));
+    const QFileInfo info(fileName);
+    const QString file = info.fileName();
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return;
+    const QString folder = fileName.left(fileName.size() - file.size());
+    for (int k = 1; k < 1000000; ++k) {
+        const QString candidate =
+            folder + file.left(dot) + base + QString::number(k) + file.mid(dot);
+        // saveBackup appends ".vak" when the job file has another extension.
+        if (!pathTaken(candidate) && !pathTaken(withExtension(candidate, QStringLiteral("vak")))) {
+            name = candidate;
+            return;
+        }
+    }
+}
+
+void GUI::saveBackup(QString &name)
+{
+    guarded("saveBackup", [this, &name] {
+        if (name.isEmpty())
+            return;
+        name = withExtension(name, QStringLiteral("vak"));
+        // A backup never replaces a file; the caller sees an empty name.
+        if (pathTaken(name)) {
+            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, tr("the file exists")));
+            name.clear();
+            return;
+        }
+        statusBar()->showMessage(tr("Saving:") + name);
+        if (!workspace->save(name)) {
+            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, workspace->errorString()));
+            name.clear();
+            return;
+        }
+        statusBar()->showMessage(tr("Ready"), 2000);
+    });
+}

@@ -1,0 +1,228 @@
+#pragma once
+// The main window of one job: menu bar, tool bars, status bar and, as central
+// widget, the job workspace. It owns the name of the open job file and the
+// undo stack of snapshot files, saves the job on every change and every 42 s,
+// and carries the file commands (new, open, save, save as, export, page
+// setup, print, exit). Everything else is handed to the workspace, the layer
+// toolbox or a dialog.
+//
+// A workspace is never reused: opening, starting a new job and undoing each
+// build a fresh one and drop the old one only once the new one is in place.
+//
+// Saves, snapshots and backups are written whole or not at all. A save that
+// fails is shown in the status bar and, once until a save succeeds again, in a
+// message box; the open job stays open and the next save tries again.
+//
+// Every question and file choice goes through the std::function seams below;
+// they default to the real dialogs and tests put answers in their place.
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class MainWidget;
+class QAction;
+class QDialog;
+class QFrame;
+class QMenu;
+class QSpinBox;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TmpFile;
+
+class GUI : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The autosave period.
+    static constexpr int AutosaveInterval = 42000;
+    // The delay of the rescale after a load, a new job and an open.
+    static constexpr int RescaleDelay = 500;
+
+    // captionBase: the program's name, the first word of the caption.
+    explicit GUI(const QString &captionBase = QStringLiteral("Vak"));
+    ~GUI() override;
+
+    // Opens a job file in a fresh workspace. On failure tells the user
+    // "Could not load ..." and keeps the job that was open; false then.
+    bool load(const QString &fileName);
+    // The job-properties dialog for the job's name.
+    void jobProperties();
+    // Makes fileName the job's file and saves there; clearUndo drops the undo
+    // snapshots. False when the save failed (the user has been told).
+    bool setFileAndSave(const QString &fileName, bool clearUndo);
+    // A new job file from a template job: the template is read (a missing one
+    // gives an empty job), then saved under fileName with no undo steps.
+    bool newJob(const QString &fileName, const QString &templateFile);
+    // Writes the whole-job DXF drawing; ".dxf" is appended when missing.
+    bool exportDXF(QString fileName);
+
+    // --- state, for the program and for tests
+    QString getFileName() const { return fileName; }
+    QString getCaptionBase() const { return captionBase; }
+    MainWidget *getWorkspace() const { return workspace; }
+    QSpinBox *getScaleBox() const { return scaleBox; }
+    QTimer *getAutosaveTimer() const { return autosaveTimer; }
+    int undoCount() const { return int(undoStack.size()); }
+    // The snapshot files on the undo stack, oldest first.
+    QStringList snapshotNames() const;
+    // A menu or tool-bar command by its object name ("fileNew", "editUndo", ...).
+    QAction *command(const QString &name) const;
+    QToolButton *toolButton(const QString &name) const;
+
+    // --- seams
+    // A file name to write (empty: cancelled). filter lists the choices
+    // (";;" between them); selectedFilter gets the one chosen.
+    std::function<QString(const QString &startDir, const QString &filter, QString *selectedFilter)> chooseSaveFile;
+    // A file name to read (empty: cancelled).
+    std::function<QString(const QString &filter)> chooseOpenFile;
+    // A Yes/No question; true for Yes. warning picks the warning box (No the
+    // default) over the information box (Yes the default).
+    std::function<bool(const QString &caption, const QString &text, bool warning)> askYesNo;
+    // Tells the user something went wrong (a critical box).
+    std::function<void(const QString &caption, const QString &text)> alert;
+    // Runs a modal dialog; its result (QDialog::Accepted or Rejected).
+    std::function<int(QDialog *dialog)> runDialog;
+    // Opens the manual (a local HTML file) in the user's browser.
+    std::function<void(const QString &path)> openManual;
+
+public slots:
+    bool saveDoc();
+    void saveAsDoc();
+    void newDoc();
+    void openDoc();
+    void closeDoc();
+    void exportAs();
+    void pageSetup();
+    void print();
+    void OnSelectClicked();
+    void OnQueryClicked();
+    void OnDrawClicked();
+    void OnDeleteClicked();
+    void OnRulerClicked();
+    void resetToolbar();
+    void enableAll();
+    void enableNone();
+    void enableSelDel();
+    void toggleGrid(bool on);
+    void toggleGrid();
+    void showMessage(QString text);
+    void showPosition(double away, double y);
+    void onZoomFactor();
+    void reZoomFactor(int f);
+    void zoomFactor(int &f);
+    void zoomScale(int &z);
+    void onZoomIn();
+    void onZoomOut();
+    void onZoomLayer();
+    void onFitWidth();
+    void onGoTo();
+    void onEditGrid();
+    void OnEditProperties();
+    void onSelectUnits();
+    void showManual();
+    void about();
+    void aboutQt();
+
+    void onEditAdd();
+    void onEditDelete();
+    void onEditQuery();
+    void onEditNext();
+    void onEditPrev();
+    void onLayerAdd();
+    void onLayerDelete();
+    void onLayerEdit();
+    void onLayerView();
+    void onLayerNext();
+    void onLayerPrev();
+    void onLayerImport();
+    void onLayerExport();
+    void onPlanWizard();
+    void onReverseWizard();
+
+    // Autosave, undo and backups.
+    void reScale();
+    void autoSave();
+    void onUndo();
+    void saveBackup(QString &name);
+    void getUnusedBackupFilename(QString base, QString &name);
+
+signals:
+    void showGrid(bool on);
+    void writeData(QString text);
+    void readData(QString text);
+
+private:
+    void buildToolBars();
+    void buildMenus();
+    QAction *addCommand(QMenu *menu, const QString &name, const QString &text, const QString &keyText,
+                        void (GUI::*slot)());
+    // A fresh workspace, connected to this window; autoSave() only when asked.
+    MainWidget *makeWorkspace(bool connectAutoSave);
+    void connectAutoSave(MainWidget *w);
+    // Disconnects w from this window and deletes it.
+    void dropWorkspace(MainWidget *w);
+    // Puts w in place as the central widget and deletes the one before.
+    void replaceWorkspace(MainWidget *w);
+    void setCaption();
+    void setCaptionText(const QString &name);
+    void setEditButton(QToolButton *on);
+    void enableUndo();
+    void clearUndo();
+    // Asks "Save changes to ..." when there are undo steps, then drops them.
+    void askSaveAndClearUndo();
+    // Writes the workspace to name; on failure shows why in the status bar
+    // and in a box (with tellOnce, only until a save works again).
+    bool writeJob(const QString &name, bool tellOnce);
+    // Whether the user agrees to replace name (asked only when it exists).
+    bool mayReplace(const QString &name);
+    // Runs f; an exception is shown to the user instead of leaving the slot.
+    void guarded(const char *what, const std::function<void()> &f);
+    void scheduleRescale();
+    bool workspaceCanPrint() const;
+
+    QString fileName;
+    QString captionBase;
+    MainWidget *workspace = nullptr;
+    QSpinBox *scaleBox = nullptr;
+    QTimer *autosaveTimer = nullptr;
+    std::vector<std::unique_ptr<TmpFile>> undoStack;
+    QAction *undoItem = nullptr;
+    QAction *gridItem = nullptr;
+    QAction *printItem = nullptr;
+    QToolButton *saveButton = nullptr;
+    QToolButton *printButton = nullptr;
+    QToolButton *selectButton = nullptr;
+    QToolButton *moveButton = nullptr;
+    QToolButton *addButton = nullptr;
+    QToolButton *delButton = nullptr;
+    QToolButton *rulerButton = nullptr;
+    QToolButton *layerAddButton = nullptr;
+    QToolButton *layerDelButton = nullptr;
+    QToolButton *layerViewButton = nullptr;
+    QToolButton *importButton = nullptr;
+    QToolButton *exportButton = nullptr;
+    QToolButton *wizardButton = nullptr;
+    QToolButton *gridButton = nullptr;
+    QToolButton *factorButton = nullptr;
+    QToolButton *zoomInButton = nullptr;
+    QToolButton *zoomOutButton = nullptr;
+    QToolButton *fitButton = nullptr;
+    QFrame *layerFrame = nullptr;
+    QMenu *fileMenu = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *layerMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QPixmap factorIcons[3];
+    // A failed save has been told in a box; cleared by the next good save.
+    bool saveFailureTold = false;
+    // Likewise for the undo snapshots.
+    bool snapshotFailureTold = false;
+};

@@ -1,0 +1,427 @@
+#include "mainwidget.h"
+
+#include "atomicfile.h"
+#include "basemap.h"
+#include "mapview.h"
+#include "mapwidget.h"
+#include "profilemap.h"
+#include "vakmapframe.h"
+#include "vakpreferences.h"
+#include "vakstream.h"
+#include "vaktoolbox.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextStream>
+
+#include <cmath>
+
+const QString MainWidget::Magic = QStringLiteral("Vak");
+
+namespace {
+
+// The whole-job DXF frame: the layer table lists nine layers (announcing 16),
+// and every group code stands between two blanks.
+struct DxfLayer {
+    const char *name;
+    int colour;
+};
+const DxfLayer kDxfLayers[] = {{"TOPO", 9},  {"PLAN", 6},  {"BORE", 7},  {"REAM", 7},  {"ELEC", 1},
+                               {"GAS", 2},   {"SEWER", 3}, {"COMMO", 4}, {"WATER", 5}};
+
+} // namespace
+
+MainWidget::MainWidget(QWidget *parent, const QString &name)
+    : QSplitter(Qt::Horizontal, parent)
+    , jobName(tr("New Location"))
+{
+    setObjectName(name);
+    auto *box = new QWidget(this);
+    auto *boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->setSpacing(0);
+    toolbox = new VakToolbox(box, "toolbox");
+    toolbox->setMinimumSize(20, 20);
+    boxLayout->addWidget(toolbox);
+    listButton = new QPushButton(QStringLiteral("<<"), box);
+    listButton->setFlat(true);
+    listButton->setFixedWidth(20);
+    listButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    boxLayout->addWidget(listButton);
+    connect(listButton, &QPushButton::clicked, this, &MainWidget::toggleListLayer);
+    mapView = new MapView(this, "mapview");
+    addWidget(box);
+    addWidget(mapView);
+    // The box keeps its size when the splitter is resized; the map takes the rest.
+    setStretchFactor(0, 0);
+    setStretchFactor(1, 1);
+
+    connect(this, &MainWidget::showGrid, mapView, &MapView::showGrid);
+    connect(mapView, &MapView::profileMouseDown, this, &MainWidget::profileMouseDown);
+    connect(mapView, &MapView::baseMouseDown, this, &MainWidget::baseMouseDown);
+    connect(mapView, &MapView::profileMouseUp, this, &MainWidget::profileMouseUp);
+    connect(mapView, &MapView::baseMouseUp, this, &MainWidget::baseMouseUp);
+    connect(mapView, &MapView::profileMouseMoved, this, &MainWidget::profileMouseMoved);
+    connect(mapView, &MapView::baseMouseMoved, this, &MainWidget::baseMouseMoved);
+    connect(mapView, &MapView::onDrawBase, this, &MainWidget::onDrawBase);
+    connect(mapView, &MapView::onDrawProfile, this, &MainWidget::onDrawProfile);
+    connect(mapView, &MapView::onPrintBase, this, &MainWidget::onPrintBase);
+    connect(mapView, &MapView::onPrintProfile, this, &MainWidget::onPrintProfile);
+    connect(toolbox, &VakToolbox::panN, mapView, &MapView::panN);
+    connect(toolbox, &VakToolbox::panNE, mapView, &MapView::panNE);
+    connect(toolbox, &VakToolbox::panNW, mapView, &MapView::panNW);
+    connect(toolbox, &VakToolbox::panS, mapView, &MapView::panS);
+    connect(toolbox, &VakToolbox::panSW, mapView, &MapView::panSW);
+    connect(toolbox, &VakToolbox::panSE, mapView, &MapView::panSE);
+    connect(toolbox, &VakToolbox::panE, mapView, &MapView::panE);
+    connect(toolbox, &VakToolbox::panW, mapView, &MapView::panW);
+    connect(toolbox, &VakToolbox::setScale, mapView, qOverload<int>(&MapView::setScale));
+    connect(toolbox, &VakToolbox::setMouseCursor, mapView, &MapView::setMouseCursor);
+    connect(toolbox, &VakToolbox::updateMap, mapView, &MapView::refreshScreen);
+    connect(toolbox, &VakToolbox::panTo, this, &MainWidget::panTo);
+    connect(toolbox, &VakToolbox::resetToolbar, this, &MainWidget::setSelect);
+    connect(toolbox, &VakToolbox::autoSave, this, &MainWidget::autoSave);
+    connect(toolbox, &VakToolbox::saveBackup, this, &MainWidget::saveBackup);
+    connect(toolbox, &VakToolbox::getUnusedBackupFilename, this, &MainWidget::getUnusedBackupFilename);
+    connect(toolbox, &VakToolbox::getJobname, this, &MainWidget::getJobname);
+    connect(mapView, &MapView::getMaxExtents, toolbox, &VakToolbox::getMaxExtents);
+}
+
+MainWidget::~MainWidget() = default;
+
+// --- job file ------------------------------------------------------------
+
+void MainWidget::load(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.exists())
+        return;    // a new job: its first save creates the file
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+        throw "The file could not be opened";
+    QDataStream s(&file);
+    VakStream::prepare(s);
+
+    int scale = mapView->sideMap()->getScale();
+    double away = 0.0, lateral = 0.0, elevation = 0.0;
+    int grid = gridSize;
+    QString name = jobName;
+
+    QString magic;
+    s >> magic;
+    if (s.status() != QDataStream::Ok || magic != Magic)
+        throw "Unknown version";
+    qint32 version = 0;
+    s >> version;
+    if (s.status() != QDataStream::Ok || version < OldestVersion || version > Version)
+        throw "Unknown version";
+    if (version >= 2050) {
+        qint32 sc = 0;
+        s >> sc >> away >> lateral >> elevation;
+        scale = sc;
+    }
+    if (version >= 2049) {
+        qint32 g = 0;
+        s >> g;
+        grid = g;
+    }
+    s >> name;
+    if (s.status() != QDataStream::Ok)
+        throw "The job file is cut short";
+    if (!std::isfinite(away) || !std::isfinite(lateral) || !std::isfinite(elevation))
+        throw "The job file holds a view centre that is not a number";
+    if (!toolbox->load(s))
+        throw "The layers of the job file could not be read";
+
+    gridSize = grid;
+    jobName = name;
+    mapView->setGrid(gridSize);
+    mapView->setScale(scale);
+    mapView->topMap()->panTo(away, lateral);
+    mapView->sideMap()->panTo(away, elevation);
+}
+
+QByteArray MainWidget::jobBytes() const
+{
+    int scale = mapView->sideMap()->getScale();
+    double x = 0.0, lateral = 0.0, away = 0.0, elevation = 0.0;
+    mapView->topMap()->getCenter(x, lateral);
+    mapView->sideMap()->getCenter(away, elevation);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream s(&buffer);
+    VakStream::prepare(s);
+    s << Magic << qint32(Version) << qint32(scale) << away << lateral << elevation << qint32(gridSize)
+      << jobName;
+    toolbox->save(s);
+    return bytes;
+}
+
+bool MainWidget::save(const QString &fileName)
+{
+    lastError.clear();
+    return AtomicFile::write(fileName, jobBytes(), &lastError);
+}
+
+QByteArray MainWidget::dxfBytes() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QTextStream s(&buffer);
+    s.setEncoding(QStringConverter::Latin1);
+    s.setRealNumberNotation(QTextStream::FixedNotation);
+    s.setIntegerBase(10);
+    s.setRealNumberPrecision(6);
+    s << "999\nVAKMAR\n 0 \nSECTION\n 2 \nTABLES\n 0 \nTABLE\n 2 \nLAYER\n 70 \n16\n";
+    for (const DxfLayer &layer : kDxfLayers)
+        s << " 0 \nLAYER\n 2 \n" << layer.name << "\n 70 \n0\n 62 \n" << layer.colour
+          << "\n 6 \nCONTINUOUS\n";
+    s << " 0 \nENDTAB\n 0 \nENDSEC\n 0 \nSECTION\n 2 \nENTITIES\n";
+    toolbox->saveDXF(s);
+    s << " 0 \nENDSEC\n 0 \nEOF\n";
+    s.flush();
+    return bytes;
+}
+
+bool MainWidget::saveDXF(const QString &fileName)
+{
+    lastError.clear();
+    return AtomicFile::write(fileName, dxfBytes(), &lastError);
+}
+
+bool MainWidget::saveImg(const QString &fileName, int zoom)
+{
+    lastError.clear();
+    if (!mapView->saveImg(fileName, zoom)) {
+        lastError = tr("The picture could not be made or written.");
+        return false;
+    }
+    return true;
+}
+
+// --- mouse tools ---------------------------------------------------------
+
+void MainWidget::setOpCode(int code)
+{
+    if (code == Draw || code == Ruler) {
+        opCode = code;
+        toolbox->useDrawCursor();
+    } else {
+        opCode = (code == Move || code == Erase || code == Select) ? code : Select;
+        toolbox->useSelectCursor();
+    }
+}
+
+void MainWidget::pressAt(double away, double lateral, double elevation, bool side)
+{
+    pressAway = away;
+    pressLateral = lateral;
+    pressElevation = elevation;
+    const auto hit = [&] {
+        return side ? toolbox->selectProfile(away, elevation) : toolbox->selectBase(away, lateral);
+    };
+    switch (opCode) {
+    case Move:
+        if (hit())
+            toolbox->useMoveCursor();
+        break;
+    case Erase:
+        if (hit())
+            toolbox->useEraseCursor();
+        break;
+    case Select:
+        if (hit())
+            toolbox->editItem();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWidget::releaseAt(double away, double lateral, double elevation, bool side)
+{
+    switch (opCode) {
+    case Move:
+        if (side)
+            toolbox->editProfile(away, elevation);
+        else
+            toolbox->editBase(away, lateral);
+        break;
+    case Draw:
+        toolbox->addItemAt(away, lateral, elevation);
+        break;
+    case Erase:
+        toolbox->deleteItem();
+        break;
+    case Ruler:
+        measure(away, lateral, elevation);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWidget::measure(double away, double lateral, double elevation)
+{
+    const double da = away - pressAway, dl = lateral - pressLateral, de = elevation - pressElevation;
+    rulerDistance = std::sqrt(da * da + dl * dl + de * de);
+    VakPreferences prefs;
+    prefs.load();
+    const double mm = std::trunc(rulerDistance * 1000.0);
+    const QString text = prefs.formatLength(std::abs(mm) < 2147483647.0 ? int(mm) : 0);
+    if (inform)
+        inform(QStringLiteral("Distance"), text);
+    else
+        QMessageBox::information(this, QStringLiteral("Distance"), text, QMessageBox::Ok);
+}
+
+void MainWidget::profileMouseDown(double away, double elevation) { pressAt(away, 0.0, elevation, true); }
+void MainWidget::baseMouseDown(double away, double lateral) { pressAt(away, lateral, 0.0, false); }
+void MainWidget::profileMouseUp(double away, double elevation) { releaseAt(away, 0.0, elevation, true); }
+void MainWidget::baseMouseUp(double away, double lateral) { releaseAt(away, lateral, 0.0, false); }
+
+void MainWidget::profileMouseMoved(double away, double elevation)
+{
+    if (opCode == Move)
+        toolbox->moveProfile(away, elevation);
+}
+
+void MainWidget::baseMouseMoved(double away, double lateral)
+{
+    if (opCode == Move)
+        toolbox->moveBase(away, lateral);
+}
+
+// --- drawing -------------------------------------------------------------
+
+void MainWidget::onDrawBase(QPainter *p, MapWidget *map) { toolbox->drawBase(p, map); }
+void MainWidget::onDrawProfile(QPainter *p, MapWidget *map) { toolbox->drawProfile(p, map); }
+void MainWidget::onPrintBase(QPainter *p, MapWidget *map) { toolbox->printBase(p, map); }
+void MainWidget::onPrintProfile(QPainter *p, MapWidget *map) { toolbox->printProfile(p, map); }
+
+// --- job name, view ------------------------------------------------------
+
+void MainWidget::setJobName(QString name)
+{
+    emit autoSave();
+    jobName = name;
+}
+
+void MainWidget::getJobname(QString &name)
+{
+    name = jobName;
+}
+
+void MainWidget::panTo(double away, double lateral, double elevation)
+{
+    emit autoSave();
+    mapView->topMap()->panTo(away, lateral);
+    mapView->sideMap()->panTo(away, elevation);
+}
+
+void MainWidget::toggleListLayer()
+{
+    if (toolbox->isHidden()) {
+        toolbox->show();
+        listButton->setText(tr("<<"));
+    } else {
+        toolbox->hide();
+        listButton->setText(tr(">>"));
+    }
+}
+
+void MainWidget::connectScaleBox(QSpinBox *box)
+{
+    connect(mapView, &MapView::showScale, box, &QSpinBox::setValue);
+}
+
+void MainWidget::setGrid(int mm)
+{
+    emit autoSave();
+    gridSize = mm;
+    mapView->setGrid(mm);
+}
+
+void MainWidget::setScale(int n)
+{
+    emit autoSave();
+    mapView->setScale(n);
+}
+
+void MainWidget::zoomIn()
+{
+    emit autoSave();
+    int z = 0, f = 0;
+    emit zoomScale(z);
+    emit zoomFactor(f);
+    const double n = mapView->sideMap()->getScaleValue();
+    // n x w / ((w f + w z) / z) comes to n z / (z + f), whatever the width w.
+    double scale = (z + f) != 0 ? n * z / double(z + f) : 1.0;
+    if (!(scale >= 1.0))
+        scale = 1.0;
+    mapView->setScale(scale);
+}
+
+void MainWidget::zoomOut()
+{
+    emit autoSave();
+    int z = 0, f = 0;
+    emit zoomScale(z);
+    emit zoomFactor(f);
+    if (z - f <= 0) {
+        if (z > 10) {
+            f = 10;
+            emit reZoomFactor(10);
+        } else if (z > 1) {
+            f = 1;
+            emit reZoomFactor(1);
+        }
+    }
+    if (z - f <= 0) {
+        if (beep)
+            beep();
+        else
+            QApplication::beep();
+        return;
+    }
+    const double n = mapView->sideMap()->getScaleValue();
+    mapView->setScale(n * z / double(z - f));
+}
+
+void MainWidget::zoomLayer()
+{
+    zoomToExtent(false);
+}
+
+void MainWidget::fitWidth()
+{
+    zoomToExtent(true);
+}
+
+void MainWidget::zoomToExtent(bool wholeJob)
+{
+    emit autoSave();
+    double e[6] = {0, 0, 0, 0, 0, 0};
+    if (wholeJob)
+        toolbox->getMaxExtents(e[0], e[1], e[2], e[3], e[4], e[5]);
+    else
+        toolbox->getExtent(e[0], e[1], e[2], e[3], e[4], e[5]);
+    mapView->zoomToExtent(e[0], e[1], e[2], e[3], e[4], e[5]);
+}
+
+void MainWidget::selectUnits()
+{
+    VakPreferences prefs;
+    prefs.showUnits();
+    mapView->reloadPreferences();
+    mapView->refreshScreen();
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The job workspace: the central widget of the main window for one job. A
+// horizontal splitter with the layer toolbox (and the button that hides it) on
+// the left and the map view on the right. It keeps the job name, the grid
+// spacing and the mouse tool, turns presses, drags and releases in either view
+// into edits of the current layer, zooms and pans the views, and reads and
+// writes the job file and the whole-job DXF drawing.
+//
+// Everything here that changes the job or the view emits autoSave() first, so
+// the main window's undo snapshot holds the state before the change.
+
+#include <QSplitter>
+#include <QString>
+
+#include <functional>
+
+class MapView;
+class MapWidget;
+class QCursor;
+class QPainter;
+class QPushButton;
+class QSpinBox;
+class VakToolbox;
+
+class MainWidget : public QSplitter
+{
+    Q_OBJECT
+
+public:
+    // The mouse tools of setOpCode.
+    enum OpCode { Move = 0, Draw = 1, Erase = 2, Select = 3, Ruler = 4 };
+
+    // The job file's first word and the versions it is written in and read from.
+    static const QString Magic;
+    static constexpr int Version = 2050;
+    static constexpr int OldestVersion = 2048;
+
+    explicit MainWidget(QWidget *parent = nullptr, const QString &name = QString());
+    ~MainWidget() override;
+
+    MapView *getMapView() const { return mapView; }
+    VakToolbox *getToolbox() const { return toolbox; }
+    QPushButton *getListButton() const { return listButton; }
+    QString getJobName() const { return jobName; }
+    int getGridSize() const { return gridSize; }
+    int getOpCode() const { return opCode; }
+    double getRulerDistance() const { return rulerDistance; }
+
+    void connectScaleBox(QSpinBox *box);
+    void setGrid(int mm);
+    void setScale(int n);
+    void zoomIn();
+    void zoomOut();
+    void zoomLayer();
+    void fitWidth();
+    void selectUnits();
+
+    // Why the last save, export or picture failed.
+    QString errorString() const { return lastError; }
+
+    // The bytes of the job file and of the DXF drawing, as they are written.
+    QByteArray jobBytes() const;
+    QByteArray dxfBytes() const;
+
+    // Shows the ruler's distance; replaceable so that tests need no message box.
+    std::function<void(const QString &caption, const QString &text)> inform;
+    // Sounds the beep of a zoom out that cannot go further.
+    std::function<void()> beep;
+
+public slots:
+    // Reads a job file into this (fresh) workspace. A path that does not exist
+    // leaves an empty job. Anything else that cannot be read whole (a file that
+    // cannot be opened, a foreign file, a version it does not read, a layer
+    // list that is refused or cut short) throws the reason as a plain C string
+    // and applies nothing: the caller drops this workspace and keeps its old one.
+    void load(const QString &fileName);
+    // Writes the job file whole or not at all; false when it could not be
+    // written (errorString() says why), the old file then untouched.
+    bool save(const QString &fileName);
+    // The whole-job DXF drawing, written whole or not at all.
+    bool saveDXF(const QString &fileName);
+    // A picture of the shown view, JPEG or PNG by the name; false when the
+    // picture could not be made (too large) or written.
+    bool saveImg(const QString &fileName, int zoom);
+    void setOpCode(int code);
+    void profileMouseDown(double away, double elevation);
+    void baseMouseDown(double away, double lateral);
+    void profileMouseUp(double away, double elevation);
+    void baseMouseUp(double away, double lateral);
+    void profileMouseMoved(double away, double elevation);
+    void baseMouseMoved(double away, double lateral);
+    void onDrawBase(QPainter *p, MapWidget *map);
+    void onDrawProfile(QPainter *p, MapWidget *map);
+    void onPrintBase(QPainter *p, MapWidget *map);
+    void onPrintProfile(QPainter *p, MapWidget *map);
+    void setJobName(QString name);
+    void getJobname(QString &name);
+    void panTo(double away, double lateral, double elevation);
+    void toggleListLayer();
+
+signals:
+    void autoSave();
+    void setSelect();
+    void showGrid(bool on);
+    void saveBackup(QString &fileName);
+    void getUnusedBackupFilename(QString tag, QString &fileName);
+    void zoomFactor(int &factor);
+    void zoomScale(int &percent);
+    void reZoomFactor(int factor);
+    // Declared for the main window; the workspace itself does not send them.
+    void showStatus(QString text);
+    void enableAll();
+    void enableNone();
+    void enableBore();
+    void useMeters();
+    void useFeet();
+    void useFeetInches();
+
+private:
+    void pressAt(double away, double lateral, double elevation, bool side);
+    void releaseAt(double away, double lateral, double elevation, bool side);
+    void measure(double away, double lateral, double elevation);
+    // The current layer's extent, or the whole job's, fitted into both views.
+    void zoomToExtent(bool wholeJob);
+
+    int opCode = Select;
+    MapView *mapView = nullptr;
+    VakToolbox *toolbox = nullptr;
+    QPushButton *listButton = nullptr;
+    QString jobName;
+    int gridSize = 3048;
+    double pressAway = 0.0;
+    double pressLateral = 0.0;
+    double pressElevation = 0.0;
+    double rulerDistance = 0.0;
+    QString lastError;
+};

@@ -1,9 +1,9 @@
 #include "boredoc.h"
 
-#include "convertedjob.h"
 #include "dataorv.h"
 #include "datatev.h"
 #include "drillstringprojection.h"
+#include "pipeimport.h"
 #include "pipepainter.h"
 #include "vakdownload.h"
 #include "vakimportprops.h"
@@ -604,6 +604,7 @@ void BoreDoc::importData()
 
 bool BoreDoc::importDisplayFile(const QString &fileName)
 {
+<<<<<<< HEAD
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         inform(tr("Could not open %1").arg(fileName));
@@ -648,40 +649,31 @@ bool BoreDoc::importDisplayFile(const QString &fileName)
         setCurrentIndex(indexInDisplay(last));
         emitRefresh(*last);
     }
+=======
+    int added = 0;
+    const bool ok = PipeImport::displayFile(
+        fileName, [this](DataOrv *r) { storeRecord(r); }, [this](const QString &t) { inform(t); }, added);
+>>>>>>> main
     if (added > 0)
         emit dataChanged();
-    return added > 0 || records.empty();
+    return ok;
 }
 
 bool BoreDoc::importConvertedFile(const QString &fileName)
 {
-    ConvertedJob job(fileName, converterLibrary);
-    if (job.result() == -1) {
-        inform(tr("Could not load converter module!"));
-        return false;
-    }
-    if (job.result() != 0) {
-        inform(tr("Could not complete conversion!"));
-        return false;
-    }
-    QFile file(job.filePath(QStringLiteral("kx_bore.txt")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&file);
-    in.readLine();
-    in.readLine();
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty())
-            break;
-        auto pipe = newPipe();
-        pipe->setLengthMm(pipeLength);
-        pipe->setWalkover(false);
-        pipe->readKxLine(line);
-        (pipe->isDeleted() ? deleted : pipes).push_back(std::move(pipe));
-    }
-    updateDrillString();
-    return true;
+    const bool ok = PipeImport::convertedFile(
+        fileName, converterLibrary,
+        [this](const QString &line) {
+            auto pipe = newPipe();
+            pipe->setLengthMm(pipeLength);
+            pipe->setWalkover(false);
+            pipe->readKxLine(line);
+            (pipe->isDeleted() ? deleted : pipes).push_back(std::move(pipe));
+        },
+        [this](const QString &t) { inform(t); });
+    if (ok)
+        updateDrillString();
+    return ok;
 }
 
 // --- The drill string

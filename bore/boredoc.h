@@ -4,6 +4,7 @@
 // predicted pipes that carry the drill string on along the plan to the exit.
 
 #include "borelink.h"
+#include "pipeimport.h"
 #include "pipeoutput.h"
 #include "tlessdata.h"
 #include "vakdoc.h"
@@ -33,7 +34,7 @@ public:
     // The record version this document writes and the newest it reads.
     static constexpr double RecordVersion = 3.0;
     // The format number at the head of a display job file.
-    static constexpr qint32 DisplayFileFormat = 417;
+    static constexpr qint32 DisplayFileFormat = PipeImport::DisplayFileFormat;
 
     explicit BoreDoc(QObject *parent = nullptr);
     ~BoreDoc() override;

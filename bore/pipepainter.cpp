@@ -1,20 +1,16 @@
 #include "pipepainter.h"
 
-#include "mapdraw.h"
 #include "mapwidget.h"
 #include "vakmarks.h"
 
 #include <QPainter>
-#include <QPainterPath>
-
-#include <algorithm>
 #include <climits>
+#include <cmath>
 
 const QImage &PipePainter::pennant(Style style)
 {
     auto make = [](bool right) {
-        // Opaque: copied straight onto the view, no blending.
-        QImage img(15, 15, QImage::Format_RGB32);
+        QImage img(15, 15, QImage::Format_ARGB32);
         img.fill(Qt::white);
         QPainter g(&img);
         g.setPen(Qt::black);
@@ -33,64 +29,6 @@ const QImage &PipePainter::pennant(Style style)
     return style == Bore ? right : left;
 }
 
-namespace {
-
-// How one pipe is drawn: outline pen and fill.
-struct PipeLook {
-    QPen pen;
-    QBrush brush;
-    bool operator==(const PipeLook &o) const { return pen == o.pen && brush == o.brush; }
-};
-
-PipeLook lookOf(const TLessData &pipe, const PipePainter::Options &options)
-{
-    static const PipeLook plain = [] {
-        QPen pen(Qt::black, 1);
-        pen.setCosmetic(true);
-        return PipeLook{pen, QBrush(QColor(128, 128, 128))};
-    }();
-    static const PipeLook bent = [] {
-        QPen pen(Qt::red, 1);
-        pen.setCosmetic(true);
-        return PipeLook{pen, QBrush(Qt::red)};
-    }();
-    static const PipeLook bentPredicted = PipeLook{bent.pen, QBrush(Qt::NoBrush)};
-    static const PipeLook predicted = [] {
-        QPen pen(Qt::black, 1, Qt::DotLine);
-        pen.setCosmetic(true);
-        return PipeLook{pen, QBrush(Qt::NoBrush)};
-    }();
-    static const PipeLook reamed = PipeLook{plain.pen, QBrush(Qt::black, Qt::DiagCrossPattern)};
-
-    const int bend = pipe.getBendMm();
-    const bool tight = bend > 0 && bend < options.minBend;
-    if (options.style == PipePainter::Bore) {
-        if (tight)
-            return pipe.isProjected() ? bentPredicted : bent;
-        return pipe.isProjected() ? predicted : plain;
-    }
-    return tight ? bent : reamed;
-}
-
-// The pixels of a selection square (8 x 8, two-pixel pen) around a point,
-// relative to the corner 8 pixels up and left of it.
-const std::vector<QPoint> &squarePixels()
-{
-    static const std::vector<QPoint> pixels = [] {
-        QImage square(16, 16, QImage::Format_ARGB32_Premultiplied);
-        square.fill(Qt::transparent);
-        QPainter s(&square);
-        s.setPen(QPen(Qt::black, 2));
-        s.setBrush(Qt::NoBrush);
-        s.drawRect(4, 4, 8, 8);
-        s.end();
-        return MapDraw::solidPixels(square);
-    }();
-    return pixels;
-}
-
-} // namespace
-
 void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, const Pipes &marked,
                             const Options &options)
 {
@@ -103,7 +41,7 @@ void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, c
     auto corner = [map](double away, double other) {
         int x = 0, y = 0;
         map->modelToMap(away, other, x, y);
-        return QPointF(x, y);
+        return QPoint(x, y);
     };
     auto otherOf = [side](const TLessData &pipe) {
         double v;
@@ -113,60 +51,91 @@ void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, c
             pipe.VakData::getLateral(v);
         return v;
     };
-    // Pipes outside the device are left out; the pipes that follow one
-    // another with the same look go down as one path, their fills first and
-    // then their outlines.
-    const QTransform toDevice = p->deviceTransform();
-    const QRectF area = MapDraw::deviceArea(p, 2);
-    QPainterPath run;
-    run.setFillRule(Qt::WindingFill);
-    PipeLook runLook;
-    const auto flush = [&] {
-        if (run.isEmpty())
-            return;
-        p->setPen(runLook.pen);
-        p->setBrush(runLook.brush);
-        p->drawPath(run);
-        run.clear();
-        run.setFillRule(Qt::WindingFill);
+    // The band's colours by the later pipe of each pair.
+    enum Look { Plain, Predicted, TightRecorded, TightPredicted };
+    auto lookOf = [&options](const TLessData &pipe) {
+        const int bend = pipe.getBendMm();
+        if (bend > 0 && bend < options.minBend)
+            return pipe.isProjected() && options.style == Bore ? TightPredicted : TightRecorded;
+        if (options.style == Bore && pipe.isProjected())
+            return Predicted;
+        return Plain;
     };
-    for (size_t i = 1; i < display.size(); ++i) {
-        const TLessData &from = *display[i - 1];
-        const TLessData &pipe = *display[i];
+    auto use = [&](Look look) {
+        QPen pen(Qt::black, 1);
+        QBrush brush;
+        if (look == TightRecorded || look == TightPredicted) {
+            pen = QPen(Qt::red, 1);
+            brush = look == TightPredicted ? QBrush(Qt::NoBrush) : QBrush(Qt::red);
+        } else if (options.style == Backream) {
+            brush = QBrush(Qt::black, Qt::DiagCrossPattern);
+        } else if (look == Predicted) {
+            pen = QPen(Qt::black, 1, Qt::DotLine);
+            brush = QBrush(Qt::NoBrush);
+        } else {
+            brush = QBrush(QColor(128, 128, 128));
+        }
+        pen.setCosmetic(true);
+        p->setPen(pen);
+        p->setBrush(brush);
+    };
+    // Consecutive pipes of one look that together span less than a couple of
+    // device pixels are drawn as one band from the first one's start to the
+    // last one's end: the same picture within a pixel, with far fewer shapes
+    // when a long string is seen whole.
+    const QTransform toDevice = p->worldMatrixEnabled() ? p->worldTransform() : QTransform();
+    auto deviceOf = [&](const TLessData &pipe) {
+        double a;
+        pipe.VakData::getAway(a);
+        int x = 0, y = 0;
+        map->modelToMap(a, otherOf(pipe), x, y);
+        return toDevice.map(QPointF(x, y));
+    };
+    constexpr double span = 2.0;
+    auto band = [&](const TLessData &from, const TLessData &to) {
         double a1, a2;
         from.VakData::getAway(a1);
-        pipe.VakData::getAway(a2);
-        const double o1 = otherOf(from), o2 = otherOf(pipe);
-        QPolygonF band({corner(a1, o1 + h), corner(a2, o2 + h), corner(a2, o2 - h), corner(a1, o1 - h)});
-        if (!toDevice.map(band).boundingRect().intersects(area))
-            continue;
-        // One turning sense for every band, so that overlapping bands of a
-        // run add up instead of cancelling.
-        double twice = 0;
-        for (int k = 0; k < 4; ++k) {
-            const QPointF &u = band[k], &v = band[(k + 1) % 4];
-            twice += u.x() * v.y() - v.x() * u.y();
+        to.VakData::getAway(a2);
+        const double o1 = otherOf(from), o2 = otherOf(to);
+        p->drawPolygon(QPolygon({corner(a1, o1 + h), corner(a2, o2 + h), corner(a2, o2 - h), corner(a1, o1 - h)}));
+    };
+    size_t runStart = 0;   // the pipe whose end starts the open run
+    size_t runEnd = 0;     // the pipe whose end closes it; equal: no run open
+    Look runLook = Plain;
+    QPointF startPx;
+    bool styled = false;
+    Look styledLook = Plain;
+    auto drawRun = [&] {
+        if (runEnd == runStart)
+            return;
+        if (!styled || styledLook != runLook) {
+            use(runLook);
+            styled = true;
+            styledLook = runLook;
         }
-        if (twice < 0)
-            std::reverse(band.begin(), band.end());
-        const PipeLook look = lookOf(pipe, options);
-        if (!run.isEmpty() && !(look == runLook))
-            flush();
+        band(*display[runStart], *display[runEnd]);
+    };
+    for (size_t i = 1; i < display.size(); ++i) {
+        const Look look = lookOf(*display[i]);
+        const QPointF endPx = deviceOf(*display[i]);
+        if (runEnd != runStart && look == runLook && std::abs(endPx.x() - startPx.x()) < span
+            && std::abs(endPx.y() - startPx.y()) < span) {
+            runEnd = i;
+            continue;
+        }
+        drawRun();
+        runStart = i - 1;
+        runEnd = i;
         runLook = look;
-        run.addPolygon(band);
-        run.closeSubpath();
+        startPx = deviceOf(*display[i - 1]);
     }
-    flush();
+    drawRun();
     if (side && options.pennants) {
         // A pennant above every marked pipe, on the ground, in fixed pixels.
-        // Pennants outside the window, or on the very place of the one
-        // before, change nothing.
         const QImage &picture = pennant(options.style);
         const int dx = options.style == Bore ? 0 : -14;
         map->useScreenXForm(p);
-        const QRect window = p->window();
-        QPoint last;
-        bool any = false;
+        QPoint last(INT_MIN, INT_MIN);
         for (const TLessData *pipe : marked) {
             double a, e;
             pipe->VakData::getAway(a);
@@ -176,12 +145,11 @@ void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, c
             map->mapToScreen(mx, my, x, y);
             if (!VakMarks::touchesWindow(p, QPoint(x, y), 16))
                 continue;    // far off: its pixel may lie at the end of the int range
-            const QPoint at(x + dx, y - 14);
-            if ((any && at == last) || !window.intersects(QRect(at, picture.size())))
+            // The same picture at the same pixel again changes nothing.
+            if (QPoint(x, y) == last)
                 continue;
-            last = at;
-            any = true;
-            p->drawImage(at, picture);
+            last = QPoint(x, y);
+            p->drawImage(x + dx, y - 14, picture);
         }
         map->useMapXForm(p);
     }
@@ -197,16 +165,8 @@ void PipePainter::drawMarks(QPainter *p, MapWidget *map, const Pipes &display, c
     const QBrush previousBrush = p->brush();
     map->useScreenXForm(p);
     p->setPen(QPen(Qt::black, 2));
-    p->setBrush(Qt::NoBrush);
-    // On plain pixels every open square is the same set of black pixels: they
-    // all go down in one call. The selected square is filled black, so the
-    // order of drawing does not matter.
-    const bool stamp = p->deviceTransform().isIdentity() && !squarePixels().empty();
-    const QRect window = p->window().adjusted(-8, -8, 8, 8);
-    std::vector<QPoint> corners;
     QPoint last(INT_MIN, INT_MIN);
-    QPoint selectedAt;
-    bool selectedShown = false;
+    bool lastFilled = false;
     for (const TLessData *pipe : display) {
         double a, o;
         pipe->VakData::getAway(a);
@@ -219,26 +179,13 @@ void PipePainter::drawMarks(QPainter *p, MapWidget *map, const Pipes &display, c
         map->mapToScreen(mx, my, x, y);
         if (!VakMarks::touchesWindow(p, QPoint(x, y), 8))
             continue;    // far off: its pixel may lie at the end of the int range
-        if (pipe == selected) {
-            selectedAt = QPoint(x, y);
-            selectedShown = true;
+        // An open square over the one just drawn at the same pixel changes nothing.
+        if (pipe != selected && QPoint(x, y) == last && !lastFilled)
             continue;
-        }
-        if (!window.contains(x, y))
-            continue;
-        if (!stamp) {
-            p->drawRect(x - 4, y - 4, 8, 8);
-            continue;
-        }
-        if (QPoint(x, y) != last)
-            corners.emplace_back(x - 8, y - 8);
         last = QPoint(x, y);
-    }
-    if (stamp)
-        MapDraw::stampPixels(p, squarePixels(), corners, Qt::black, p->window());
-    if (selectedShown) {
-        p->setBrush(Qt::black);
-        p->drawRect(selectedAt.x() - 4, selectedAt.y() - 4, 8, 8);
+        lastFilled = pipe == selected;
+        p->setBrush(lastFilled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+        p->drawRect(x - 4, y - 4, 8, 8);
     }
     map->useMapXForm(p);
     p->setPen(previousPen);

@@ -231,12 +231,9 @@ void TLessData::bendFrom(const TLessData &previous)
         bend = -1.0;    // a turn too small to measure is straight
 }
 
-void TLessData::positionFrom(const TLessData &previous)
+void TLessData::chordFrom(const TLessData &previous, double &dx, double &dl, double &dz)
 {
     const double L = length;
-    double dx;
-    double dl;
-    double dz;
     if (getPitchGrade() == previous.getPitchGrade() && getYawGrade() == previous.getYawGrade()) {
         bend = -1.0;
         dx = L * std::cos(pitch) * std::cos(yaw);
@@ -263,6 +260,12 @@ void TLessData::positionFrom(const TLessData &previous)
         dl = a * std::sin(y0) + h * std::cos(y0);
         dz = f * std::sin(p0) + v * std::cos(p0);
     }
+}
+
+void TLessData::positionFrom(const TLessData &previous)
+{
+    double dx, dl, dz;
+    chordFrom(previous, dx, dl, dz);
     away = previous.away + dx;
     lateral = previous.lateral + dl;
     if (walkover && !projected && depth > WalkoverDepth)

@@ -164,6 +164,11 @@ public:
     // The ground elevation under `away` as the owner answers it (0 unanswered).
     double groundAt(double awayAt);
 
+protected:
+    // The displacement from the end of `previous` to this pipe's end (away,
+    // lateral, elevation), straight or along a circular arc; sets the bend.
+    void chordFrom(const TLessData &previous, double &dx, double &dl, double &dz);
+
 private:
     friend class DisplayRecordCodec;
     bool runEditor(int awayMm, int lateralMm, int depthMm, bool manualLocate);

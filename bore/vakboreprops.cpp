@@ -52,6 +52,11 @@ VakBoreProps::VakBoreProps(QWidget *parent, const char *name, bool modal, Qt::Wi
 
     HDDrill::fillList(drillUnit);
     drillUnit->clearSelection();
+
+    // A pipe length, bend radius or diameter of zero or less makes no drill
+    // string: the entries take positive lengths only.
+    for (SpinLength *spin : {spinLength, spinBend, spinDiameter})
+        spin->setMinimum(1);
 }
 
 VakBoreProps::~VakBoreProps() = default;

@@ -1,7 +1,10 @@
 #include "mapwidget.h"
 #include "vakpreferences.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDate>
+#include <QTextDocument>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPainter>
@@ -487,17 +490,207 @@ void MapWidget::paperSize(QPrinter *printer, int &width, int &height) const
 
 // --- page composers ------------------------------------------------------
 
-void MapWidget::printMap(QPrinter *, const QString &, bool)
+int MapWidget::sheetCount(double zoom)
 {
-    qWarning("MapWidget::printMap(): Not implemented yet!");
+    if (!(zoom > 1.0))
+        return 1;
+    zoom = std::min(zoom, MaxZoomPercent / 100.0);
+    const int whole = int(zoom);
+    return int(zoom * 100) != whole * 100 ? whole + 1 : whole;
 }
 
-void MapWidget::printScreen(QPrinter *, const QString &, bool)
+bool MapWidget::printMap(QPrinter *printer, const QString &title, bool side, QPainter *active, bool continued)
 {
-    qWarning("MapWidget::printScreen(): Not implemented yet!");
+    return compose(Compose::Map, printer, title, side, active, continued, nullptr);
 }
 
-void MapWidget::previewMap(QPrinter *, const QString &, bool, QList<QPixmap *> &)
+bool MapWidget::printScreen(QPrinter *printer, const QString &title, bool side, QPainter *active, bool continued)
 {
-    qWarning("MapWidget::previewMap(): Not implemented yet!");
+    return compose(Compose::Screen, printer, title, side, active, continued, nullptr);
+}
+
+void MapWidget::previewMap(QPrinter *printer, const QString &title, bool side, QList<QPixmap *> &pages)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    compose(Compose::Preview, printer, title, side, nullptr, false, &pages);
+    QApplication::restoreOverrideCursor();
+}
+
+bool MapWidget::compose(Compose mode, QPrinter *printer, const QString &title, bool side, QPainter *active,
+                        bool continued, QList<QPixmap *> *pages)
+{
+    if (!printer)
+        return false;
+    update();
+
+    // The zoom comes as text from whoever set up the printer: anything that is
+    // not a number, or is out of range, is bounded before it sizes anything.
+    double z = 1.0;
+    if (mode != Compose::Screen) {
+        const QString creator = printer->creator().trimmed();
+        double value = mode == Compose::Map ? double(creator.toInt()) : creator.toDouble();
+        if (!std::isfinite(value))
+            value = 0;
+        value = std::min(value, double(MaxZoomPercent));
+        if (value > 100)
+            z = value * 0.01;
+    }
+
+    int pw = 0, ph = 0;
+    if (mode == Compose::Preview) {
+        paperSize(printer, pw, ph);
+    } else {
+        pw = printer->width();
+        ph = printer->height();
+    }
+    if (pw <= 0 || ph <= 0 || pw > 32767 || ph > 32767)
+        return false;
+
+    QString header = QStringLiteral("<table width=100%><tr><td align=left>") + (side ? tr("Side View") : tr("Top View"));
+    if (mode == Compose::Screen)
+        header += tr(" (Screen)");
+    else if (z != 1.0)
+        header += QStringLiteral(" (") + QString::number(int(z * 100)) + QStringLiteral("%)");
+    header += QStringLiteral("</td><td align=right>") + m_prefs->formatDate(QDate::currentDate())
+        + QStringLiteral("</td></tr></table><center><h1>") + title.toHtmlEscaped() + QStringLiteral("</h1></center>");
+
+    const int n = mode == Compose::Screen ? 1 : sheetCount(z);
+    const double s = m_xf.mapScale();
+    const int ox = m_xf.mapOriginX(), oy = m_xf.mapOriginY();
+    int left = 0, right = 0, dummy = 0;
+    screenToMap(0, 0, left, dummy);
+    screenToMap(width(), 0, right, dummy);
+
+    if (mode == Compose::Preview) {
+        for (int i = 1; i <= n; ++i) {
+            QImage page(pw, ph, QImage::Format_Mono);
+            QPixmap *picture = nullptr;
+            if (!page.isNull()) {
+                page.setDotsPerMeterX(11811);
+                page.setDotsPerMeterY(11811);
+                page.fill(1);
+                QImage gray(pw, ph, QImage::Format_Grayscale8);
+                if (!gray.isNull()) {
+                    gray.setDotsPerMeterX(11811);
+                    gray.setDotsPerMeterY(11811);
+                    gray.fill(Qt::white);
+                    QPainter p(&gray);
+                    composeSheet(p, mode, pw, ph, header, z, i, n, s, ox, left, right);
+                    p.end();
+                    page = gray.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+                }
+                const int w = std::max(1, width());
+                const QImage small = page.convertToFormat(QImage::Format_RGB32)
+                                         .scaled(w, std::max(1, int(qint64(w) * ph / pw)), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+                picture = new QPixmap(QPixmap::fromImage(small));
+            }
+            // A page that cannot be made is shown blank.
+            pages->append(picture ? picture : new QPixmap());
+        }
+        setMapOrigin(ox, oy);
+        return true;
+    }
+
+    QPainter own;
+    QPainter *p = active;
+    if (!p) {
+        if (!own.begin(printer))
+            return false;
+        p = &own;
+    }
+    const int from = printer->fromPage() > 0 ? printer->fromPage() : 1;
+    const int to = printer->toPage() > 0 ? printer->toPage() : n;
+    bool started = !(active && continued);
+    for (int i = 1; i <= n; ++i) {
+        if (mode == Compose::Map && (i < from || i > to))
+            continue;
+        if (!started)
+            printer->newPage();
+        started = true;
+        composeSheet(*p, mode, pw, ph, header, z, i, n, s, ox, left, right);
+        if (mode == Compose::Map && i < std::min(to, n))
+            printer->newPage();
+    }
+    if (mode == Compose::Map)
+        setMapOrigin(ox, oy);
+    if (!active)
+        own.end();
+    return true;
+}
+
+void MapWidget::composeSheet(QPainter &p, Compose mode, int pw, int ph, const QString &header, double z, int i,
+                             int n, double s, int ox, int left, int right)
+{
+    const QColor grey(160, 160, 160);
+    const QRect page(0, 0, pw, ph);
+    p.setWindow(page);
+    p.setViewport(page);
+    p.setWorldMatrixEnabled(false);
+    p.fillRect(page, Qt::white);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(page);
+
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(p.device());
+    doc.setDefaultFont(QApplication::font());
+    doc.setHtml(header);
+    doc.setTextWidth(pw);
+    doc.drawContents(&p, QRectF(page));
+
+    const int w = std::max(1, width()), h = std::max(1, height());
+    const double f = std::min(pw * 0.9 / w, ph * 0.75 / h);
+    const int picW = int(w * f), picH = int(h * f);
+    const QRect mapRect((pw - picW) / 2, (ph - picH) / 2, picW, picH);
+
+    p.save();
+    p.fillRect(mapRect.translated(100, 100), grey);
+    p.fillRect(mapRect, Qt::white);
+    p.setWindow(0, 0, w, h);
+    p.setViewport(mapRect);
+    p.setClipRect(QRect(0, 0, w, h));
+    if (mode != Compose::Screen) {
+        setMapScale(s * z);
+        const int oy2 = m_xf.mapOriginY();
+        setMapOrigin(int((right - left) / z * (i - 1) + ox), oy2);
+    }
+    p.setWorldMatrixEnabled(false);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    drawGrid(&p);
+    useMapXForm(&p);
+    emit onPrint(&p, this);
+    p.setWorldMatrixEnabled(false);
+    p.setClipping(false);
+    if (mode != Compose::Screen)
+        setMapScale(s);
+    p.restore();
+    p.setClipRect(page);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(mapRect);
+
+    if (z > 1.0) {
+        const int side = int(ph * 0.05);
+        const double pitch = ph * 0.065;
+        const int per = pitch > 0 ? int(mapRect.width() / pitch) : 0;
+        if (per > 0) {
+            const int first = per * ((i - 1) / per);
+            const int y = mapRect.bottom() + 1 + 201;
+            const QPen greyPen(grey, 2);
+            for (int k = 0, number = first + 1; number <= std::min(first + per, n); ++k, ++number) {
+                const QRect box(mapRect.left() + int(k * pitch), y, side, side);
+                p.setPen(greyPen);
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(box);
+                if (number == i) {
+                    p.fillRect(box, grey);
+                    p.setPen(QPen(Qt::black, 2));
+                }
+                p.drawText(box, Qt::AlignCenter, QString::number(number));
+            }
+        }
+    }
+    p.setClipping(false);
 }

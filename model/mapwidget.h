@@ -58,9 +58,19 @@ public:
     bool isBackgroundShown() const { return m_backgroundShown; }
     void centre(int &x, int &y) const { x = m_centreX; y = m_centreY; }
 
-    // Page composers of the print command.
-    virtual void printMap(QPrinter *printer, const QString &title, bool side);
-    virtual void printScreen(QPrinter *printer, const QString &title, bool side);
+    // Page composers of the print command. The zoom percentage comes in the
+    // printer's creator text. With a painter already active on the printer
+    // the sheets are added to its document (a new page is started before the
+    // first one when `continued`); otherwise the composer opens and ends its
+    // own painter and answers false when the printer cannot be opened.
+    virtual bool printMap(QPrinter *printer, const QString &title, bool side, QPainter *active = nullptr,
+                          bool continued = false);
+    virtual bool printScreen(QPrinter *printer, const QString &title, bool side, QPainter *active = nullptr,
+                             bool continued = false);
+    // The largest zoom percentage a composer takes; more is read as this.
+    static constexpr int MaxZoomPercent = 32750;
+    // Number of sheets for a zoom factor (1.0 = 100 %): 2.5 gives 3, 3.0 gives 3.
+    static int sheetCount(double zoom);
     virtual void notifyExtents();
     virtual void notifyPosition();
     virtual void previewMap(QPrinter *printer, const QString &title, bool side, QList<QPixmap *> &pages);
@@ -108,6 +118,12 @@ protected:
     QPixmap renderPicture(double factor);
 
 private:
+    enum class Compose { Map, Screen, Preview };
+    bool compose(Compose mode, QPrinter *printer, const QString &title, bool side, QPainter *active,
+                 bool continued, QList<QPixmap *> *pages);
+    // Draws sheet i of n on a page of pw x ph device units.
+    void composeSheet(QPainter &p, Compose mode, int pw, int ph, const QString &header, double z, int i, int n,
+                      double s, int ox, int left, int right);
     bool eventToModel(QMouseEvent *e, double &x, double &y) const;
 
     bool m_backgroundShown = false;

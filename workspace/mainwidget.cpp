@@ -2,11 +2,13 @@
 
 #include "atomicfile.h"
 #include "basemap.h"
+#include "dlgprint.h"
 #include "mapview.h"
 #include "mapwidget.h"
 #include "profilemap.h"
 #include "vakmapframe.h"
 #include "vakpreferences.h"
+#include "vakprinting.h"
 #include "vakstream.h"
 #include "vaktoolbox.h"
 
@@ -18,10 +20,12 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 
 const QString MainWidget::Magic = QStringLiteral("Vak");
@@ -93,6 +97,9 @@ MainWidget::MainWidget(QWidget *parent, const QString &name)
     connect(toolbox, &VakToolbox::getUnusedBackupFilename, this, &MainWidget::getUnusedBackupFilename);
     connect(toolbox, &VakToolbox::getJobname, this, &MainWidget::getJobname);
     connect(mapView, &MapView::getMaxExtents, toolbox, &VakToolbox::getMaxExtents);
+
+    printDialog = new dlgPrint(this, name);
+    connect(mapView, &MapView::showScale, printDialog, &dlgPrint::setScale);
 }
 
 MainWidget::~MainWidget() = default;
@@ -424,4 +431,73 @@ void MainWidget::selectUnits()
     prefs.showUnits();
     mapView->reloadPreferences();
     mapView->refreshScreen();
+}
+
+// --- printing ------------------------------------------------------------
+
+void MainWidget::print()
+{
+    try {
+        if (VakPrinting::exec(printDialog) != QDialog::Accepted)
+            return;
+        const int zoom = printDialog->getScale();
+        const bool preview = printDialog->isPreview();
+        bool previewed = false;
+        if (preview && printDialog->mapChecked()) {
+            double e[6] = {0, 0, 0, 0, 0, 0};
+            toolbox->getMaxExtents(e[0], e[1], e[2], e[3], e[4], e[5]);
+            previewed = mapView->previewMap(jobName, zoom, e);
+        }
+        const bool wanted = previewed
+            || (!preview && (printDialog->mapChecked() || printDialog->screenChecked() || printDialog->reportChecked()));
+        if (wanted) {
+            QPrinter printer;
+            printer.setResolution(300);
+            VakPrinting::prepare(&printer, zoom, true);
+            printer.setDocName(jobName);
+            if (VakPrinting::setup(&printer, this)) {
+                if (!VakPrinting::hasOutput(&printer)) {
+                    VakPrinting::warning(this, tr("No printer is installed."));
+                } else {
+                    printer.setCreator(QString::number(uint(std::clamp(zoom, 0, MapWidget::MaxZoomPercent))));
+                    QPainter painter;
+                    if (!painter.begin(&printer)) {
+                        VakPrinting::warning(this, tr("Could not print to %1")
+                                                       .arg(printer.outputFileName().isEmpty()
+                                                                ? printer.printerName()
+                                                                : printer.outputFileName()));
+                    } else {
+                        int count = 0;
+                        if (printDialog->mapChecked()) {
+                            double away = 0, lateral = 0, elevation = 0;
+                            mapView->getCenter(away, lateral, elevation);
+                            const double scale = mapView->sideMap()->getScaleValue();
+                            double e[6] = {0, 0, 0, 0, 0, 0};
+                            toolbox->getMaxExtents(e[0], e[1], e[2], e[3], e[4], e[5]);
+                            mapView->zoomToExtent(e[0], e[1], e[2], e[3], e[4], e[5]);
+                            count = mapView->printMap(&printer, jobName, 0, &painter);
+                            if (std::isfinite(scale) && scale > 0)
+                                mapView->setScale(scale);
+                            mapView->panTo(away, lateral, elevation);
+                        }
+                        if (!previewed) {
+                            if (printDialog->screenChecked())
+                                count = mapView->printScreen(&printer, jobName, count, &painter);
+                            if (printDialog->reportChecked())
+                                count = toolbox->printReport(&painter, &printer, count, count > 0);
+                        }
+                        painter.end();
+                    }
+                }
+            }
+        }
+        if (preview && printDialog->screenChecked())
+            mapView->previewScreen(jobName);
+        if (preview && printDialog->reportChecked())
+            toolbox->viewLayer();
+    } catch (const std::exception &e) {
+        VakPrinting::warning(this, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        VakPrinting::warning(this, tr("Printing failed."));
+    }
 }

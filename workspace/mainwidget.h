@@ -15,6 +15,7 @@
 #include <functional>
 
 class MapView;
+class dlgPrint;
 class MapWidget;
 class QCursor;
 class QPainter;
@@ -41,6 +42,7 @@ public:
     MapView *getMapView() const { return mapView; }
     VakToolbox *getToolbox() const { return toolbox; }
     QPushButton *getListButton() const { return listButton; }
+    dlgPrint *getPrintDialog() const { return printDialog; }
     QString getJobName() const { return jobName; }
     int getGridSize() const { return gridSize; }
     int getOpCode() const { return opCode; }
@@ -97,6 +99,10 @@ public slots:
     void getJobname(QString &name);
     void panTo(double away, double lateral, double elevation);
     void toggleListLayer();
+    // The Print command: runs the print dialog, then previews and/or prints
+    // the map at the zoom level, the visible screen and the selected layer's
+    // report. The dialogs run through VakPrinting's seams.
+    void print();
 
 signals:
     void autoSave();
@@ -127,6 +133,7 @@ private:
     MapView *mapView = nullptr;
     VakToolbox *toolbox = nullptr;
     QPushButton *listButton = nullptr;
+    dlgPrint *printDialog = nullptr;
     QString jobName;
     int gridSize = 3048;
     double pressAway = 0.0;

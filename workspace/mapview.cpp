@@ -1,14 +1,24 @@
 #include "mapview.h"
 
 #include "basemap.h"
+#include "basemapview.h"
+#include "printpreview.h"
+#include "sidemapview.h"
+#include "vakmapframe.h"
+#include "vakpreferences.h"
+#include "vakprinting.h"
 #include "mapwidget.h"
 #include "profilemap.h"
 
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
 
 MapView::MapView(QWidget *parent, const char *name)
     : QFrame(parent)
@@ -233,4 +243,103 @@ QString MapView::topReport(const QString &title)
 QString MapView::sideReport(const QString &title)
 {
     return pmap->reportPage(title);
+}
+
+// --- printing ------------------------------------------------------------
+
+int MapView::printMap(QPrinter *printer, const QString &title, int pages, QPainter *active)
+{
+    return currentMap()->printMap(printer, title, pages, active);
+}
+
+int MapView::printScreen(QPrinter *printer, const QString &title, int pages, QPainter *active)
+{
+    return currentMap()->printScreen(printer, title, pages, active);
+}
+
+int MapView::printTopMap(QPrinter *printer, const QString &title, int pages, QPainter *active)
+{
+    return bmap->printMap(printer, title, pages, active);
+}
+
+int MapView::printSideMap(QPrinter *printer, const QString &title, int pages, QPainter *active)
+{
+    return pmap->printMap(printer, title, pages, active);
+}
+
+int MapView::printTopScreen(QPrinter *printer, const QString &title, int pages, QPainter *active)
+{
+    return bmap->printScreen(printer, title, pages, active);
+}
+
+int MapView::printSideScreen(QPrinter *printer, const QString &title, int pages, QPainter *active)
+{
+    return pmap->printScreen(printer, title, pages, active);
+}
+
+bool MapView::previewMap(const QString &title, int zoomPercent, const double extents[6])
+{
+    double away = 0, lateral = 0, sideAway = 0, elevation = 0;
+    bmap->getCenter(away, lateral);
+    pmap->getCenter(sideAway, elevation);
+    const double scale = pmap->getScaleValue();
+
+    zoomToExtent(extents[0], extents[1], extents[2], extents[3], extents[4], extents[5]);
+
+    QPrinter printer;
+    printer.setResolution(300);
+    VakPrinting::prepare(&printer, zoomPercent, true);
+    QList<QPixmap *> pages;
+    currentMap()->previewMap(&printer, title, pages);
+
+    if (std::isfinite(scale) && scale > 0)
+        setScale(scale);
+    bmap->panTo(sideAway, lateral);
+    pmap->panTo(sideAway, elevation);
+
+    bool result = false;
+    {
+        PrintPreview dialog(this, "sidepreview", true);
+        dialog.setImages(pages);
+        dialog.setImage(1);
+        dialog.spinPage->setRange(1, std::max(1, int(pages.size())));
+        dialog.spinPage->setSingleStep(1);
+        dialog.spinPage->setValue(1);
+        connect(dialog.spinPage, &QSpinBox::valueChanged, &dialog, &PrintPreview::setImage);
+        result = VakPrinting::exec(&dialog) == QDialog::Accepted;
+    }
+    qDeleteAll(pages);
+    return result;
+}
+
+void MapView::previewScreen(const QString &title)
+{
+    QPrinter printer;
+    printer.setResolution(300);
+    printer.setCreator(QStringLiteral("1"));
+    printer.setFromTo(1, 1);
+    VakPreferences prefs;
+    prefs.load();
+    printer.setPageOrientation(prefs.isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+
+    VakMapFrame *map = currentMap();
+    const QString html = map->reportPage(title);
+    std::unique_ptr<ReportView> dialog;
+    if (map == pmap)
+        dialog = std::make_unique<SideMapView>(this, "sidemapview", true);
+    else
+        dialog = std::make_unique<BaseMapView>(this, "basemapview", true);
+    dialog->setText(html);
+    if (VakPrinting::exec(dialog.get()) != QDialog::Accepted)
+        return;
+    if (!VakPrinting::setup(&printer, this))
+        return;
+    if (!VakPrinting::hasOutput(&printer)) {
+        VakPrinting::warning(this, tr("No printer is installed."));
+        return;
+    }
+    if (!map->mapCanvas()->printMap(&printer, title, map->isSide()))
+        VakPrinting::warning(this, tr("Could not print to %1").arg(printer.outputFileName().isEmpty()
+                                                                          ? printer.printerName()
+                                                                          : printer.outputFileName()));
 }

@@ -41,6 +41,22 @@ public:
     void reloadPreferences();
     QString topReport(const QString &title);
     QString sideReport(const QString &title);
+    // Printing on the current view (or a fixed one); each answers pages + 1.
+    // With a painter already active on the printer, the sheets follow on its
+    // document, after a new page when pages is above 0.
+    int printMap(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
+    int printScreen(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
+    int printTopMap(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
+    int printSideMap(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
+    int printTopScreen(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
+    int printSideScreen(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
+    // The page preview of the map sheets at zoomPercent with the job's
+    // extents (min away, lateral, elevation, then the maxima) fitted first;
+    // true when Print was pressed in it. The views are as before afterwards.
+    bool previewMap(const QString &title, int zoomPercent, const double extents[6]);
+    // The screen preview: the current view's report page; its Print prints
+    // the visible map on one sheet.
+    void previewScreen(const QString &title);
     // The zoom percentage: the job's away extent over the side view's visible
     // width, in whole percent (0 before the side view has painted).
     int zoomPercent();

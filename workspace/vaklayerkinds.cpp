@@ -5,7 +5,9 @@
 #include "featlayeritem.h"
 #include "gaslayeritem.h"
 #include "imagelayeritem.h"
+#include "borelayeritem.h"
 #include "planlayeritem.h"
+#include "reamlayeritem.h"
 #include "sewerlayeritem.h"
 #include "textlayeritem.h"
 #include "topolayeritem.h"
@@ -14,6 +16,8 @@
 
 void VakLayerKinds::registerAll()
 {
+    VakLayerFactory::registerKind(VakLayerCode::Bore, VakLayerFactory::make<BoreLayerItem>);
+    VakLayerFactory::registerKind(VakLayerCode::Ream, VakLayerFactory::make<ReamLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Plan, VakLayerFactory::make<PlanLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Topo, VakLayerFactory::make<TopoLayerItem>);
     VakLayerFactory::registerKind(VakLayerCode::Text, VakLayerFactory::make<TextLayerItem>);

@@ -194,15 +194,15 @@ void VakMapFrame::updatePos(int, int)
 
 // --- pages and pictures --------------------------------------------------
 
-int VakMapFrame::printMap(QPrinter *printer, const QString &title, int pages)
+int VakMapFrame::printMap(QPrinter *printer, const QString &title, int pages, QPainter *active)
 {
-    canvas->printMap(printer, title, side);
+    canvas->printMap(printer, title, side, active, pages > 0);
     return pages + 1;
 }
 
-int VakMapFrame::printScreen(QPrinter *printer, const QString &title, int pages)
+int VakMapFrame::printScreen(QPrinter *printer, const QString &title, int pages, QPainter *active)
 {
-    canvas->printScreen(printer, title, side);
+    canvas->printScreen(printer, title, side, active, pages > 0);
     return pages + 1;
 }
 

@@ -42,8 +42,10 @@ public:
     // number; a fit that cannot be drawn keeps the scale as it was.
     void zoomToExtent(double x1, double y1, double x2, double y2);
 
-    int printMap(QPrinter *printer, const QString &title, int pages);
-    int printScreen(QPrinter *printer, const QString &title, int pages);
+    // Print on the printer and answer pages + 1. With a painter already active
+    // on the printer, the sheets follow on its document.
+    int printMap(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
+    int printScreen(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
     void previewMap(QPrinter *printer, const QString &title, QList<QPixmap *> &pages);
     // Writes the picture of the visible view into the working directory
     // ("basemap.png" or "profilemap.png") and answers the HTML page showing it.

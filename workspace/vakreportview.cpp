@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -34,15 +36,24 @@ int VakReportView::printHtml(QPrinter *printer, const QString &html, int firstPa
     QPainter p;
     if (!p.begin(printer))
         return firstPage;
+    const int next = printHtml(&p, printer, html, firstPage, false);
+    p.end();
+    return next;
+}
+
+int VakReportView::printHtml(QPainter *painter, QPrinter *printer, const QString &html, int firstPage,
+                             bool continued)
+{
+    if (!painter || !printer || !painter->isActive())
+        return firstPage;
+    QPainter &p = *painter;
     const int dpiX = printer->logicalDpiX();
     const int dpiY = printer->logicalDpiY();
     const int mx = dpiX * 72 / 72;
     const int my = dpiY * 72 / 72;
     const QRect body(mx, my, printer->width() - 2 * mx, printer->height() - 2 * my);
-    if (body.width() <= 0 || body.height() <= 0) {
-        p.end();
+    if (body.width() <= 0 || body.height() <= 0)
         return firstPage;
-    }
 
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(printer);
@@ -55,7 +66,7 @@ int VakReportView::printHtml(QPrinter *printer, const QString &html, int firstPa
     const int pages = std::max(1, doc.pageCount());
     int page = firstPage;
     for (int k = 0; k < pages; ++k) {
-        if (k > 0)
+        if (k > 0 || continued)
             printer->newPage();
         const double top = double(k) * body.height();
         p.save();
@@ -69,7 +80,6 @@ int VakReportView::printHtml(QPrinter *printer, const QString &html, int firstPa
         p.drawText(body.right() + 1 - fm.horizontalAdvance(number), baseline, number);
         ++page;
     }
-    p.end();
     return page;
 }
 
@@ -85,16 +95,30 @@ void VakReportView::print()
 
 void VakReportView::publish()
 {
-    QString name = chooseFileName
+    const QString name = chooseFileName
         ? chooseFileName()
         : QFileDialog::getSaveFileName(this, QString(), QStringLiteral("index.htm"), tr("HTML Files (*.htm *.html)"));
     if (name.isEmpty())
         return;
+    publishTo(name);
+}
+
+bool VakReportView::publishTo(QString name)
+{
     if (QFileInfo(name).suffix() != QLatin1String("htm"))
         name += QStringLiteral(".htm");
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(shownHtml.toUtf8());
-    file.close();
+    const QByteArray bytes = shownHtml.toUtf8();
+    QSaveFile file(name);
+    file.setDirectWriteFallback(true);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+        && file.commit();
+    if (!written) {
+        file.cancelWriting();
+        const QString text = tr("Could not write the report to %1.").arg(QDir::toNativeSeparators(name));
+        if (warn)
+            warn(text);
+        else
+            QMessageBox::warning(this, tr("Report"), text);
+    }
+    return written;
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QPainter;
 class QPrinter;
 
 class VakReportView : public ReportView
@@ -26,11 +27,21 @@ public:
     // from firstPage at the bottom right below the body; answers the number
     // after the last page. A printer that cannot be opened prints nothing.
     static int printHtml(QPrinter *printer, const QString &html, int firstPage);
+    // The same with a painter already active on the printer, after a new page
+    // when `continued`.
+    static int printHtml(QPainter *painter, QPrinter *printer, const QString &html, int firstPage, bool continued);
 
     // Seams: the printer set-up (false: cancelled) and the file name of the
     // saved report (empty: cancelled). Each defaults to the real dialog.
     std::function<bool(QPrinter *printer)> setupPrinter;
     std::function<QString()> chooseFileName;
+    // Tells the user that the report could not be saved; defaults to a warning box.
+    std::function<void(const QString &text)> warn;
+
+    // Saves the shown HTML under the name, with ".htm" appended unless the
+    // name already ends in it (case matters). A file that cannot be written
+    // is reported and answers false.
+    bool publishTo(QString fileName);
 
 public slots:
     void setText(QString html) override;

@@ -553,6 +553,16 @@ int VakToolbox::printReport(QPrinter *printer, int firstPage)
     return VakReportView::printHtml(printer, layer->createReport(job), firstPage);
 }
 
+int VakToolbox::printReport(QPainter *painter, QPrinter *printer, int firstPage, bool continued)
+{
+    VakInterface *layer = currentLayer();
+    if (!layer)
+        return firstPage;
+    QString job;
+    emit getJobname(job);
+    return VakReportView::printHtml(painter, printer, layer->createReport(job), firstPage, continued);
+}
+
 // --- list handlers -------------------------------------------------------
 
 void VakToolbox::dblClickHandler(QTreeWidgetItem *item)

@@ -93,6 +93,9 @@ public:
     // Prints the current layer's report from page number firstPage; answers
     // the number after the last page printed.
     int printReport(QPrinter *printer, int firstPage);
+    // The same on a painter already active on the printer, after a new page
+    // when `continued`.
+    int printReport(QPainter *painter, QPrinter *printer, int firstPage, bool continued);
 
     int zoomScale() const { return scale; }
 

@@ -95,6 +95,8 @@ private slots:
     void rigSelection();
     void units_data();
     void units();
+    void positiveLengthsOnly_data();
+    void positiveLengthsOnly();
     void accessors();
     void okAndCancel();
 };
@@ -458,12 +460,48 @@ void TestBoreProps::units()
     QCOMPARE(d.spinLength->units(), lengthUnits);
     QCOMPARE(d.spinBend->units(), lengthUnits);
     QCOMPARE(d.spinDiameter->units(), diameterUnits);
-    QCOMPARE(d.getPipeLength(), 0);
-    QCOMPARE(d.getBendRadius(), 0);
+    // Cleared to the smallest length the entries take.
+    QCOMPARE(d.getPipeLength(), 1);
+    QCOMPARE(d.getBendRadius(), 1);
     QCOMPARE(d.getDiameter(), 150);
 
     d.initHDDSystem(d.drillUnit->topLevelItem(HDDrill::rigCount - 1));
     QCOMPARE(d.spinLength->text(), otherLength);
+}
+
+void TestBoreProps::positiveLengthsOnly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("zero") << "0" << 1;
+    QTest::newRow("negative") << "-3" << 1;
+    QTest::newRow("positive") << "2.5" << 2500;
+}
+
+void TestBoreProps::positiveLengthsOnly()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+    VakTest::WorkDir dir;
+    VakBoreProps d;
+    d.init();
+    for (SpinLength *spin : {d.spinLength, d.spinBend, d.spinDiameter}) {
+        spin->setValue(4000);
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+        const int mm = spin->value();
+        // A zero or negative length never reaches the document.
+        QVERIFY2(mm > 0, qPrintable(spin->objectName()));
+        if (spin != d.spinDiameter)
+            QCOMPARE(mm, expected);
+    }
+    d.setPipeLength(0);
+    QCOMPARE(d.getPipeLength(), 1);
+    d.setBendRadius(-40000);
+    QCOMPARE(d.getBendRadius(), 1);
+    d.setDiameter(0);
+    QCOMPARE(d.getDiameter(), 1);
 }
 
 void TestBoreProps::accessors()

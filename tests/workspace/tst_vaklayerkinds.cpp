@@ -3,7 +3,9 @@
 #include "featlayeritem.h"
 #include "gaslayeritem.h"
 #include "imagelayeritem.h"
+#include "borelayeritem.h"
 #include "planlayeritem.h"
+#include "reamlayeritem.h"
 #include "sewerlayeritem.h"
 #include "textlayeritem.h"
 #include "topolayeritem.h"
@@ -42,6 +44,10 @@ void TstVakLayerKinds::codeMakesItsKind_data()
     QTest::addColumn<KindCheck>("isKind");
     QTest::newRow("topography") << int(VakLayerCode::Topo)
                                 << KindCheck([](VakLayerItem *i) { return dynamic_cast<TopoLayerItem *>(i) != nullptr; });
+    QTest::newRow("bore") << int(VakLayerCode::Bore)
+                          << KindCheck([](VakLayerItem *i) { return dynamic_cast<BoreLayerItem *>(i) != nullptr; });
+    QTest::newRow("backream") << int(VakLayerCode::Ream)
+                              << KindCheck([](VakLayerItem *i) { return dynamic_cast<ReamLayerItem *>(i) != nullptr; });
     QTest::newRow("plan") << int(VakLayerCode::Plan)
                           << KindCheck([](VakLayerItem *i) { return dynamic_cast<PlanLayerItem *>(i) != nullptr; });
     QTest::newRow("text") << int(VakLayerCode::Text)

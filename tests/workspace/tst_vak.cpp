@@ -1,0 +1,395 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTranslator>
+#include <QUrl>
+#include <QtTest>
+
+#include <stdexcept>
+
+#include "mainwidget.h"
+#include "vak.h"
+#include "vakchooser.h"
+#include "vakcontrolpanel.h"
+#include "vakdownload.h"
+#include "vakjobprops.h"
+#include "vaklayerkinds.h"
+#include "vakpreferences.h"
+#include "vaktest.h"
+
+// Drives a Vak through its seams: every dialog it runs is answered from a
+// script, every job window and manual it opens is recorded.
+struct Script {
+    // Control panel answers, one per showing: "settings", "download", "plan",
+    // "manual", "exit" (the Exit button), "close" (closed without a button),
+    // "throw" (the panel fails).
+    QStringList panel;
+    // Chooser answers, one per showing: "new:NAME", "open:NAME", "cancel", "throw".
+    QStringList chooser;
+    // The job name typed in the job-properties dialog ("" cancels it).
+    QString jobName = QStringLiteral("Main Street");
+    bool openJobThrows = false;
+
+    QStringList opened;       // jobs opened in a main window
+    QStringList created;      // new jobs: file, template
+    QList<QUrl> urls;         // manuals opened
+    QStringList alerts;
+    int downloads = 0;
+    int settings = 0;
+
+    void attach(Vak &vak)
+    {
+        vak.runDialog = [this](QDialog *d) -> int {
+            if (auto *p = qobject_cast<VakControlPanel *>(d)) {
+                const QString a = panel.isEmpty() ? QStringLiteral("close") : panel.takeFirst();
+                if (a == QLatin1String("throw"))
+                    throw std::runtime_error("panel failed");
+                QPushButton *b = a == QLatin1String("settings") ? p->btnSettings
+                    : a == QLatin1String("download")            ? p->btnDownload
+                    : a == QLatin1String("plan")                ? p->btnPlan
+                    : a == QLatin1String("manual")              ? p->btnGuide
+                    : a == QLatin1String("exit")                ? p->bttnCancel
+                                                                : nullptr;
+                if (b)
+                    b->click();
+                else
+                    p->reject();
+                return p->result();
+            }
+            if (auto *c = qobject_cast<VakChooser *>(d)) {
+                const QString a = chooser.isEmpty() ? QStringLiteral("cancel") : chooser.takeFirst();
+                if (a == QLatin1String("throw"))
+                    throw "chooser failed";
+                if (a.startsWith(QLatin1String("new:"))) {
+                    const QString n = a.mid(4);
+                    c->askNewFileName = [n](QWidget *) { return n; };
+                    c->askOverwrite = [](QWidget *, const QString &) { return QMessageBox::Yes; };
+                    c->selectNewFileName();
+                } else if (a.startsWith(QLatin1String("open:"))) {
+                    const QString n = a.mid(5);
+                    c->askOpenFileName = [n](QWidget *) { return n; };
+                    c->selectOpenFileName();
+                } else {
+                    c->reject();
+                }
+                return c->result();
+            }
+            if (qobject_cast<VakDownload *>(d)) {
+                ++downloads;
+                return QDialog::Rejected;
+            }
+            if (auto *j = qobject_cast<VakJobProps *>(d)) {
+                if (jobName.isEmpty())
+                    return QDialog::Rejected;
+                j->editName->setText(jobName);
+                return QDialog::Accepted;
+            }
+            return QDialog::Rejected;
+        };
+        vak.runSettingsDialog = [this](VakPreferences &prefs) {
+            ++settings;
+            prefs.read();
+        };
+        vak.openJob = [this](const QString &f) {
+            opened << f;
+            if (openJobThrows)
+                throw std::runtime_error("window failed");
+            return true;
+        };
+        auto base = vak.newJob;
+        vak.newJob = [this, base](const QString &f, const QString &t) {
+            created << f << t;
+            return base(f, t);
+        };
+        vak.openUrl = [this](const QUrl &u) {
+            urls << u;
+            return true;
+        };
+        vak.alert = [this](const QString &, const QString &text) { alerts << text; };
+    }
+};
+
+class TestVak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { VakLayerKinds::registerAll(); }
+    void stateMachine_data();
+    void stateMachine();
+    void commandLine();
+    void newJobFromTemplate();
+    void newJobTemplateMissing();
+    void templateIsAFreshJob();
+    void manual_data();
+    void manual();
+    void languageFromConfig_data();
+    void languageFromConfig();
+    void installationMark();
+};
+
+// Runs the machine as main does; the results of step() and the states after each.
+static QString runMachine(Vak &vak, QApplication *app)
+{
+    QStringList trace;
+    for (int i = 0; i < 50; ++i) {
+        const bool more = vak.step(app);
+        trace << QString::number(vak.getState());
+        if (!more)
+            break;
+    }
+    return trace.join(u' ');
+}
+
+void TestVak::stateMachine_data()
+{
+    QTest::addColumn<QStringList>("panel");
+    QTest::addColumn<QStringList>("chooser");
+    QTest::addColumn<bool>("openJobThrows");
+    QTest::addColumn<QString>("trace");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<int>("settings");
+    QTest::addColumn<int>("downloads");
+    QTest::addColumn<int>("manuals");
+    QTest::addColumn<int>("alerts");
+
+    QTest::newRow("exit button") << QStringList{"exit"} << QStringList{} << false << "-1" << QStringList{} << 0 << 0
+                                 << 0 << 0;
+    QTest::newRow("panel closed") << QStringList{"close"} << QStringList{} << false << "-1" << QStringList{} << 0
+                                  << 0 << 0 << 0;
+    QTest::newRow("settings, download, manual lead back")
+        << QStringList{"settings", "download", "manual", "exit"} << QStringList{} << false << "1 0 2 0 4 0 -1"
+        << QStringList{} << 1 << 1 << 1 << 0;
+    QTest::newRow("chooser cancelled, then open")
+        << QStringList{"plan", "plan"} << QStringList{"cancel", "open:old.vak"} << false << "3 0 3 -1"
+        << QStringList{"old.vak"} << 0 << 0 << 0 << 0;
+    QTest::newRow("failing chooser is shown, panel again")
+        << QStringList{"plan", "exit"} << QStringList{"throw"} << false << "3 0 -1" << QStringList{} << 0 << 0 << 0
+        << 1;
+    QTest::newRow("failing job window is shown, program ends")
+        << QStringList{"plan"} << QStringList{"open:old.vak"} << true << "3 -1" << QStringList{"old.vak"} << 0 << 0
+        << 0 << 1;
+    QTest::newRow("failing panel is shown, program ends")
+        << QStringList{"throw"} << QStringList{} << false << "-1" << QStringList{} << 0 << 0 << 0 << 1;
+}
+
+void TestVak::stateMachine()
+{
+    QFETCH(QStringList, panel);
+    QFETCH(QStringList, chooser);
+    QFETCH(bool, openJobThrows);
+    VakTest::WorkDir dir;
+    QVERIFY(dir.isValid());
+    Vak vak;
+    Script s;
+    s.panel = panel;
+    s.chooser = chooser;
+    s.openJobThrows = openJobThrows;
+    s.attach(vak);
+    vak.init(qApp);
+    QCOMPARE(vak.getState(), 0);
+
+    QTEST(runMachine(vak, qApp), "trace");
+    QFETCH(QStringList, opened);
+    QCOMPARE(s.opened.size(), opened.size());
+    for (int i = 0; i < opened.size(); ++i)
+        QVERIFY(s.opened.at(i).endsWith(opened.at(i)));
+    QTEST(s.settings, "settings");
+    QTEST(s.downloads, "downloads");
+    QTEST(int(s.urls.size()), "manuals");
+    QTEST(int(s.alerts.size()), "alerts");
+    QCOMPARE(vak.getExitCode(), -1);
+    QVERIFY(s.panel.isEmpty());
+    QVERIFY(s.chooser.isEmpty());
+}
+
+void TestVak::commandLine()
+{
+    VakTest::WorkDir dir;
+    Vak vak;
+    Script s;
+    s.attach(vak);
+    // Without an argument no window opens.
+    vak.runCommandLine(qApp);
+    QVERIFY(s.opened.isEmpty());
+    QCOMPARE(vak.getState(), 0);
+}
+
+void TestVak::newJobFromTemplate()
+{
+    VakTest::WorkDir dir;
+    QVERIFY(dir.isValid());
+    // A template with a name and a text layer of its own.
+    QByteArray templateBytes;
+    {
+        MainWidget w(nullptr, QStringLiteral("Template Job"));
+        w.setJobName(QStringLiteral("Template Job"));
+        templateBytes = w.jobBytes();
+    }
+    QFile t(dir.filePath(Vak::TemplateFile));
+    QVERIFY(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    t.write(templateBytes);
+    t.close();
+
+    Vak vak;
+    Script s;
+    s.panel = QStringList{"plan"};
+    s.chooser = QStringList{"new:" + dir.filePath("road")};
+    s.attach(vak);
+    vak.init(qApp);
+    QCOMPARE(runMachine(vak, qApp), QStringLiteral("3 -1"));
+
+    const QString made = dir.filePath("road.vak");
+    QCOMPARE(s.created, (QStringList{made, QDir::current().filePath(Vak::TemplateFile)}));
+    QCOMPARE(s.opened, QStringList{made});
+    QVERIFY(s.alerts.isEmpty());
+    // The template is read, never written.
+    QFile again(dir.filePath(Vak::TemplateFile));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), templateBytes);
+    // The new job carries the name typed in the job-properties dialog.
+    MainWidget check;
+    check.load(made);
+    QCOMPARE(check.getJobName(), QStringLiteral("Main Street"));
+}
+
+void TestVak::newJobTemplateMissing()
+{
+    VakTest::WorkDir dir;
+    QFile::remove(dir.filePath(Vak::TemplateFile));
+    Vak vak;
+    Script s;
+    s.jobName.clear();    // the job-properties dialog cancelled
+    s.attach(vak);
+    QVERIFY(vak.newJob(dir.filePath("empty.vak"), dir.filePath(Vak::TemplateFile)));
+    QVERIFY(!QFile::exists(dir.filePath(Vak::TemplateFile)));
+    MainWidget fresh;
+    QFile f(dir.filePath("empty.vak"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), fresh.jobBytes());
+
+    // A job that cannot be written is told, not reported as made.
+    QVERIFY(!vak.newJob(dir.filePath("no/such/folder/x.vak"), QString()));
+    QCOMPARE(s.alerts.size(), 1);
+}
+
+// The view fields of the job file's header: scale, centre and grid.
+static QByteArray withoutView(QByteArray bytes)
+{
+    const int start = 4 + 2 * int(MainWidget::Magic.size()) + 4;
+    if (bytes.size() >= start + 32)
+        bytes.replace(start, 32, QByteArray(32, '\0'));
+    return bytes;
+}
+
+void TestVak::templateIsAFreshJob()
+{
+    const QString source = QStringLiteral(VAKMAR_SOURCE_DIR "/share/") + Vak::TemplateFile;
+    VakTest::WorkDir dir;
+    MainWidget fresh;
+    const QByteArray made = fresh.jobBytes();
+    // VAKMAR_WRITE_TEMPLATE=1 writes the checked-in template again.
+    if (qEnvironmentVariableIsSet("VAKMAR_WRITE_TEMPLATE"))
+        QVERIFY(fresh.save(source));
+    QFile f(source);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(withoutView(bytes).toHex(' '), withoutView(made).toHex(' '));
+    // And it loads as a job.
+    MainWidget loaded;
+    loaded.load(source);
+    QCOMPARE(loaded.jobBytes().size(), made.size());
+}
+
+void TestVak::manual_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("folders");    // language folders holding a manual
+    QTest::addColumn<bool>("topManual");        // a manual in the working directory
+    QTest::addColumn<QString>("expected");      // relative to the working directory
+
+    QTest::newRow("english") << "en" << QStringList{"en"} << false << "en/vakmar.htm";
+    QTest::newRow("german folder") << "de" << QStringList{"en", "de"} << false << "de/vakmar.htm";
+    QTest::newRow("no german folder, top") << "de" << QStringList{"en"} << true << "vakmar.htm";
+    QTest::newRow("no german folder, english") << "de" << QStringList{"en"} << false << "en/vakmar.htm";
+    QTest::newRow("path in the code") << "../de" << QStringList{"en", "de"} << true << "en/vakmar.htm";
+    QTest::newRow("absolute code") << "/tmp" << QStringList{"en"} << false << "en/vakmar.htm";
+}
+
+void TestVak::manual()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, folders);
+    QFETCH(bool, topManual);
+    QFETCH(QString, expected);
+    VakTest::ConfigOptions o;
+    o.language = language;
+    VakTest::WorkDir dir(o);
+    QVERIFY(dir.isValid());
+    QDir(dir.filePath("en")).removeRecursively();
+    QFile::remove(dir.filePath("vakmar.htm"));
+    for (const QString &f : folders) {
+        QDir(dir.path()).mkpath(f);
+        QFile m(dir.filePath(f + "/vakmar.htm"));
+        QVERIFY(m.open(QIODevice::WriteOnly));
+    }
+    if (topManual) {
+        QFile m(dir.filePath("vakmar.htm"));
+        QVERIFY(m.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(dir.setConfig(o));
+    Vak vak;
+    Script s;
+    s.panel = QStringList{"manual", "exit"};
+    s.attach(vak);
+    vak.init(qApp);
+    QCOMPARE(runMachine(vak, qApp), QStringLiteral("4 0 -1"));
+    QCOMPARE(s.urls.size(), 1);
+    const QUrl url = s.urls.first();
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(url.toLocalFile(), QDir(dir.path()).absoluteFilePath(expected));
+}
+
+void TestVak::languageFromConfig_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en" << "en";
+    QTest::newRow("ru") << "ru" << "ru";
+    QTest::newRow("zh") << "zh" << "zh";
+    QTest::newRow("upward path") << "../../etc/x" << "en";
+    QTest::newRow("absolute path") << "/tmp/Vak" << "en";
+    QTest::newRow("unknown code") << "pt" << "en";
+    QTest::newRow("empty") << "" << "en";
+}
+
+void TestVak::languageFromConfig()
+{
+    QFETCH(QString, code);
+    VakTest::ConfigOptions o;
+    o.language = code;
+    VakTest::WorkDir dir(o);
+    QVERIFY(dir.isValid());
+    // A catalogue that a path in the code would reach is never loaded.
+    Vak vak;
+    vak.init(qApp);
+    QTEST(vak.getLanguage(), "language");
+    QCOMPARE(vak.getName(), QStringLiteral("Vak"));
+}
+
+void TestVak::installationMark()
+{
+    {
+        VakTest::WorkDir dir;
+        QVERIFY(Vak::isInstalled());
+        QVERIFY(QFile::remove(dir.filePath(Vak::InstallMark)));
+        QVERIFY(!Vak::isInstalled());
+        // A folder of that name is no installation.
+        QVERIFY(QDir(dir.path()).mkdir(Vak::InstallMark));
+        QVERIFY(!Vak::isInstalled());
+    }
+}
+
+QTEST_MAIN(TestVak)
+#include "tst_vak.moc"

@@ -1,0 +1,195 @@
+#include "vakreportview.h"
+#include "vaktest.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTextBrowser>
+#include <QtTest>
+
+namespace {
+
+// A report of `rows` table rows under a heading.
+QString longReport(int rows)
+{
+    QString html = QStringLiteral("<html>\n<body>\n<h2>Bore Report</h2>\n<table width=100%>");
+    for (int i = 0; i < rows; ++i)
+        html += QStringLiteral("<tr><td align=center>row%1</td><td align=center>%2 m</td></tr> \n").arg(i).arg(i * 3);
+    html += QStringLiteral("</table>\n</body>\n</html>");
+    return html;
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// The report window: shows a report, prints it page by page with numbers,
+// and publishes it as an HTML file.
+class TstVakReportView : public QObject {
+    Q_OBJECT
+    std::unique_ptr<VakTest::WorkDir> dir;
+private slots:
+    void init() { dir = std::make_unique<VakTest::WorkDir>(); }
+    void cleanup() { dir.reset(); }
+    void showsTheText();
+    void printsNumberedPages_data();
+    void printsNumberedPages();
+    void printCancelled();
+    void publishNames_data();
+    void publishNames();
+    void publishCancelled();
+    void publishFailureReported();
+};
+
+void TstVakReportView::showsTheText()
+{
+    VakReportView view(nullptr, "reportView", true);
+    QCOMPARE(view.objectName(), QStringLiteral("reportView"));
+    view.setText(QStringLiteral("<html><body><b>Main &amp; 5th</b></body></html>"));
+    QCOMPARE(view.html(), QStringLiteral("<html><body><b>Main &amp; 5th</b></body></html>"));
+    QVERIFY(view.txtView->toPlainText().contains("Main & 5th"));
+    QVERIFY(view.txtView->searchPaths().contains(QStringLiteral(".")));
+}
+
+void TstVakReportView::printsNumberedPages_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("short: one page") << 5 << 1;
+    QTest::newRow("long: several pages") << 160 << 0;   // 0: more than one
+}
+
+void TstVakReportView::printsNumberedPages()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    if (run(QStringLiteral("pdfinfo"), {QStringLiteral("-v")}).isNull() && !QFile::exists("/usr/bin/pdftotext"))
+        QSKIP("poppler-utils is not installed");
+    VakReportView view(nullptr, "reportView", true);
+    view.setText(longReport(rows));
+    const QString pdf = dir->filePath("report.pdf");
+    bool asked = false;
+    bool fullPage = false;
+    view.setupPrinter = [&](QPrinter *printer) {
+        asked = true;
+        fullPage = printer->fullPage();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    };
+    view.print();
+    QVERIFY(asked);
+    QVERIFY(fullPage);   // no printer-side margins
+    QVERIFY(QFile::exists(pdf));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    QVERIFY2(m.hasMatch(), qPrintable(info));
+    const int count = m.captured(1).toInt();
+    if (pages > 0)
+        QCOMPARE(count, pages);
+    else
+        QVERIFY(count > 1);
+    // Each page carries its number at the bottom, under the body; every row is printed once.
+    int seen = 0;
+    for (int page = 1; page <= count; ++page) {
+        const QString text = run(QStringLiteral("pdftotext"),
+                                 {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.last().trimmed(), QString::number(page));
+        seen += text.count(QRegularExpression(QStringLiteral("row\\d+")));
+        if (page == 1)
+            QVERIFY(text.contains("Bore Report"));
+    }
+    QCOMPARE(seen, rows);
+    // The first page's body starts one inch below the top edge.
+    run(QStringLiteral("pdftoppm"), {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, dir->filePath("page")});
+    const QImage img(dir->filePath(count > 9 ? "page-01.png" : "page-1.png"));
+    QVERIFY(!img.isNull());
+    for (int y = 0; y < 45; ++y)   // 50 dpi: the margin is 50 pixels high
+        for (int x = 0; x < img.width(); ++x)
+            QVERIFY2(img.pixelColor(x, y).lightness() > 200, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+}
+
+void TstVakReportView::printCancelled()
+{
+    VakReportView view;
+    view.setText(longReport(3));
+    const QString pdf = dir->filePath("never.pdf");
+    view.setupPrinter = [&](QPrinter *printer) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return false;
+    };
+    view.print();
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void TstVakReportView::publishNames_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("htm kept") << "index.htm" << "index.htm";
+    QTest::newRow("html gets .htm") << "report.html" << "report.html.htm";
+    QTest::newRow("upper-case HTM gets .htm") << "REPORT.HTM" << "REPORT.HTM.htm";
+    QTest::newRow("no extension") << "report" << "report.htm";
+}
+
+void TstVakReportView::publishNames()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    VakReportView view;
+    const QString html = QStringLiteral("<html><body>Job \xC3\xA9 <img src=\"./basemap.png\"></body></html>");
+    view.setText(html);
+    view.chooseFileName = [&] { return dir->filePath(answer); };
+    QStringList warnings;
+    view.warn = [&](const QString &text) { warnings << text; };
+    QVERIFY(view.publishTo(dir->filePath(answer)));
+    view.publish();
+    QFile f(dir->filePath(written));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()), html);
+    QVERIFY(warnings.isEmpty());
+    if (answer != written)
+        QVERIFY(!QFile::exists(dir->filePath(answer)));
+}
+
+void TstVakReportView::publishCancelled()
+{
+    VakReportView view;
+    view.setText(QStringLiteral("<p>x</p>"));
+    view.chooseFileName = [] { return QString(); };
+    const QStringList before = QDir(dir->path()).entryList(QDir::Files);
+    view.publish();
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), before);
+}
+
+void TstVakReportView::publishFailureReported()
+{
+    QFile blocker(dir->filePath("plain"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    VakReportView view;
+    view.setText(QStringLiteral("<p>x</p>"));
+    QStringList warnings;
+    view.warn = [&](const QString &text) { warnings << text; };
+    QVERIFY(!view.publishTo(dir->filePath("plain/index.htm")));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.front().contains("plain/index.htm"));
+    view.chooseFileName = [&] { return dir->filePath("plain/other"); };
+    view.publish();
+    QCOMPARE(warnings.size(), 2);
+}
+
+QTEST_MAIN(TstVakReportView)
+#include "tst_vakreportview.moc"

@@ -1,0 +1,161 @@
+#include "dlgprint.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon previewIcon()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 10, 13);
+    p.setBrush(QColor(200, 220, 255));
+    p.drawEllipse(7, 6, 7, 7);
+    p.drawLine(13, 12, 15, 15);
+    return QIcon(pm);
+}
+
+QIcon printerIcon()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 8, 5);
+    p.setBrush(QColor(160, 160, 160));
+    p.drawRect(1, 6, 14, 6);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 10, 8, 5);
+    return QIcon(pm);
+}
+
+QTreeWidgetItem *checkItem(QTreeWidget *list, const QString &text)
+{
+    auto *item = new QTreeWidgetItem(list, {text});
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+    return item;
+}
+
+} // namespace
+
+dlgPrint::dlgPrint(QWidget *parent, const QString &caption)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgPrint"));
+    setModal(true);
+    setWindowTitle(caption);
+
+    auto *top = new QHBoxLayout(this);
+    top->setContentsMargins(15, 15, 15, 15);
+    top->setSpacing(15);
+    auto *leftCol = new QVBoxLayout;
+    leftCol->setSpacing(0);
+    auto *rightCol = new QVBoxLayout;
+    rightCol->setSpacing(15);
+    top->addLayout(leftCol);
+    top->addLayout(rightCol);
+
+    list = new QTreeWidget(this);
+    list->setColumnCount(1);
+    list->setHeaderLabels({tr("Click pages to print:")});
+    list->setColumnWidth(0, 999);
+    list->setSortingEnabled(false);
+    list->setRootIsDecorated(false);
+    itemMap = checkItem(list, tr("Map (at zoom level)"));
+    itemScreen = checkItem(list, tr("Screen (visible map)"));
+    itemReport = checkItem(list, tr("Report (selected layer)"));
+    leftCol->addWidget(list, 10);
+
+    auto *row = new QWidget(this);
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto *selectAll = new QPushButton(tr("Select All"), row);
+    auto *clearAllButton = new QPushButton(tr("Clear All"), row);
+    rowLayout->addWidget(selectAll);
+    rowLayout->addWidget(clearAllButton);
+    leftCol->addWidget(row);
+    connect(selectAll, &QPushButton::clicked, this, &dlgPrint::setAll);
+    connect(clearAllButton, &QPushButton::clicked, this, &dlgPrint::clearAll);
+
+    bttnPreview = new QPushButton(this);
+    bttnPreview->setIcon(previewIcon());
+    bttnPreview->setMinimumSize(32, 32);
+    bttnPreview->setToolTip(tr("Preview Screen"));
+    connect(bttnPreview, &QPushButton::clicked, this, &dlgPrint::onPreview);
+    rightCol->addWidget(bttnPreview);
+
+    bttnPrint = new QPushButton(this);
+    bttnPrint->setIcon(printerIcon());
+    bttnPrint->setMinimumSize(32, 32);
+    bttnPrint->setToolTip(tr("Print"));
+    connect(bttnPrint, &QPushButton::clicked, this, &dlgPrint::onPrint);
+    rightCol->addWidget(bttnPrint);
+
+    scale = new QGroupBox(tr("Zoom Level"), this);
+    scale->setObjectName(QStringLiteral("scale"));
+    auto *scaleLayout = new QHBoxLayout(scale);
+    spin = new QSpinBox(scale);
+    spin->setObjectName(QStringLiteral("spin"));
+    spin->setRange(100, 32750);
+    spin->setSingleStep(50);
+    spin->setSuffix(QStringLiteral("%"));
+    spin->setButtonSymbols(QAbstractSpinBox::PlusMinus);
+    scaleLayout->addWidget(spin);
+    rightCol->addWidget(scale);
+    spin->setMinimumWidth(scale->width() * 3 / 4);
+
+    auto *cancel = new QPushButton(tr("Cancel"), this);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    rightCol->addWidget(cancel);
+    rightCol->addWidget(new QWidget(this), 10);
+
+    resize(320, 400);
+}
+
+dlgPrint::~dlgPrint() = default;
+
+bool dlgPrint::mapChecked() const { return itemMap->checkState(0) == Qt::Checked; }
+bool dlgPrint::screenChecked() const { return itemScreen->checkState(0) == Qt::Checked; }
+bool dlgPrint::reportChecked() const { return itemReport->checkState(0) == Qt::Checked; }
+int dlgPrint::getScale() const { return spin ? spin->value() : 100; }
+
+void dlgPrint::setAll()
+{
+    itemMap->setCheckState(0, Qt::Checked);
+    itemReport->setCheckState(0, Qt::Checked);
+}
+
+void dlgPrint::clearAll()
+{
+    itemMap->setCheckState(0, Qt::Unchecked);
+    itemReport->setCheckState(0, Qt::Unchecked);
+}
+
+void dlgPrint::onPreview()
+{
+    preview = true;
+    accept();
+}
+
+void dlgPrint::onPrint()
+{
+    preview = false;
+    accept();
+}
+
+void dlgPrint::setScale(int percent)
+{
+    spin->setValue(percent);
+}

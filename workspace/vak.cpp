@@ -1,0 +1,307 @@
+#include "vak.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTranslator>
+#include <QUrl>
+
+#include <exception>
+
+#include "vakchooser.h"
+#include "vakcontrolpanel.h"
+#include "mainwidget.h"
+#include "vakdownload.h"
+#include "vakjobprops.h"
+#include "vakpreferences.h"
+
+const QStringList Vak::Languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
+                                    QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("zh"),
+                                    QStringLiteral("ru")};
+const QString Vak::TemplateFile = QStringLiteral("template.kx");
+const QString Vak::InstallMark = QStringLiteral("vakmar.hlp");
+
+namespace {
+
+// Modal top-level dialogs with a title bar and a maximise button.
+constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+QString reasonOf(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception &x) {
+        return QString::fromLocal8Bit(x.what());
+    } catch (const char *text) {
+        return QString::fromLocal8Bit(text);
+    } catch (const QString &text) {
+        return text;
+    } catch (...) {
+    }
+    return Vak::tr("An unknown error occurred.");
+}
+
+} // namespace
+
+Vak::Vak()
+    : translator(new QTranslator(this))
+{
+    runDialog = [](QDialog *d) { return d->exec(); };
+    runSettingsDialog = [](VakPreferences &prefs) { prefs.showProperties(); };
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    alert = [](const QString &caption, const QString &text) {
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    openJob = [](const QString &) { return false; };
+    newJob = [this](const QString &fileName, const QString &templateFile) {
+        return createJob(fileName, templateFile);
+    };
+}
+
+Vak::~Vak()
+{
+    delete download;
+    delete controlPanel;
+    delete chooser;
+    delete translator;
+}
+
+QString Vak::plainLanguage(const QString &code)
+{
+    return Languages.contains(code) ? code : QStringLiteral("en");
+}
+
+bool Vak::isInstalled()
+{
+    return QFileInfo(QDir::current().filePath(InstallMark)).isFile();
+}
+
+QString Vak::manualPath(const QString &code)
+{
+    const QString file = QStringLiteral("vakmar.htm");
+    QDir dir = QDir::current();
+    const QString lang = plainLanguage(code);
+    if (dir.exists(lang) && QFileInfo(dir.filePath(lang)).isDir() && QFile::exists(dir.filePath(lang + u'/' + file)))
+        return dir.absoluteFilePath(lang + u'/' + file);
+    if (QFile::exists(dir.filePath(file)))
+        return dir.absoluteFilePath(file);
+    return dir.absoluteFilePath(QStringLiteral("en/") + file);
+}
+
+bool Vak::loadCatalogue(QTranslator *t) const
+{
+    if (language == QLatin1String("en"))
+        return false;    // the program's own texts are English
+    return t->load(name + u'_' + language, QDir::currentPath());
+}
+
+void Vak::takePreferences(const VakPreferences &prefs)
+{
+    language = plainLanguage(prefs.getLanguage());
+    font = prefs.getFont();
+}
+
+void Vak::init(QApplication *app)
+{
+    VakPreferences prefs;
+    prefs.load();
+    takePreferences(prefs);
+    auto *fresh = new QTranslator(this);
+    if (loadCatalogue(fresh)) {
+        app->removeTranslator(translator);
+        delete translator;
+        translator = fresh;
+        app->installTranslator(translator);
+    } else {
+        delete fresh;
+    }
+    QApplication::setFont(font);
+}
+
+void Vak::runCommandLine(QApplication *app)
+{
+    const QStringList args = app->arguments();
+    if (args.size() > 1) {
+        const QString fileName = args.at(1);
+        guarded(tr("Opening the job"), [&] { openJob(fileName); });
+    }
+}
+
+bool Vak::step(QApplication *app)
+{
+    switch (state) {
+    case 0: {
+        state = -1;
+        bool pressed = false;
+        guarded(tr("Control panel"), [&] { pressed = runControlPanel(); });
+        return pressed;
+    }
+    case 1:
+        state = 0;
+        guarded(tr("Settings"), [&] { runSettings(app); });
+        return true;
+    case 2:
+        state = 0;
+        guarded(tr("Download"), [&] { runDownload(); });
+        return true;
+    case 3: {
+        QString fileName;
+        bool chosen = false;
+        guarded(tr("Plan"), [&] { chosen = chooseJob(fileName); });
+        if (!chosen) {
+            state = 0;
+            return true;
+        }
+        guarded(tr("Plan"), [&] { runJob(app, fileName); });
+        state = -1;
+        return false;
+    }
+    case 4:
+        guarded(tr("User's Manual"), [&] { runManual(); });
+        state = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Vak::runControlPanel()
+{
+    controlPanel = new VakControlPanel(nullptr, "VakControlPanel", true);
+    connect(controlPanel, &VakControlPanel::execSettings, this, &Vak::stateSettings);
+    connect(controlPanel, &VakControlPanel::execDownload, this, &Vak::stateDownload);
+    connect(controlPanel, &VakControlPanel::execPlan, this, &Vak::statePlan);
+    connect(controlPanel, &VakControlPanel::execManual, this, &Vak::stateManual);
+    int result = QDialog::Rejected;
+    try {
+        result = runDialog(controlPanel);
+    } catch (...) {
+        delete controlPanel;
+        controlPanel = nullptr;
+        throw;
+    }
+    delete controlPanel;
+    controlPanel = nullptr;
+    return result == QDialog::Accepted;
+}
+
+void Vak::runSettings(QApplication *app)
+{
+    VakPreferences prefs;
+    runSettingsDialog(prefs);
+    takePreferences(prefs);
+    if (loadCatalogue(translator)) {
+        app->installTranslator(translator);
+    } else {
+        // English, or a catalogue that is missing: the program's own texts.
+        app->removeTranslator(translator);
+    }
+    QApplication::setFont(font);
+}
+
+void Vak::runDownload()
+{
+    download = new VakDownload(nullptr, "VakDownload", true, kDialogFlags);
+    try {
+        runDialog(download);
+    } catch (...) {
+        delete download;
+        download = nullptr;
+        throw;
+    }
+    delete download;
+    download = nullptr;
+}
+
+bool Vak::chooseJob(QString &fileName)
+{
+    chooser = new VakChooser(nullptr, "VakChooser", true, kDialogFlags);
+    struct Drop {
+        VakChooser *&c;
+        ~Drop()
+        {
+            delete c;
+            c = nullptr;
+        }
+    } drop{chooser};
+    if (runDialog(chooser) != QDialog::Accepted)
+        return false;
+    fileName = chooser->getChosenFile();
+    if (chooser->getIsNew() && !fileName.isNull())
+        newJob(fileName, chooser->getUseTemplate() ? QDir::current().filePath(TemplateFile) : QString());
+    return true;
+}
+
+void Vak::runJob(QApplication *, QString fileName)
+{
+    openJob(fileName);
+}
+
+bool Vak::createJob(const QString &fileName, const QString &templateFile)
+{
+    // The template is only read: the job gets its own workspace with no
+    // timers, and the one file written is fileName.
+    MainWidget workspace;
+    if (!templateFile.isEmpty()) {
+        try {
+            workspace.load(templateFile);
+        } catch (...) {
+            // An unreadable template leaves the new job empty, as a missing one does.
+        }
+    }
+    VakJobProps dialog(nullptr, "jobprops", true);
+    dialog.editName->setText(workspace.getJobName());
+    if (runDialog(&dialog) == QDialog::Accepted)
+        workspace.setJobName(dialog.editName->text());
+    if (workspace.save(fileName))
+        return true;
+    alert(name, tr("Could not save %1:\n%2").arg(fileName, workspace.errorString()));
+    return false;
+}
+
+void Vak::runManual()
+{
+    openUrl(QUrl::fromLocalFile(manualPath(language)));
+}
+
+void Vak::guarded(const QString &what, const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (...) {
+        const QString reason = reasonOf(std::current_exception());
+        if (alert)
+            alert(name, tr("%1 could not be completed:\n%2").arg(what, reason));
+    }
+}
+
+void Vak::stateSettings()
+{
+    state = 1;
+}
+
+void Vak::stateDownload()
+{
+    state = 2;
+}
+
+void Vak::statePlan()
+{
+    state = 3;
+}
+
+void Vak::stateManual()
+{
+    state = 4;
+}
+
+void Vak::stateExit()
+{
+    state = -1;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The application object: loads the preferences, the message catalogue and the
+// application font, opens a job named on the command line, and runs the small
+// state machine behind the control panel (settings, download, a job, the
+// manual) until the user ends the program.
+//
+// Every dialog and window is made, run and dropped by the operation that
+// needs it. Each is run through one of the std::function seams below; they
+// default to the real dialogs and main window, and tests put answers in their
+// place. A command that throws is caught, shown to the user and the program
+// goes on with the control panel.
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QApplication;
+class QTranslator;
+class QUrl;
+class VakChooser;
+class VakControlPanel;
+class VakDownload;
+class VakPreferences;
+
+class Vak : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The language codes that may name a catalogue or a folder of the manual.
+    static const QStringList Languages;
+    // The job template a new job starts from; only ever read.
+    static const QString TemplateFile;
+    // The file whose presence says the program is installed.
+    static const QString InstallMark;
+
+    Vak();
+    ~Vak() override;
+
+    // The program's own name: the caption base and the catalogue's first part.
+    QString getName() const { return name; }
+    QString getLanguage() const { return language; }
+    int getState() const { return state; }
+    int getExitCode() const { return exitCode; }
+    QFont getFont() const { return font; }
+    QTranslator *getTranslator() const { return translator; }
+    // The code read from the preferences when it is one of Languages, else "en".
+    static QString plainLanguage(const QString &code);
+    // Whether the installation mark is in the working directory.
+    static bool isInstalled();
+    // The manual's path for a language: vakmar.htm in the language's folder,
+    // else in the working directory, else the English one.
+    static QString manualPath(const QString &language);
+
+    void init(QApplication *app);
+    void runCommandLine(QApplication *app);
+    bool step(QApplication *app);
+    bool runControlPanel();
+    void runSettings(QApplication *app);
+    void runDownload();
+    bool chooseJob(QString &fileName);
+    void runJob(QApplication *app, QString fileName);
+    void runManual();
+    // The default of newJob: the template is read into a workspace of its
+    // own (a missing or unreadable one gives an empty job), the user names the
+    // job in the job-properties dialog, and it is written under fileName.
+    bool createJob(const QString &fileName, const QString &templateFile);
+
+    // --- seams
+    // Runs a modal dialog made here (control panel, chooser, download wizard,
+    // job properties);
+    // its result. Default: exec().
+    std::function<int(QDialog *dialog)> runDialog;
+    // Runs the settings dialog of prefs (which writes "vak.cfg" when accepted).
+    std::function<void(VakPreferences &prefs)> runSettingsDialog;
+    // Opens a job in a main window, shows it maximised and runs until the
+    // window closes. False when it could not be loaded (the user has been told).
+    std::function<bool(const QString &fileName)> openJob;
+    // Makes fileName a new job from the template: read, named by the user in
+    // the job-properties dialog and saved under fileName. The template file
+    // is never written. False when the job could not be written.
+    std::function<bool(const QString &fileName, const QString &templateFile)> newJob;
+    // Opens a URL (the manual) in the user's browser.
+    std::function<bool(const QUrl &url)> openUrl;
+    // Tells the user a command failed.
+    std::function<void(const QString &caption, const QString &text)> alert;
+
+public slots:
+    void stateSettings();
+    void stateDownload();
+    void statePlan();
+    void stateManual();
+    void stateExit();
+
+private:
+    // Loads the catalogue of `language` into t; true when it loaded.
+    bool loadCatalogue(QTranslator *t) const;
+    void takePreferences(const VakPreferences &prefs);
+    // Runs f; an exception is shown instead of leaving the step.
+    void guarded(const QString &what, const std::function<void()> &f);
+
+    QString name = QStringLiteral("Vak");
+    QString language = QStringLiteral("en");
+    int state = 0;
+    int exitCode = -1;
+    VakControlPanel *controlPanel = nullptr;
+    QTranslator *translator = nullptr;
+    QFont font;
+    VakDownload *download = nullptr;
+    VakChooser *chooser = nullptr;
+};

@@ -1,0 +1,106 @@
+#include "vakprinting.h"
+
+#include "mapwidget.h"
+#include "vakpreferences.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+std::function<int(QDialog *)> VakPrinting::runDialog;
+std::function<bool(QPrinter *, QWidget *)> VakPrinting::setupPrinter;
+std::function<QString(QWidget *, const QString &, const QString &)> VakPrinting::chooseSaveFile;
+std::function<void(QWidget *, const QString &)> VakPrinting::warn;
+
+int VakPrinting::exec(QDialog *dialog)
+{
+    return runDialog ? runDialog(dialog) : dialog->exec();
+}
+
+bool VakPrinting::setup(QPrinter *printer, QWidget *parent)
+{
+    if (setupPrinter)
+        return setupPrinter(printer, parent);
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString VakPrinting::saveFileName(QWidget *parent, const QString &start, const QString &filter)
+{
+    if (chooseSaveFile)
+        return chooseSaveFile(parent, start, filter);
+    return QFileDialog::getSaveFileName(parent, QString(), start, filter);
+}
+
+void VakPrinting::warning(QWidget *parent, const QString &text)
+{
+    if (warn)
+        warn(parent, text);
+    else
+        QMessageBox::warning(parent, QCoreApplication::translate("VakPrinting", "Print"), text);
+}
+
+int VakPrinting::pagesForZoom(int zoomPercent)
+{
+    const int zoom = std::clamp(zoomPercent, 100, MapWidget::MaxZoomPercent);
+    return zoom / 100 + (zoom % 100 ? 1 : 0);
+}
+
+void VakPrinting::prepare(QPrinter *printer, int zoomPercent, bool withPageSize)
+{
+    const int pages = pagesForZoom(zoomPercent);
+    printer->setCreator(QString::number(uint(std::clamp(zoomPercent, 0, MapWidget::MaxZoomPercent))));
+    printer->setFromTo(1, pages);
+    VakPreferences prefs;
+    prefs.load();
+    printer->setPageOrientation(prefs.isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (withPageSize) {
+        const QPageSize::PageSizeId id = MapWidget::pageSizeForCode(prefs.getPageSize());
+        if (id != QPageSize::Custom)
+            printer->setPageSize(QPageSize(id));
+    }
+}
+
+bool VakPrinting::hasOutput(const QPrinter *printer)
+{
+    return !printer->printerName().isEmpty() || !printer->outputFileName().isEmpty();
+}
+
+bool VakPrinting::publishPage(QWidget *parent, const QString &html, const QString &base)
+{
+    const QImage picture(base + QStringLiteral(".png"));
+    QString name = saveFileName(parent, base + QStringLiteral(".htm"),
+                                QCoreApplication::translate("VakPrinting", "HTML Files (*.htm *.html)"));
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo(name).suffix() != QLatin1String("htm"))
+        name += QStringLiteral(".htm");
+    bool ok = false;
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QByteArray bytes = html.toUtf8();
+        ok = file.write(bytes) == bytes.size();
+        file.close();
+        ok = ok && file.error() == QFileDevice::NoError;
+    }
+    if (!ok)
+        warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(name));
+    if (!picture.isNull()) {
+        const QString target = QFileInfo(name).absolutePath() + QLatin1Char('/') + base + QStringLiteral(".png");
+        if (!picture.save(target, "PNG", 100)) {
+            warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(target));
+            ok = false;
+        }
+    }
+    return ok;
+}

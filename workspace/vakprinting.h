@@ -1,0 +1,46 @@
+#pragma once
+// What the print command, the previews and publishing share: the printer made
+// from the preferences, and the seams through which every dialog of printing
+// runs. Each seam defaults to the real dialog; tests replace them so that no
+// modal loop waits for an answer nobody gives.
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+class VakPrinting
+{
+public:
+    // Runs a modal dialog of printing (the print dialog, the previews) and
+    // answers its result code.
+    static std::function<int(QDialog *dialog)> runDialog;
+    // The printer set-up; false when it was cancelled.
+    static std::function<bool(QPrinter *printer, QWidget *parent)> setupPrinter;
+    // The file name of a published page; empty when cancelled.
+    static std::function<QString(QWidget *parent, const QString &start, const QString &filter)> chooseSaveFile;
+    // Tells the user why printing could not go on.
+    static std::function<void(QWidget *parent, const QString &text)> warn;
+
+    static int exec(QDialog *dialog);
+    static bool setup(QPrinter *printer, QWidget *parent);
+    static QString saveFileName(QWidget *parent, const QString &start, const QString &filter);
+    static void warning(QWidget *parent, const QString &text);
+
+    // Pages for a zoom percentage: zoom / 100, one more for a remainder; at
+    // least one, the zoom bounded first.
+    static int pagesForZoom(int zoomPercent);
+    // Zoom in the creator text, pages as the range; orientation and, when
+    // withPageSize, the page size from the preferences.
+    static void prepare(QPrinter *printer, int zoomPercent, bool withPageSize);
+    // Saves an HTML page under a chosen name (".htm" appended unless that is
+    // its extension) and the picture "<base>.png" from the working directory
+    // beside it. Answers false when cancelled or when nothing could be
+    // written; a page that cannot be written is reported.
+    static bool publishPage(QWidget *parent, const QString &html, const QString &base);
+    // True when the printer can take output: a named printer or a file.
+    static bool hasOutput(const QPrinter *printer);
+};

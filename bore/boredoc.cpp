@@ -604,56 +604,17 @@ void BoreDoc::importData()
 
 bool BoreDoc::importDisplayFile(const QString &fileName)
 {
-<<<<<<< HEAD
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        inform(tr("Could not open %1").arg(fileName));
-        return false;
-    }
-    QDataStream s(&file);
-    VakStream::prepare(s);
-    qint32 format = 0;
-    qint32 count = 0;
-    s >> format >> count;
-    if (s.status() != QDataStream::Ok || format != DisplayFileFormat || count < 0) {
-        inform(tr("%1 is not a display job file.").arg(fileName));
-        return false;
-    }
-    // Read every record before storing any, so that a damaged file adds nothing.
-    std::vector<std::unique_ptr<DataOrv>> records;
-    for (qint32 i = 0; i < count; ++i) {
-        auto r = std::make_unique<DataOrv>();
-        r->read(s);
-        if (s.status() != QDataStream::Ok) {
-            inform(tr("%1 is damaged and was not imported.").arg(fileName));
-            return false;
-        }
-        records.push_back(std::move(r));
-    }
-    // The pipes are chained one to the next: a damaged record ends the import,
-    // so that no pipe after it is laid in the wrong place.
-    // The drill string is rebuilt once, after the last pipe.
+    // The drill string is rebuilt once, after the last pipe stored.
     int added = 0;
     TLessData *last = nullptr;
-    for (auto &r : records) {
-        try {
-            last = storeRecord(r.get(), false);
-        } catch (const QString &text) {
-            inform(tr("Import stopped at record %1 of %2: %3").arg(added + 1).arg(records.size()).arg(text));
-            break;
-        }
-        ++added;
-    }
+    const bool ok = PipeImport::displayFile(
+        fileName, [this, &last](DataOrv *r) { last = storeRecord(r, false); },
+        [this](const QString &t) { inform(t); }, added);
     if (last) {
         updateDrillString();
         setCurrentIndex(indexInDisplay(last));
         emitRefresh(*last);
     }
-=======
-    int added = 0;
-    const bool ok = PipeImport::displayFile(
-        fileName, [this](DataOrv *r) { storeRecord(r); }, [this](const QString &t) { inform(t); }, added);
->>>>>>> main
     if (added > 0)
         emit dataChanged();
     return ok;

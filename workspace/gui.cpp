@@ -979,35 +979,18 @@ void GUI::aboutQt()
 
 // --- edit and layer commands --------------------------------------------------------
 
-void GUI::onEditAdd()
+// An item command on the current layer; the view is drawn again after it.
+void GUI::itemCommand(bool (VakToolbox::*op)())
 {
-    workspace->getToolbox()->addItem();
+    (workspace->getToolbox()->*op)();
     workspace->getMapView()->refreshScreen();
 }
 
-void GUI::onEditDelete()
-{
-    workspace->getToolbox()->deleteItem();
-    workspace->getMapView()->refreshScreen();
-}
-
-void GUI::onEditQuery()
-{
-    workspace->getToolbox()->editItem();
-    workspace->getMapView()->refreshScreen();
-}
-
-void GUI::onEditNext()
-{
-    workspace->getToolbox()->selectNext();
-    workspace->getMapView()->refreshScreen();
-}
-
-void GUI::onEditPrev()
-{
-    workspace->getToolbox()->selectPrev();
-    workspace->getMapView()->refreshScreen();
-}
+void GUI::onEditAdd() { itemCommand(&VakToolbox::addItem); }
+void GUI::onEditDelete() { itemCommand(&VakToolbox::deleteItem); }
+void GUI::onEditQuery() { itemCommand(&VakToolbox::editItem); }
+void GUI::onEditNext() { itemCommand(&VakToolbox::selectNext); }
+void GUI::onEditPrev() { itemCommand(&VakToolbox::selectPrev); }
 
 void GUI::onLayerAdd() { workspace->getToolbox()->addLayer(); }
 void GUI::onLayerDelete() { workspace->getToolbox()->removeLayer(); }

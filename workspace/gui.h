@@ -34,6 +34,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TmpFile;
+class VakToolbox;
 
 class GUI : public QMainWindow
 {
@@ -185,6 +186,7 @@ private:
     // Runs f; an exception is shown to the user instead of leaving the slot.
     void guarded(const char *what, const std::function<void()> &f);
     void scheduleRescale();
+    void itemCommand(bool (VakToolbox::*op)());
     bool workspaceCanPrint() const;
 
     QString fileName;

@@ -102,7 +102,13 @@ MainWidget::MainWidget(QWidget *parent, const QString &name)
     connect(mapView, &MapView::showScale, printDialog, &dlgPrint::setScale);
 }
 
-MainWidget::~MainWidget() = default;
+MainWidget::~MainWidget()
+{
+    // Nothing the children announce while they are torn down reaches this
+    // half-destroyed workspace.
+    toolbox->disconnect(this);
+    mapView->disconnect(this);
+}
 
 // --- job file ------------------------------------------------------------
 

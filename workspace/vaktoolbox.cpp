@@ -63,7 +63,11 @@ VakToolbox::VakToolbox(QWidget *parent, const char *name, Qt::WindowFlags f)
 
 VakToolbox::~VakToolbox()
 {
-    // The rows go first, while the toolbox they are tied to is still whole.
+    // The rows go first, while the toolbox they are tied to is still whole;
+    // emptying the list announces nothing (its receivers, the workspace
+    // among them, may be half torn down already).
+    listLayer->blockSignals(true);
+    blockSignals(true);
     listLayer->clear();
 }
 

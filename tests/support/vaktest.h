@@ -131,6 +131,11 @@ void checkForm(const QObject *form, const QList<FormRow> &rows);
 QByteArray hex(const char *text);
 QString toHex(const QByteArray &bytes);
 
+// A file's whole content ("<unreadable>" when it cannot be read), and a file
+// written with exactly these bytes.
+QByteArray readWholeFile(const QString &path);
+bool writeWholeFile(const QString &path, const QByteArray &bytes);
+
 // Bytes written by `write` through a stream prepared for the job-file form.
 QByteArray streamBytes(const std::function<void(QDataStream &)> &write);
 

@@ -22,17 +22,8 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+const auto readFile = VakTest::readWholeFile;
+const auto writeFile = VakTest::writeWholeFile;
 
 // A job file with the given job name, written by a workspace of its own.
 bool writeJob(const QString &path, const QString &jobName)

@@ -30,17 +30,8 @@
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+const auto readFile = VakTest::readWholeFile;
+const auto writeFile = VakTest::writeWholeFile;
 
 // A TOPO record with the given (away, elevation) points, lateral 0.
 QByteArray topoRecord(const QList<QPointF> &points, const QString &title = QStringLiteral("Ground"))

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTextStream>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -214,11 +215,14 @@ bool BoreDoc::load(QDataStream &s)
         for (qint32 i = 0; i < n; ++i) {
             auto p = list == &readPipes ? newPipe() : std::make_unique<TLessData>();
             p->read(s);
-            if (s.status() != QDataStream::Ok)
-                return false;
+            if (s.status() != QDataStream::Ok || !p->isFinite())
+                return false;    // a pipe nowhere would spoil the string and the drawing
             list->push_back(std::move(p));
         }
     }
+
+    if (!isDialogLength(dia) || !isDialogLength(len) || !isDialogLength(bend))
+        return false;
 
     setTitle(newTitle);
     setHidden(h != 0);
@@ -404,7 +408,7 @@ bool BoreDoc::moveProfile(double away, double elevation)
 
 // --- Tracker records
 
-void BoreDoc::storePipe(std::unique_ptr<TLessData> pipe, RawData *record)
+TLessData *BoreDoc::storePipe(std::unique_ptr<TLessData> pipe, RawData *record, bool rebuild)
 {
     const int n = int(pipes.size());
     pipe->setLengthMm(pipeLength);
@@ -427,16 +431,19 @@ void BoreDoc::storePipe(std::unique_ptr<TLessData> pipe, RawData *record)
     bool covered = false;
     emit checkTopo(away, &covered);
     stored->setWalkover(covered);
-    updateDrillString();
-    setCurrentIndex(indexInDisplay(stored));
-    emitRefresh(*stored);
+    if (rebuild) {
+        updateDrillString();
+        setCurrentIndex(indexInDisplay(stored));
+        emitRefresh(*stored);
+    }
+    return stored;
 }
 
-void BoreDoc::storeRecord(DataOrv *record)
+TLessData *BoreDoc::storeRecord(DataOrv *record, bool rebuild)
 {
     auto pipe = newPipe();
     pipe->decodeOrv(record);   // throws "Checksum failed" before anything changes
-    storePipe(std::move(pipe), record);
+    return storePipe(std::move(pipe), record, rebuild);
 }
 
 void BoreDoc::storeRecord(DataTev *record)
@@ -597,9 +604,17 @@ void BoreDoc::importData()
 
 bool BoreDoc::importDisplayFile(const QString &fileName)
 {
+    // The drill string is rebuilt once, after the last pipe stored.
     int added = 0;
+    TLessData *last = nullptr;
     const bool ok = PipeImport::displayFile(
-        fileName, [this](DataOrv *r) { storeRecord(r); }, [this](const QString &t) { inform(t); }, added);
+        fileName, [this, &last](DataOrv *r) { last = storeRecord(r, false); },
+        [this](const QString &t) { inform(t); }, added);
+    if (last) {
+        updateDrillString();
+        setCurrentIndex(indexInDisplay(last));
+        emitRefresh(*last);
+    }
     if (added > 0)
         emit dataChanged();
     return ok;
@@ -672,10 +687,12 @@ bool BoreDoc::entrySearch(double pitch, double away)
     TLessData *e = entry.get();
     pipes.insert(pipes.begin(), std::move(entry));
 
-    int x = int(away * 1000.0);
-    const int limit = x - 3 * minBend;
-    const int step = std::max(1, pipeLength / 3);
-    const int bound = x + pipeLength;
+    // In 64 bits: an away or a bend radius near the int range must not wrap.
+    const double start = std::isfinite(away) ? std::clamp(away * 1000.0, double(INT_MIN), double(INT_MAX)) : 0.0;
+    qint64 x = qint64(start);
+    const qint64 limit = x - 3 * qint64(minBend);
+    const qint64 step = std::max(1, pipeLength / 3);
+    const qint64 bound = x + pipeLength;
     int g = 0;
     // Realistic pipes take a few dozen steps; absurd lengths must still end.
     for (int steps = 0; steps < 1000; ++steps) {

@@ -47,6 +47,10 @@ public:
     int getPipeLength() const { return pipeLength; }
     void setBendRadius(int mm);
     int getBendRadius() const { return minBend; }
+    // Diameter, pipe length and bend radius stay within the range of the
+    // properties dialog's length boxes; a record holding more is refused.
+    static constexpr qint32 MaxLengthMm = 5000000;
+    static bool isDialogLength(qint32 mm) { return mm >= -MaxLengthMm && mm <= MaxLengthMm; }
     bool isConnected() const { return connected; }
     int getPort() const { return port; }
     bool isOrvMode() const { return orvMode; }
@@ -152,10 +156,12 @@ protected:
     // Stores a decoded pipe (reply word, placement, lists) and rebuilds.
     // Throws the numbering's text, with nothing changed, for a pipe past the
     // last pipe number.
-    void storePipe(std::unique_ptr<TLessData> pipe, RawData *record);
+    // With `rebuild` false the drill string is left for the caller to
+    // rebuild once (an import of many records). Returns the stored pipe.
+    TLessData *storePipe(std::unique_ptr<TLessData> pipe, RawData *record, bool rebuild = true);
     // Decodes and stores a display record; throws the decoder's or the
     // numbering's text, with nothing changed, when it cannot be stored.
-    void storeRecord(DataOrv *record);
+    TLessData *storeRecord(DataOrv *record, bool rebuild = true);
     void storeRecord(DataTev *record);
     // A store from the live link: a record that cannot be stored is refused
     // (no reply word), and the user is told once for a run of refusals.

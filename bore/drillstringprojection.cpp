@@ -154,7 +154,7 @@ DrillStringProjection::Result DrillStringProjection::build(PipeList &pipes) cons
     if (punchout) {
         int d = previous->getDepthMm();
         int a = previous->getAwayMm();
-        const int limit = a + 3 * minBend;
+        const qint64 limit = qint64(a) + 3 * qint64(minBend);   // no wrap near the int range
         double p = 0.0;
         previous->getPitch(p);
         const double step = std::atan2(double(pipeLength), double(minBend));
@@ -200,8 +200,11 @@ bool DrillStringProjection::exitSlope(const TLessData &p0, const TLessData &p1, 
     const double B = d01 - A * (x0 + x1);
     const double C = y0 - A * x0 * x0 - B * x0;
     // The surface is crossed between the first and the last of the three pipes.
+    // Steps of 10 mm, widened so that no walk takes more than MaxExitSteps
+    // (pipes kilometres apart would otherwise freeze the program).
     const double end = std::max(x0, x2) + std::abs(x2 - x0) + 10.0;
-    for (double X = x0 + 10.0; X <= end; X += 10.0) {
+    const double stride = std::max(10.0, (end - x0) / MaxExitSteps);
+    for (double X = x0 + stride; X <= end; X += stride) {
         if (groundAt(X * 0.001) * 1000.0 - (A * X * X + B * X + C) <= 0) {
             slope = 2.0 * A * X + B;
             return true;

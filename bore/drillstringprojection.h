@@ -50,7 +50,9 @@ public:
 
     // The exit slope (elevation per away) of the parabola through three pipes
     // where it meets the ground: false unless the first lies below the ground
-    // and the last at or above it.
+    // and the last at or above it. The ground is walked in 10 mm steps, at
+    // most MaxExitSteps of them.
+    static constexpr int MaxExitSteps = 100000;
     static bool exitSlope(const TLessData &p0, const TLessData &p1, const TLessData &p2,
                           const Ground &ground, double &slope);
 

@@ -1,6 +1,7 @@
 #include "pipepainter.h"
 
 #include "mapwidget.h"
+#include "vakmarks.h"
 
 #include <QPainter>
 #include <climits>
@@ -142,6 +143,8 @@ void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, c
             int mx = 0, my = 0, x = 0, y = 0;
             map->modelToMap(a, e + pipe->getDepth(), mx, my);
             map->mapToScreen(mx, my, x, y);
+            if (!VakMarks::touchesWindow(p, QPoint(x, y), 16))
+                continue;    // far off: its pixel may lie at the end of the int range
             // The same picture at the same pixel again changes nothing.
             if (QPoint(x, y) == last)
                 continue;
@@ -174,6 +177,8 @@ void PipePainter::drawMarks(QPainter *p, MapWidget *map, const Pipes &display, c
         int mx = 0, my = 0, x = 0, y = 0;
         map->modelToMap(a, o, mx, my);
         map->mapToScreen(mx, my, x, y);
+        if (!VakMarks::touchesWindow(p, QPoint(x, y), 8))
+            continue;    // far off: its pixel may lie at the end of the int range
         // An open square over the one just drawn at the same pixel changes nothing.
         if (pipe != selected && QPoint(x, y) == last && !lastFilled)
             continue;

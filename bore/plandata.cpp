@@ -19,6 +19,11 @@ void PlanData::copy(const PlanData &other)
     yaw = other.yaw;
 }
 
+bool PlanData::isFinite() const
+{
+    return VakData::isFinite() && std::isfinite(depth) && std::isfinite(pitch) && std::isfinite(yaw);
+}
+
 QDataStream &PlanData::read(QDataStream &s)
 {
     double a = 0.0, l = 0.0, e = 0.0, p = 0.0, d = 0.0, y = 0.0;

@@ -28,6 +28,7 @@ public:
     // Six doubles: away, lateral, elevation, pitch, depth, yaw (pitch before
     // depth). A short or failed read leaves the point unchanged.
     QDataStream &read(QDataStream &s) override;
+    bool isFinite() const override;
     QDataStream &write(QDataStream &s) const override;
 
     // The plan point dialog on the point's own values, on a top-view point or

@@ -1,4 +1,5 @@
 #include "plandoc.h"
+#include "vakmarks.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -113,8 +114,8 @@ bool PlanDoc::load(QDataStream &s)
     for (qint32 i = 0; i < count; ++i) {
         auto point = makePoint();
         point->read(s);
-        if (s.status() != QDataStream::Ok)
-            return false;
+        if (s.status() != QDataStream::Ok || !point->isFinite())
+            return false;    // a point nowhere has no place in the order
         read.push_back(std::move(point));
     }
     const bool withPunchoness = version == RecordVersion;
@@ -127,8 +128,12 @@ bool PlanDoc::load(QDataStream &s)
 
     setTitle(newTitle);
     setHidden(newHidden != 0);
+    // One stable sort: points that compare equal keep their stored order.
+    if (!read.empty())
+        current = read.back().get();
     for (auto &point : read)
-        insertSorted(std::move(point));
+        points.push_back(std::move(point));
+    VakRecords::sort(points);
     if (withPunchoness)
         setPunchoness(newPunchoness != 0);
     return true;
@@ -238,6 +243,8 @@ void PlanDoc::drawMarkers(QPainter *p, MapWidget *map, bool side)
     bool any = false;
     for (const auto &point : points) {
         const QPoint at = pixelOf(*point, map, side);
+        if (!VakMarks::touchesWindow(p, at, std::max(w, h) + 1))
+            continue;
         if ((any && at == last) || !window.intersects(QRect(at.x() - w, at.y() - h, marker.width(), marker.height())))
             continue;
         last = at;
@@ -252,6 +259,8 @@ void PlanDoc::drawSelection(QPainter *p, MapWidget *map, bool side)
     if (hidden || !current || !p || !map)
         return;
     const QPoint at = pixelOf(*current, map, side);
+    if (!VakMarks::touchesWindow(p, at, 8))
+        return;
     const QPen pen = p->pen();
     const QBrush brush = p->brush();
     map->useScreenXForm(p);

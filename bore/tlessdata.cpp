@@ -108,6 +108,15 @@ QDataStream &TLessData::write(QDataStream &s) const
     return s;
 }
 
+bool TLessData::isFinite() const
+{
+    for (double v : {depth, pitch, yaw, bend, length, reserve}) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return VakData::isFinite();
+}
+
 QDataStream &TLessData::read(QDataStream &s)
 {
     quint32 jd = 0;
@@ -218,6 +227,8 @@ void TLessData::bendFrom(const TLessData &previous)
     const double theta = std::sqrt(dy * dy + dp * dp);
     if (theta > 0)
         bend = length / theta;
+    if (!std::isfinite(bend))
+        bend = -1.0;    // a turn too small to measure is straight
 }
 
 void TLessData::chordFrom(const TLessData &previous, double &dx, double &dl, double &dz)

@@ -32,6 +32,7 @@ public:
     // --- VakData side: payload stream form and the pipe editor.
     void copy(const VakData &other) override;
     QDataStream &read(QDataStream &s) override;
+    bool isFinite() const override;
     QDataStream &write(QDataStream &s) const override;
     // The pipe editor on the pipe's own values, on a top-view point or on a
     // side-view point. Refused (false, no dialog) for a projected pipe; true

@@ -1,4 +1,5 @@
 #include "mapdraw.h"
+#include "maptransform.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -67,7 +68,8 @@ std::vector<QPolygonF> MapDraw::visibleRuns(const QPolygon &line, const QTransfo
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF d = toDevice.map(QPointF(line.at(i)));
-        const QPoint pixel(int(std::floor(d.x())), int(std::floor(d.y())));
+        // Saturated: a point far off the device must not overflow the int.
+        const QPoint pixel(MapTransform::roundHalfAway(std::floor(d.x())), MapTransform::roundHalfAway(std::floor(d.y())));
         if (started && i + 1 != n && pixel == lastPixel)
             continue;
         lastPixel = pixel;

@@ -1,6 +1,7 @@
 #include "topodoc.h"
 #include "mapdraw.h"
 #include "mapwidget.h"
+#include "vakmarks.h"
 #include "vakpointexport.h"
 #include "vakpreferences.h"
 #include "vakreport.h"
@@ -170,6 +171,8 @@ bool TopoDoc::load(QDataStream &s)
             p->setAway(a);
             p->setLateral(l);
             p->setElevation(e);
+            if (!p->isFinite())
+                return false;    // a point nowhere has no place in the order
             read.push_back(std::move(p));
         }
     }
@@ -182,11 +185,12 @@ bool TopoDoc::load(QDataStream &s)
         int b = newBearing;
         setBearing(b);
     }
-    for (auto &p : read) {
-        TopoData *raw = p.get();
-        insertSorted(std::move(p));
-        current = raw;
-    }
+    // One stable sort: points that compare equal keep their stored order.
+    if (!read.empty())
+        current = read.back().get();
+    for (auto &p : read)
+        points.push_back(std::move(p));
+    VakRecords::sort(points);
     return true;
 }
 
@@ -508,7 +512,7 @@ void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
     if (stamp)
         MapDraw::stampPixels(p, ringPixels(), corners, Qt::black, p->window());
     // The current point's square goes over any ring that shares its place.
-    if (currentShown)
+    if (currentShown && VakMarks::touchesWindow(p, currentPixel, 8))
         p->fillRect(currentPixel.x() - 4, currentPixel.y() - 4, 8, 8, GroundColour);
     map->useMapXForm(p);
     p->setPen(previousPen);

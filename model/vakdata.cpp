@@ -24,6 +24,11 @@ void VakData::copy(const VakData &other)
     elevation = other.elevation;
 }
 
+bool VakData::isFinite() const
+{
+    return std::isfinite(away) && std::isfinite(lateral) && std::isfinite(elevation);
+}
+
 bool VakData::isEqual(const VakData &other) const
 {
     return away == other.away && lateral == other.lateral && elevation == other.elevation;

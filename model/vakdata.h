@@ -22,6 +22,9 @@ public:
     virtual void copy(const VakData &other);
     // All three values exactly equal (no tolerance; NaN never equals).
     virtual bool isEqual(const VakData &other) const;
+    // No value is NaN or infinite. A record read from a file must be finite
+    // to be taken: a NaN breaks the order of the sorted lists.
+    virtual bool isFinite() const;
     // Strict order: away, then elevation, then lateral, all ascending.
     virtual bool isLess(const VakData &other) const;
     // Three doubles: away, lateral, elevation. A short or failed read leaves

@@ -15,6 +15,14 @@ QPoint VakMarks::pixelOf(MapWidget *map, double x, double y)
     return {px, py};
 }
 
+bool VakMarks::touchesWindow(const QPainter *p, QPoint at, int reach)
+{
+    const QRect w = p->window();
+    const qint64 x = at.x(), y = at.y();
+    return x >= qint64(w.left()) - reach && x <= qint64(w.right()) + reach
+        && y >= qint64(w.top()) - reach && y <= qint64(w.bottom()) + reach;
+}
+
 void VakMarks::drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int current)
 {
     if (!p || !map)
@@ -26,6 +34,8 @@ void VakMarks::drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pix
     map->useScreenXForm(p);
     for (qsizetype i = 0; i < pixels.size(); ++i) {
         const QPoint at = pixels.at(i);
+        if (!touchesWindow(p, at, 8))
+            continue;
         if (i == current)
             p->fillRect(at.x() - 4, at.y() - 4, 8, 8, CurrentFill);
         else

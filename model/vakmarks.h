@@ -45,4 +45,9 @@ public:
     {
         return pixelOf(map, VakRecords::awayOf(r), profile ? VakRecords::elevationOf(r) : VakRecords::lateralOf(r));
     }
+
+    // Whether a mark reaching `reach` pixels round a pixel can touch the
+    // painter's window. A point far outside it (its pixel clamped to the int
+    // range) is skipped before any rectangle is built round it.
+    static bool touchesWindow(const QPainter *p, QPoint at, int reach);
 };

@@ -1,10 +1,9 @@
 // The program: checks the installation, then hands over to the application object.
 
 #include <QDialog>
-#include <QMainWindow>
 #include <QMessageBox>
 
-#include "mainwidget.h"
+#include "gui.h"
 #include "vak.h"
 #include "vakapplication.h"
 #include "vaklayerkinds.h"
@@ -14,22 +13,11 @@ namespace {
 // Opens a job in a main window and runs until the window closes.
 bool runJobWindow(QApplication &app, const QString &caption, const QString &fileName)
 {
-    QMainWindow window;
-    auto *workspace = new MainWidget(&window);
-    try {
-        workspace->load(fileName);
-    } catch (...) {
-        QMessageBox box(QMessageBox::Critical, caption, QObject::tr("Could not load %1").arg(fileName),
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        return false;
-    }
-    window.setCentralWidget(workspace);
-    window.setWindowTitle(caption + QStringLiteral(" - ") + fileName);
+    GUI window(caption);
+    if (!window.load(fileName))
+        return false;    // the window has told the user
     window.showMaximized();
     app.exec();
-    workspace->save(fileName);
     return true;
 }
 

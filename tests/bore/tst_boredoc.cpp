@@ -1,4 +1,5 @@
 #include "boredoc.h"
+#include "drillstringprojection.h"
 #include "pipefixtures.h"
 #include "dataorv.h"
 #include "mapwidget.h"
@@ -66,6 +67,10 @@ private slots:
     void recordRefused();
     void storeAndDelete();
     void displayFileImport();
+    void displayFileImportRebuildsOnce();
+    void refusedBoreRecord_data();
+    void refusedBoreRecord();
+    void exitWalkIsBounded();
     void displayFileRefused_data();
     void displayFileRefused();
     void convertedImport();
@@ -708,6 +713,109 @@ void TstBoreDoc::drawing()
         QCOMPARE(img.pixelColor(foot + QPoint(0, -7)).rgb(), black.rgb());   // the pole
         QCOMPARE(img.pixelColor(foot + QPoint(3, -12)).rgb(), white.rgb());  // inside the pennant
     }
+}
+
+void TstBoreDoc::displayFileImportRebuildsOnce()
+{
+    // A file of many records is stored as its records one by one would be,
+    // but the drill string is rebuilt once, not once per record.
+    WorkDir wd;
+    std::vector<DataOrv> records{goodRecord(1000), goodRecord(2000), goodRecord(3000), goodRecord(4000)};
+    writeFile(wd.filePath("all.orv"), displayFile(417, records));
+    TestBore together;
+    QSignalSpy changes(&together, &BoreDoc::dataChanged);
+    QVERIFY(together.importDisplayFile(wd.filePath("all.orv")));
+    QVERIFY(changes.count() <= 2);
+    TestBore apart;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const QString name = wd.filePath(QStringLiteral("one%1.orv").arg(i));
+        writeFile(name, displayFile(417, {records[i]}));
+        QVERIFY(apart.importDisplayFile(name));
+    }
+    QCOMPARE(saved(together).toHex(), saved(apart).toHex());
+    QCOMPARE(together.currentIndex(), apart.currentIndex());
+}
+
+namespace {
+
+// A bore record with one pipe, the given sizes and the pipe's values.
+QByteArray boreRecord(qint32 diameter, qint32 length, qint32 bend, double away, double depth, double pitch)
+{
+    return streamBytes([&](QDataStream &s) {
+        s << QStringLiteral("BORE") << 3.0 << QStringLiteral("B") << qint32(0) << diameter << length << bend
+          << qint32(0) << qint32(1) << qint32(1);
+        for (int c = 0; c < 4 + 1 + 8; ++c)
+            s << qint32(1);
+        TLessData pipe;
+        pipe.setAway(away);
+        pipe.setDepth(depth);
+        pipe.setPitch(pitch);
+        s << qint32(1);
+        pipe.write(s);
+        s << qint32(0);
+    });
+}
+
+} // namespace
+
+void TstBoreDoc::refusedBoreRecord_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("taken");
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    QTest::newRow("sound") << boreRecord(100, 3048, 30000, 3, 1, 0.1) << true;
+    QTest::newRow("bend radius 2^30") << boreRecord(100, 3048, 1 << 30, 3, 1, 0.1) << false;
+    QTest::newRow("bend radius at the dialog's limit") << boreRecord(100, 3048, 5000000, 3, 1, 0.1) << true;
+    QTest::newRow("negative huge diameter") << boreRecord(-(1 << 30), 3048, 30000, 3, 1, 0.1) << false;
+    QTest::newRow("pipe length past the dialog's limit") << boreRecord(100, 5000001, 30000, 3, 1, 0.1) << false;
+    QTest::newRow("NaN away") << boreRecord(100, 3048, 30000, nan, 1, 0.1) << false;
+    QTest::newRow("infinite depth") << boreRecord(100, 3048, 30000, 3, inf, 0.1) << false;
+    QTest::newRow("NaN pitch") << boreRecord(100, 3048, 30000, 3, 1, nan) << false;
+}
+
+void TstBoreDoc::refusedBoreRecord()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, taken);
+    TestBore bore;
+    QDataStream s(bytes);
+    VakStream::prepare(s);
+    QCOMPARE(bore.load(s), taken);
+    QCOMPARE(int(bore.recordedPipes().size()), taken ? 1 : 0);
+    if (!taken) {
+        QCOMPARE(bore.getTitle(), TestBore().getTitle());
+        QCOMPARE(bore.getBendRadius(), TestBore().getBendRadius());
+    }
+}
+
+void TstBoreDoc::exitWalkIsBounded()
+{
+    // Three pipes 1 000 km apart: the walk over the ground between them takes
+    // a bounded number of steps, and still finds where the string comes up.
+    TLessData p0, p1, p2;
+    p0.setAway(0);
+    p0.setElevation(-1000);
+    p1.setAway(1.0e6);
+    p1.setElevation(-500);
+    p2.setAway(2.0e6);
+    p2.setElevation(1000);
+    long calls = 0;
+    double slope = 0;
+    QVERIFY(DrillStringProjection::exitSlope(p0, p1, p2, [&calls](double) { ++calls; return 0.0; }, slope));
+    QVERIFY(calls <= DrillStringProjection::MaxExitSteps + 3);
+    QVERIFY(slope > 0);
+    // Pipes a few metres apart are still walked every 10 mm.
+    TLessData q0, q1, q2;
+    q0.setAway(0);
+    q0.setElevation(-1);
+    q1.setAway(3);
+    q1.setElevation(-0.4);
+    q2.setAway(6);
+    q2.setElevation(0.5);
+    calls = 0;
+    QVERIFY(DrillStringProjection::exitSlope(q0, q1, q2, [&calls](double) { ++calls; return 0.0; }, slope));
+    QVERIFY(calls > 100);
 }
 
 QTEST_MAIN(TstBoreDoc)

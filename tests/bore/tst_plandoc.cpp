@@ -1,8 +1,11 @@
 #include <QtTest>
 #include <QSignalSpy>
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
+#include "mapwidget.h"
 #include "plandoc.h"
 #include "tlessdata.h"
 #include "vakstream.h"
@@ -94,6 +97,8 @@ private slots:
     void damagedRecord_data();
     void damagedRecord();
     void extents();
+    void loadKeepsStoredOrderOfEqualPoints();
+    void farPointsDrawNothing();
     void insertionOrder();
     void selection();
     void selectNextAndPrevWrap();
@@ -234,6 +239,12 @@ void TestPlanDoc::damagedRecord_data()
     QTest::newRow("point cut short") << head + hex("00000002") + point + point.left(20);
     QTest::newRow("no punch-out flag") << head + hex("00000001") + point;
     QTest::newRow("cut in the head") << hex(onePointHead) + hex(version37) + hex("00000002");
+    const char *const rest = "3ff0000000000000 4000000000000000 bff8000000000000"
+                             "3fe0000000000000 4004000000000000";
+    QTest::newRow("NaN away") << head + hex("00000001 7ff8000000000000") + hex(rest).mid(8) + hex("bfd0000000000000 00000000");
+    QTest::newRow("infinite pitch") << head + hex("00000001 3ff0000000000000 4000000000000000 bff8000000000000"
+                                                  "7ff0000000000000 4004000000000000 bfd0000000000000 00000000");
+    QTest::newRow("NaN yaw") << head + hex(std::string("00000001 ").append(rest).append(" fff8000000000000 00000000").c_str());
 }
 
 void TestPlanDoc::damagedRecord()
@@ -676,6 +687,57 @@ void TestPlanDoc::marker()
             row += c == qRgb(0, 0, 0) ? '#' : c == qRgb(255, 0, 0) ? 'a' : c == qRgb(255, 255, 255) ? '.' : '?';
         }
         QCOMPARE(row, QString::fromLatin1(rows[y]));
+    }
+}
+
+void TestPlanDoc::loadKeepsStoredOrderOfEqualPoints()
+{
+    // Points at one place compare equal whatever their pitch, depth and yaw:
+    // a load that reversed them would swap those values on every open.
+    const QByteArray head = hex(onePointHead) + hex(version37) + hex("00000002 0050 00000000 00000003");
+    const QByteArray at = hex("4014000000000000 0000000000000000 4024000000000000");
+    const QByteArray bytes = head + at + hex("3ff0000000000000 0000000000000000 0000000000000000")
+        + at + hex("4000000000000000 0000000000000000 0000000000000000")
+        + at + hex("4008000000000000 0000000000000000 0000000000000000") + hex("00000000");
+    PlanDoc doc;
+    std::unique_ptr<QDataStream> in(reader(bytes));
+    QVERIFY(doc.load(*in));
+    QCOMPARE(toHex(streamBytes([&](QDataStream &s) { doc.save(s); })), toHex(bytes));
+    QCOMPARE(pitchOf(doc.pointAt(0)), 1.0);
+    QCOMPARE(pitchOf(doc.pointAt(2)), 3.0);
+}
+
+void TestPlanDoc::farPointsDrawNothing()
+{
+    // At the closest zoom a point thousands of kilometres off the window has
+    // its pixel clamped to the int range: neither its marker nor the
+    // selection square may be built round it.
+    VakTest::WorkDir dir;
+    QVERIFY(dir.isValid());
+    for (bool side : {true, false}) {
+        MapWidget canvas;
+        canvas.resize(200, 150);
+        canvas.setModelOrigin(0, 0);
+        canvas.setModelScale(1000, side ? -1000 : 1000);
+        canvas.setMapScale(1.0);
+        canvas.setMapOrigin(-100, -75);
+        PlanDoc doc;
+        fill(doc, {{3.0e6, 3.0e6, 3.0e6}, {-4.0e6, -4.0e6, -4.0e6}});
+        QImage img(200, 150, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        canvas.useMapXForm(&p);
+        if (side) {
+            doc.drawProfile(&p, &canvas);
+            doc.drawProfileSelection(&p, &canvas);
+        } else {
+            doc.drawBase(&p, &canvas);
+            doc.drawBaseSelection(&p, &canvas);
+        }
+        p.end();
+        QImage white(200, 150, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QVERIFY2(img == white, side ? "side view" : "top view");
     }
 }
 

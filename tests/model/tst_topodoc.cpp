@@ -100,6 +100,9 @@ private slots:
     void refusedRecordLeavesLayer_data();
     void refusedRecordLeavesLayer();
     void loadAnnouncesFields();
+    void loadKeepsStoredOrderOfEqualPoints();
+    void farPointsDrawNothing_data();
+    void farPointsDrawNothing();
 
     void dxfEntities();
     void report();
@@ -432,6 +435,9 @@ void TstTopoDoc::refusedRecordLeavesLayer_data()
     QTest::newRow("count beyond the data") << record("400828f5c28f5c29", "0000005a 7fffffff 3ff8000000000000");
     QTest::newRow("negative count") << record("400828f5c28f5c29", "0000005a ffffffff");
     QTest::newRow("not a number") << record("7ff8000000000000", "0000005a 00000000");
+    QTest::newRow("NaN away") << record("400828f5c28f5c29", "0000005a 00000001 7ff8000000000000 0000000000000000 4024000000000000");
+    QTest::newRow("infinite lateral") << record("400828f5c28f5c29", "0000005a 00000001 3ff8000000000000 fff0000000000000 4024000000000000");
+    QTest::newRow("infinite elevation") << record("400828f5c28f5c29", "0000005a 00000001 3ff8000000000000 0000000000000000 7ff0000000000000");
 }
 
 void TstTopoDoc::refusedRecordLeavesLayer()
@@ -696,6 +702,63 @@ void TstTopoDoc::marksLookTheSameEnlargedOrNot()
         p.fillRect(x - 4, y - 4, 8, 8, QColor(128, 64, 0));
     }
     QCOMPARE(direct, expected);
+}
+
+
+void TstTopoDoc::loadKeepsStoredOrderOfEqualPoints()
+{
+    // 0 and -0 compare equal but are stored apart: a load that reversed equal
+    // points would save the record differently, every open turning it again.
+    const QByteArray bytes = record("400828f5c28f5c29",
+                                    "0000005a 00000004"
+                                    " 3ff0000000000000 0000000000000000 4024000000000000"
+                                    " 4014000000000000 8000000000000000 4024000000000000"
+                                    " 4014000000000000 0000000000000000 4024000000000000"
+                                    " 4014000000000000 8000000000000000 4024000000000000");
+    TopoDoc doc;
+    QVERIFY(loadBytes(doc, bytes));
+    QCOMPARE(VakTest::streamBytes([&](QDataStream &s) { doc.save(s); }).toHex(' '), bytes.toHex(' '));
+    QCOMPARE(doc.currentIndex(), 3);    // the last point read stays current
+}
+
+void TstTopoDoc::farPointsDrawNothing_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<double>("distance");
+    QTest::newRow("side view, 3000 km ahead") << true << 3.0e6;
+    QTest::newRow("top view, 3000 km behind") << false << -3.0e6;
+    QTest::newRow("side view, beyond the int range of map units") << true << 1.0e9;
+}
+
+void TstTopoDoc::farPointsDrawNothing()
+{
+    // At the closest zoom, points thousands of kilometres off the window have
+    // pixels clamped to the int range: no mark may be built round them.
+    QFETCH(bool, side);
+    QFETCH(double, distance);
+    MapWidget canvas;
+    canvas.resize(200, 150);
+    canvas.setModelOrigin(0, 0);
+    canvas.setModelScale(1000, side ? -1000 : 1000);
+    canvas.setMapScale(1.0);
+    canvas.setMapOrigin(-100, -75);
+    TopoDoc doc;
+    addPoints(doc, {{distance, distance, distance}, {distance + 1, distance, distance}});
+    QImage img(200, 150, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    canvas.useMapXForm(&p);
+    if (side) {
+        doc.drawProfile(&p, &canvas);
+        doc.drawProfileSelection(&p, &canvas);
+    } else {
+        doc.drawBase(&p, &canvas);
+        doc.drawBaseSelection(&p, &canvas);
+    }
+    p.end();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            QCOMPARE(img.pixelColor(x, y), QColor(Qt::white));
 }
 
 QTEST_MAIN(TstTopoDoc)

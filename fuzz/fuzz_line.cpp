@@ -1,0 +1,10 @@
+// The line feature record ("LINE").
+#include "fuzzlayer.h"
+#include "linedoc.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return Fuzz::layerRound<LineDoc>(data, size, [](LineDoc &doc) {
+        doc.createReport(QStringLiteral("fuzz"));
+    });
+}

@@ -1,0 +1,10 @@
+// The plan record ("PLAN").
+#include "fuzzlayer.h"
+#include "plandoc.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return Fuzz::layerRound<PlanDoc>(data, size, [](PlanDoc &doc) {
+        doc.createReport(QStringLiteral("fuzz"));
+    });
+}

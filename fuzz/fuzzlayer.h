@@ -1,0 +1,35 @@
+#pragma once
+// The round every layer record goes through: read it; when it is taken, save
+// it, read the saved record into a fresh layer and save that again (the two
+// saves must agree), then run the layer's own work on it and draw it in both
+// views at both ends of the zoom range.
+
+#include "fuzzsupport.h"
+
+#include <functional>
+
+namespace Fuzz {
+
+template <class Doc>
+int layerRound(const uint8_t *data, size_t size, const std::function<void(Doc &)> &after = {})
+{
+    init();
+    Doc doc;
+    if (!doc.load(*openStream(bytes(data, size))))
+        return 0;
+    const QByteArray saved = saveBytes(doc);
+    keepSaved(saved);
+    Doc again;
+    if (!again.load(*openStream(saved)))
+        fail("a saved record is not read back");
+    if (saveBytes(again) != saved) {
+        keepSaved(saveBytes(again));
+        fail("a record read back saves differently");
+    }
+    if (after)
+        after(doc);
+    drawViews(doc);
+    return 0;
+}
+
+} // namespace Fuzz

@@ -2476,7 +2476,7 @@ ya existe... ¿Sobrescribir?
     </message>
     <message>
         <source>Backream (As-Installed)</source>
-        <translation>Retroescariado (según instalación)</translation>
+        <translation>Retroescariado (conforme a obra)</translation>
     </message>
     <message>
         <source>Text Feature</source>

@@ -8,6 +8,7 @@
 #include "vakdataview.h"
 #include "vakgridprops.h"
 #include "vakjobprops.h"
+#include "vaklanguage.h"
 #include "vakmapframe.h"
 #include "vakpreferences.h"
 #include "vaktoolbox.h"
@@ -217,7 +218,7 @@ GUI::GUI(const QString &base)
         QMessageBox::critical(this, caption, text, QMessageBox::Ok);
     };
     runDialog = [](QDialog *dialog) { return dialog->exec(); };
-    openManual = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    openManual = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     factorIcons[0] = picture(QStringLiteral("1"));
     factorIcons[1] = picture(QStringLiteral("10"));
@@ -958,11 +959,7 @@ void GUI::showManual()
 {
     VakPreferences prefs;
     prefs.load();
-    QDir dir = QDir::current();
-    const QString language = prefs.getLanguage();
-    if (!language.isEmpty() && dir.exists(language))
-        dir.cd(language);
-    openManual(QDir::toNativeSeparators(dir.absoluteFilePath(QStringLiteral("vakmar.htm"))));
+    openManual(QUrl::fromLocalFile(VakLanguage::manualPath(prefs.getLanguage())));
 }
 
 void GUI::about()

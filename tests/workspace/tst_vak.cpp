@@ -327,7 +327,9 @@ void TestVak::manual()
     o.language = language;
     VakTest::WorkDir dir(o);
     QVERIFY(dir.isValid());
-    QDir(dir.filePath("en")).removeRecursively();
+    // Only the manuals of the case: the run files bring every language's.
+    for (const QString &lang : Vak::Languages)
+        QDir(dir.filePath(lang)).removeRecursively();
     QFile::remove(dir.filePath("vakmar.htm"));
     for (const QString &f : folders) {
         QDir(dir.path()).mkpath(f);

@@ -236,11 +236,24 @@ GUI::GUI(const QString &base)
     autosaveTimer->setInterval(AutosaveInterval);
     connect(autosaveTimer, &QTimer::timeout, this, [this] { guarded("saveDoc", [this] { saveDoc(); }); });
     autosaveTimer->start();
+
+    // The autosave that a change sends comes before the change, so the job file
+    // would hold the change only at the next periodic save: a crash in between
+    // would lose it. Once the change has been made (the event loop is back),
+    // the job file is written again. Several changes in a row make one write.
+    catchUpTimer = new QTimer(this);
+    catchUpTimer->setSingleShot(true);
+    catchUpTimer->setInterval(0);
+    connect(catchUpTimer, &QTimer::timeout, this, [this] {
+        if (!fileName.isNull())
+            guarded("saveDoc", [this] { saveDoc(); });
+    });
 }
 
 GUI::~GUI()
 {
     autosaveTimer->stop();
+    catchUpTimer->stop();
     try {
         askSaveAndClearUndo();
     } catch (...) {
@@ -1043,6 +1056,7 @@ void GUI::autoSave()
         undoStack.push_back(std::move(snapshot));
         enableUndo();
     });
+    catchUpTimer->start();
 }
 
 void GUI::onUndo()

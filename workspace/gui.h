@@ -195,6 +195,7 @@ private:
     MainWidget *workspace = nullptr;
     QSpinBox *scaleBox = nullptr;
     QTimer *autosaveTimer = nullptr;
+    QTimer *catchUpTimer = nullptr;
     std::vector<std::unique_ptr<TmpFile>> undoStack;
     QAction *undoItem = nullptr;
     QAction *gridItem = nullptr;

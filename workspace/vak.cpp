@@ -41,7 +41,7 @@ QString reasonOf(std::exception_ptr e)
         return text;
     } catch (...) {
     }
-    return Vak::tr("An unknown error occurred.");
+    return QCoreApplication::translate("Vak", "An unknown error occurred.");
 }
 
 } // namespace

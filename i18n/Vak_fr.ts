@@ -5,179 +5,179 @@
     <name>About</name>
     <message>
         <source>About Vakmar</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Vakmar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>BoreDoc</name>
     <message>
         <source>Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Forage</translation>
     </message>
     <message>
         <source>Could not open communications device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le port de communication !</translation>
     </message>
     <message>
         <source>Orv Display Initialized!</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficheur Orv initialisé !</translation>
     </message>
     <message>
         <source>Vakmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakmar</translation>
     </message>
     <message>
         <source>The downloaded jobs could not be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chantiers téléchargés n&apos;ont pas pu être affichés.</translation>
     </message>
     <message>
         <source>New Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau forage</translation>
     </message>
 </context>
 <context>
     <name>BoreEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Walkover Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Localisation en surface</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Yaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacet</translation>
     </message>
     <message>
         <source>Pipe Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de tige</translation>
     </message>
     <message>
         <source>Manual Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Localisation manuelle</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>BoreProps</name>
     <message>
         <source>Bore Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du forage</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du calque</translation>
     </message>
     <message>
         <source>New Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau forage</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Repères</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Serial Port# </source>
-        <translation type="unfinished"></translation>
+        <translation>Port série n° </translation>
     </message>
     <message>
         <source>OrvD</source>
-        <translation type="unfinished"></translation>
+        <translation>OrvD</translation>
     </message>
     <message>
         <source>QuenD</source>
-        <translation type="unfinished"></translation>
+        <translation>QuenD</translation>
     </message>
     <message>
         <source>TevD</source>
-        <translation type="unfinished"></translation>
+        <translation>TevD</translation>
     </message>
     <message>
         <source>HDD Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreuse HDD</translation>
     </message>
     <message>
         <source>Pipe Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de tige</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre</translation>
     </message>
     <message>
         <source>Minimum Bend Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de courbure minimal</translation>
     </message>
     <message>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributs</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>Chooser</name>
     <message>
         <source>Choose Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un chantier</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier</translation>
     </message>
     <message>
         <source>Existing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier existant</translation>
     </message>
     <message>
         <source>&lt;h3&gt; Create a new job&lt;/h3&gt;
@@ -195,1305 +195,1329 @@
 &lt;li&gt;In the Open menu, select file.&lt;/li&gt;
 &lt;li&gt;Click OK.&lt;/li&gt;
 &lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Créer un nouveau chantier&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Cliquez sur le bouton Nouveau fichier. &lt;/li&gt;
+&lt;li&gt;Dans la zone Nom de fichier, saisissez un nom de fichier. &lt;/li&gt;
+&lt;li&gt;Cliquez sur OK.&lt;/li&gt;
+&lt;li&gt;Dans la zone Nom du chantier, saisissez le nom du chantier ou du lieu.&lt;/li&gt;
+&lt;li&gt;Cliquez sur OK.&lt;/li&gt; 
+&lt;/ol&gt;
+&lt;hr&gt;
+&lt;h3&gt; Ouvrir un chantier existant&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Cliquez sur le bouton Fichier existant.&lt;/li&gt;
+&lt;li&gt;Dans la fenêtre Ouvrir, sélectionnez le fichier.&lt;/li&gt;
+&lt;li&gt;Cliquez sur OK.&lt;/li&gt;
+&lt;/ol&gt;</translation>
     </message>
 </context>
 <context>
     <name>ControlPanel</name>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de commande</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier</translation>
     </message>
     <message>
         <source>User&apos;s Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel d&apos;utilisation</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>3.4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>3.4.0</translation>
     </message>
 </context>
 <context>
     <name>DataView</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
 </context>
 <context>
     <name>FeatLayerItem</name>
     <message>
         <source>Line Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet ligne</translation>
     </message>
 </context>
 <context>
     <name>FeatProps</name>
     <message>
         <source>Feature Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;objet</translation>
     </message>
     <message>
         <source>Layer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du calque</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du calque</translation>
     </message>
     <message>
         <source>New Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel objet</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>GUI</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Print file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le fichier</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Ruler</source>
         <extracomment>Measuring tool</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Règle</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un calque</translation>
     </message>
     <message>
         <source>Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le calque</translation>
     </message>
     <message>
         <source>View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le rapport</translation>
     </message>
     <message>
         <source>Import Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des données</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données</translation>
     </message>
     <message>
         <source>Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistants</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de zoom</translation>
     </message>
     <message>
         <source>+/- 10</source>
-        <translation type="unfinished"></translation>
+        <translation>+/- 10</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la largeur</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>CTRL+Key_N</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_N</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>CTRL+Key_O</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>CTRL+Key_S</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_S</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
         <source>ALT+Key_S</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT+Key_S</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <source>CTRL+Key_E</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_E</translation>
     </message>
     <message>
         <source>Pa&amp;ge Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en &amp;page</translation>
     </message>
     <message>
         <source>CTRL+Key_G</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_G</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>CTRL+Key_P</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_P</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>CTRL+Key_X</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_X</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>CTRL+Key_Z</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_Z</translation>
     </message>
     <message>
         <source>&amp;Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter un élément</translation>
     </message>
     <message>
         <source>Key_Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Insert</translation>
     </message>
     <message>
         <source>&amp;Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>Key_Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Delete</translation>
     </message>
     <message>
         <source>&amp;Edit Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier l&apos;élément</translation>
     </message>
     <message>
         <source>Key_F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F3</translation>
     </message>
     <message>
         <source>&amp;Next Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément suiva&amp;nt</translation>
     </message>
     <message>
         <source>Key_Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Right</translation>
     </message>
     <message>
         <source>&amp;Previous Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément &amp;précédent</translation>
     </message>
     <message>
         <source>Key_Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Left</translation>
     </message>
     <message>
         <source>&amp;Job Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du &amp;chantier</translation>
     </message>
     <message>
         <source>Key_F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F2</translation>
     </message>
     <message>
         <source>&amp;Grid Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la &amp;grille</translation>
     </message>
     <message>
         <source>CTRL+Key_F2</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_F2</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unités</translation>
     </message>
     <message>
         <source>CTRL+Key_U</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_U</translation>
     </message>
     <message>
         <source>&amp;Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calque</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un calque</translation>
     </message>
     <message>
         <source>CTRL+Key_Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_Insert</translation>
     </message>
     <message>
         <source>&amp;Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le calque</translation>
     </message>
     <message>
         <source>CTRL+Key_Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_Delete</translation>
     </message>
     <message>
         <source>&amp;Edit Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier le calque</translation>
     </message>
     <message>
         <source>CTRL+Key_F3</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_F3</translation>
     </message>
     <message>
         <source>&amp;View Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher le calque</translation>
     </message>
     <message>
         <source>CTRL+Key_Space</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_Space</translation>
     </message>
     <message>
         <source>&amp;Next Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque suiva&amp;nt</translation>
     </message>
     <message>
         <source>Key_Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Down</translation>
     </message>
     <message>
         <source>&amp;Previous Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque &amp;précédent</translation>
     </message>
     <message>
         <source>Key_Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Up</translation>
     </message>
     <message>
         <source>&amp;Import Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un calque</translation>
     </message>
     <message>
         <source>Key_F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F4</translation>
     </message>
     <message>
         <source>E&amp;xport Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter le calque</translation>
     </message>
     <message>
         <source>CTRL+Key_F4</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_F4</translation>
     </message>
     <message>
         <source>&amp;Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ssistants</translation>
     </message>
     <message>
         <source>&amp;Bore Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planification du forage</translation>
     </message>
     <message>
         <source>CTRL+Key_B</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_B</translation>
     </message>
     <message>
         <source>Entry &amp;Reversing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inversion de l&apos;entrée</translation>
     </message>
     <message>
         <source>CTRL+Key_R</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_R</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;vant</translation>
     </message>
     <message>
         <source>Key_F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F5</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>Key_F6</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F6</translation>
     </message>
     <message>
         <source>Zoom &amp;Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom sur le &amp;calque</translation>
     </message>
     <message>
         <source>Key_F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F7</translation>
     </message>
     <message>
         <source>Fit &amp;Width</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juster à la largeur</translation>
     </message>
     <message>
         <source>ALT+F7</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT+F7</translation>
     </message>
     <message>
         <source>&amp;Go To...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ller à...</translation>
     </message>
     <message>
         <source>Key_F8</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F8</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grille</translation>
     </message>
     <message>
         <source>Key_F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F9</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;User&apos;s Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manuel d&apos;utilisation</translation>
     </message>
     <message>
         <source>Key_F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F1</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>CTRL+Key_F1</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_F1</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de %1 : %2</translation>
     </message>
     <message>
         <source>The command could not be completed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande n&apos;a pas pu être exécutée :
+%1</translation>
     </message>
     <message>
         <source>Loading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement :</translation>
     </message>
     <message>
         <source>Could not load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1</translation>
     </message>
     <message>
         <source>Saving:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement :</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>Could not save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
     </message>
     <message>
         <source>Could not save %1:
 %2
 
 The job stays open; it is saved again at the next change and every 42 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2
+
+Le chantier reste ouvert ; il sera de nouveau enregistré à la prochaine modification et toutes les 42 secondes.</translation>
     </message>
     <message>
         <source>Vakmar Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Vakmar</translation>
     </message>
     <message>
         <source>%1
 exists... Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+existe déjà... Le remplacer ?</translation>
     </message>
     <message>
         <source>Vakmar file (*.vak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Vakmar (*.vak)</translation>
     </message>
     <message>
         <source>Opening:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture :</translation>
     </message>
     <message>
         <source>Save changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1</translation>
     </message>
     <message>
         <source>CAD drawing (*.dxf);;JPEG image (*.jpg);;PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin DAO (*.dxf);;Image JPEG (*.jpg);;Image PNG (*.png)</translation>
     </message>
     <message>
         <source>Cursor @ </source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur @ </translation>
     </message>
     <message>
         <source>+/- %1</source>
-        <translation type="unfinished"></translation>
+        <translation>+/- %1</translation>
     </message>
     <message>
         <source>Vak 3.0 Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Application Vak 3.0</translation>
     </message>
     <message>
         <source>Could not save the undo step %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;étape d&apos;annulation %1 : %2</translation>
     </message>
     <message>
         <source>Could not save the undo step %1:
 %2
 
 The job stays open; this change cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;étape d&apos;annulation %1 :
+%2
+
+Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</translation>
     </message>
     <message>
         <source>Could not undo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;annuler : %1</translation>
     </message>
     <message>
         <source>Could not undo the last change:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;annuler la dernière modification :
+%1</translation>
     </message>
     <message>
         <source>the file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier existe déjà</translation>
     </message>
 </context>
 <context>
     <name>GridProps</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la grille</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>HDDrill</name>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
     <name>ImageData</name>
     <message>
         <source>No image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fichier image</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>%1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux</translation>
     </message>
     <message>
         <source>%1 is too large to show (%2 x %3 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop grand pour être affiché (%2 x %3 pixels)</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
     </message>
 </context>
 <context>
     <name>ImageDataView</name>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>ImageDoc</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>FileName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
 </context>
 <context>
     <name>ImageEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier image</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>ImageLayerItem</name>
     <message>
         <source>Image Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet image</translation>
     </message>
 </context>
 <context>
     <name>ImageProps</name>
     <message>
         <source>Image Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;image</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du calque</translation>
     </message>
     <message>
         <source>New Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle image</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>ImportProps</name>
     <message>
         <source>Choose Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le type</translation>
     </message>
     <message>
         <source>Orv Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données Orv</translation>
     </message>
     <message>
         <source>Vak 2.1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Vak 2.1</translation>
     </message>
     <message>
         <source>Import Orv data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des données Orv</translation>
     </message>
     <message>
         <source>Click Orv Data File button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton Fichier de données Orv.</translation>
     </message>
     <message>
         <source>Select Job or File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le chantier ou le fichier.</translation>
     </message>
     <message>
         <source>Click OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur OK.</translation>
     </message>
     <message>
         <source>Pipe information from the Orv Data file will be added to the end of the existing drill string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de tiges du fichier de données Orv seront ajoutées à la fin du train de tiges existant.</translation>
     </message>
     <message>
         <source>Import Vak 2.1 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des données Vak 2.1</translation>
     </message>
     <message>
         <source>Click Vak 2.1 File button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton Fichier Vak 2.1.</translation>
     </message>
     <message>
         <source>Pipe information from the Vak 2.1 file will be added to the end of the existing drill string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de tiges du fichier Vak 2.1 seront ajoutées à la fin du train de tiges existant.</translation>
     </message>
 </context>
 <context>
     <name>InterpOrv</name>
     <message>
         <source>Downloading: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement : %1 octets sur %2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Downloading %1 jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1 chantiers</translation>
     </message>
 </context>
 <context>
     <name>JobProps</name>
     <message>
         <source>Job Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du chantier</translation>
     </message>
     <message>
         <source>Job Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du chantier</translation>
     </message>
     <message>
         <source>New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau chantier</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>LineDoc</name>
     <message>
         <source>New Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle ligne</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
 </context>
 <context>
     <name>MainWidget</name>
     <message>
         <source>New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau chantier</translation>
     </message>
     <message>
         <source>The picture could not be made or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être créée ou écrite.</translation>
     </message>
     <message>
         <source>&lt;&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est installée.</translation>
     </message>
     <message>
         <source>Could not print to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer sur %1</translation>
     </message>
     <message>
         <source>Printing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression a échoué.</translation>
     </message>
 </context>
 <context>
     <name>MapFrame</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Form1</translation>
     </message>
 </context>
 <context>
     <name>MapView</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessus</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est installée.</translation>
     </message>
     <message>
         <source>Could not print to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer sur %1</translation>
     </message>
 </context>
 <context>
     <name>MapWidget</name>
     <message>
         <source>Side View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de profil</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de dessus</translation>
     </message>
     <message>
         <source> (Screen)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Écran)</translation>
     </message>
 </context>
 <context>
     <name>NewLayer</name>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calque</translation>
     </message>
     <message>
         <source>Layer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de calque</translation>
     </message>
     <message>
         <source>Select a layer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un type de calque</translation>
     </message>
     <message>
         <source>Select a layer type to continue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un type de calque pour continuer...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>ObstDoc</name>
     <message>
         <source>Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst.</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Diameter = </source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre = </translation>
     </message>
     <message>
         <source>Minimum Clearance Zone = </source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de sécurité minimale = </translation>
     </message>
 </context>
 <context>
     <name>ObstEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>ObstLayerItem</name>
     <message>
         <source>New Obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel obstacle</translation>
     </message>
 </context>
 <context>
     <name>ObstProps</name>
     <message>
         <source>Obstacle Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;obstacle</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du calque</translation>
     </message>
     <message>
         <source>New Obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel obstacle</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre</translation>
     </message>
     <message>
         <source>Minimum Clearance Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de sécurité minimale</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>PageSetup</name>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de page</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>PipeImport</name>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
         <source>%1 is not a display job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier de chantier d&apos;afficheur.</translation>
     </message>
     <message>
         <source>%1 is damaged and was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est endommagé et n&apos;a pas été importé.</translation>
     </message>
     <message>
         <source>Import stopped at record %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation interrompue à l&apos;enregistrement %1 sur %2 : %3</translation>
     </message>
     <message>
         <source>Could not load converter module!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le module de conversion !</translation>
     </message>
     <message>
         <source>Could not complete conversion!</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversion n&apos;a pas pu aboutir !</translation>
     </message>
 </context>
 <context>
     <name>PipeOutput</name>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt.</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Defl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dév.</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Roulis</translation>
     </message>
     <message>
         <source>Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt.</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Bend Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de courbure</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Deleted pipes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiges supprimées :</translation>
     </message>
 </context>
 <context>
     <name>PlanDoc</name>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracé prévu</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Deflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Déviation</translation>
     </message>
 </context>
 <context>
     <name>PlanEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Yaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacet</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>PlanOne</name>
     <message>
         <source>Plan One</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification 1</translation>
     </message>
     <message>
         <source>Critical-Point Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Forage par point critique</translation>
     </message>
     <message>
         <source>Grade Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Forage à pente imposée</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&lt;p&gt;Welcome to the &lt;b&gt;Vakmar Bore Planning Wizard&lt;/b&gt;.  To create a bore plan, you should have already specified the surface topology (in the &lt;b&gt;&lt;i&gt;Topography&lt;/i&gt;&amp;nbsp;&lt;/b&gt; layer) and all obstacles (in the various &lt;b&gt;&lt;i&gt;Obstacle&lt;/i&gt;&amp;nbsp;&lt;/b&gt; layers), and then you will need to know the following:
@@ -1509,85 +1533,97 @@ If you are planning to use an HDD System not listed (later), then you will have 
 &lt;/p&gt;
 
 &lt;p&gt;&lt;em&gt;IMPORTANT: &lt;/em&gt; Vakmar cannot predict changes in bore path caused by sudden changes in soil conditions, improper drill head steering, incorrect drill pipe data, or missing drill pipe data. The makers of Vakmar accept no responsibility for plans made from improperly entered variables. Always verify entered data. &lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Bienvenue dans l&apos;&lt;b&gt;assistant de planification du forage de Vakmar&lt;/b&gt;.  Pour établir un tracé de forage, vous devez avoir déjà saisi le relief du terrain (dans le calque &lt;b&gt;&lt;i&gt;Topographie&lt;/i&gt;&amp;nbsp;&lt;/b&gt;) et tous les obstacles (dans les différents calques &lt;b&gt;&lt;i&gt;Obstacle&lt;/i&gt;&amp;nbsp;&lt;/b&gt;) ; vous aurez ensuite besoin des données suivantes :
+&lt;ul&gt;
+&lt;li&gt;Rayon de courbure du produit à poser &lt;/li&gt;
+&lt;li&gt;Inclinaison d&apos;entrée souhaitée&lt;/li&gt; 
+&lt;/ul&gt;
+Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus loin), vous devrez aussi connaître :
+&lt;ul&gt;
+&lt;li&gt;Rayon de courbure des tiges de forage&lt;/li&gt;
+&lt;li&gt;Longueur des tiges de forage&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/p&gt;
+
+&lt;p&gt;&lt;em&gt;IMPORTANT : &lt;/em&gt; Vakmar ne peut pas prévoir les écarts de trajectoire dus à des changements soudains de la nature du sol, à un mauvais guidage de la tête de forage, ou à des données de tiges erronées ou manquantes. Les concepteurs de Vakmar déclinent toute responsabilité pour les tracés établis à partir de valeurs mal saisies. Vérifiez toujours les données saisies. &lt;/p&gt;</translation>
     </message>
     <message>
         <source>Select this method when you are most interested in a single &lt;b&gt;Critical-Point&lt;/b&gt; as well as &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez cette méthode lorsque l&apos;essentiel est un &lt;b&gt;point critique&lt;/b&gt; unique ainsi que les points d&apos;&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>In other words, the grade is irrelevant.&lt;br&gt;&lt;br&gt;The wizard will prompt you for information on these three points, and calculate a zero-pitch path through the center point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autrement dit, la pente importe peu.&lt;br&gt;&lt;br&gt;L&apos;assistant vous demandera les données de ces trois points et calculera une trajectoire à inclinaison nulle passant par le point central.</translation>
     </message>
     <message>
         <source>Select this method when you are most interested in drilling &amp;quot;on grade&amp;quot; between two points below the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez cette méthode lorsque l&apos;essentiel est de forer &amp;quot;à la pente&amp;quot; entre deux points situés sous la surface.</translation>
     </message>
     <message>
         <source>In other words, the &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points are not crucial.&lt;br&gt;&lt;br&gt;The wizard will prompt you for information about your two &amp;quot;away&amp;quot; points and grade, and then automatically determine the &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autrement dit, les points d&apos;&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt; ne sont pas déterminants.&lt;br&gt;&lt;br&gt;L&apos;assistant vous demandera les données de vos deux points de &amp;quot;distance&amp;quot; et la pente, puis déterminera automatiquement l&apos;&lt;b&gt;entrée&lt;/b&gt; et la &lt;b&gt;sortie&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Plan a </source>
-        <translation type="unfinished"></translation>
+        <translation>Planification : </translation>
     </message>
 </context>
 <context>
     <name>PlanProps</name>
     <message>
         <source>Plan Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du tracé prévu</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du calque</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Automatic Punch Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie en surface automatique</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>PlanThree</name>
     <message>
         <source>Plan Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification 3</translation>
     </message>
     <message>
         <source>HDD System</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreuse HDD</translation>
     </message>
     <message>
         <source>Pipe Length (or Measurement Interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de tige (ou intervalle de mesure)</translation>
     </message>
     <message>
         <source>Minimum Pipe Bend Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de courbure minimal des tiges</translation>
     </message>
     <message>
         <source>Entry Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison d&apos;entrée</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&lt;h3&gt; Equipment Metrics - (Select an HDD System below to use its default metrics.)&lt;/h3&gt;
@@ -1607,313 +1643,334 @@ If you are planning to use an HDD System not listed (later), then you will have 
 &lt;/ol&gt;
 &lt;/li&gt;
 &lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Caractéristiques de l&apos;équipement - (Sélectionnez une foreuse HDD ci-dessous pour utiliser ses valeurs par défaut.)&lt;/h3&gt;
+&lt;UL&gt;
+	&lt;li&gt; Définitions :
+		&lt;ol&gt;
+		&lt;li&gt; Longueur de tige (ou intervalle de mesure) 
+			&lt;p&gt; La longueur d&apos;une tige de forage (ou l&apos;intervalle de mesure).&lt;/p&gt;
+		&lt;/li&gt;
+		&lt;li&gt;Rayon de courbure minimal des tiges
+&lt;p&gt;La limite de courbure calculée du train de tiges indiqué pendant le forage.&lt;/p&gt;
+&lt;/li&gt;
+	&lt;li&gt; Inclinaison d&apos;entrée 
+	&lt;p&gt; L&apos;inclinaison initiale lorsque l&apos;émetteur (sonde) pénètre dans le sol.&lt;/p&gt;
+	&lt;/li&gt;
+	
+&lt;/ol&gt;
+&lt;/li&gt;
+&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
     <name>PlanTwo</name>
     <message>
         <source>Plan Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification 2</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Planner</name>
     <message>
         <source>Bore Planning Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de planification du forage</translation>
     </message>
 </context>
 <context>
     <name>PrintPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>  Page  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Page  </translation>
     </message>
     <message>
         <source>Page Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>ReamDoc</name>
     <message>
         <source>Backream</source>
-        <translation type="unfinished"></translation>
+        <translation>Alésage</translation>
     </message>
     <message>
         <source>Could not open communications device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le port de communication !</translation>
     </message>
     <message>
         <source>Orv Display Initialized!</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficheur Orv initialisé !</translation>
     </message>
     <message>
         <source>The downloaded jobs could not be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chantiers téléchargés n&apos;ont pas pu être affichés.</translation>
     </message>
     <message>
         <source>Vakmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakmar</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>A pipe from the display was not stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tige transmise par l&apos;afficheur n&apos;a pas été enregistrée : %1</translation>
     </message>
     <message>
         <source>New Backream</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel alésage</translation>
     </message>
     <message>
         <source>Backream Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;alésage</translation>
     </message>
 </context>
 <context>
     <name>Record</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>A pipe from the display was not stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tige transmise par l&apos;afficheur n&apos;a pas été enregistrée : %1</translation>
     </message>
 </context>
 <context>
     <name>ReportView</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Save As HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en HTML</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
     <name>RevOne</name>
     <message>
         <source>Rev One</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversion 1</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&lt;p&gt;Welcome to the &lt;b&gt;Vakmar Entry-Reversing Wizard&lt;/b&gt;.  The purpose of this wizard is to assist you in reversing the direction and perspective of your current planning layers.  In other words, reversing will turn your current &lt;b&gt;Exit&lt;/b&gt; point into the new &lt;b&gt;Entry&lt;/b&gt; point (and vice versa) while also reversing the horizontal (&lt;b&gt;Away&lt;/b&gt;) coordinates (based on a new origin point.)&lt;/p&gt;
  &lt;p&gt;Reversing is often an option if you discover that you cannot setup the HDD System at the original entry point.&lt;/p&gt;
  &lt;p&gt;Note: This wizard is designed to work only with Vak files that have a single &amp;quot;Bore Layer&amp;quot;.&lt;/p&gt;
  &lt;p&gt;&lt;em&gt;IMPORTANT: &lt;/em&gt; Vakmar cannot predict changes in bore path caused by sudden changes in soil conditions, improper drill head steering, incorrect drill pipe data, or missing drill pipe data. The makers of Vakmar accept no responsibility for plans made from improperly entered variables. Always verify entered data. &lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Bienvenue dans l&apos;&lt;b&gt;assistant d&apos;inversion de l&apos;entrée de Vakmar&lt;/b&gt;.  Cet assistant vous aide à inverser le sens et le point de vue de vos calques de planification actuels.  Autrement dit, l&apos;inversion fait de votre point de &lt;b&gt;sortie&lt;/b&gt; actuel le nouveau point d&apos;&lt;b&gt;entrée&lt;/b&gt; (et inversement) tout en inversant les coordonnées horizontales (&lt;b&gt;Distance&lt;/b&gt;) (par rapport à une nouvelle origine).&lt;/p&gt;
+ &lt;p&gt;L&apos;inversion est souvent une solution lorsque vous constatez que la foreuse HDD ne peut pas être installée au point d&apos;entrée d&apos;origine.&lt;/p&gt;
+ &lt;p&gt;Remarque : cet assistant ne fonctionne qu&apos;avec les fichiers Vak qui ne comportent qu&apos;un seul &amp;quot;calque de forage&amp;quot;.&lt;/p&gt;
+ &lt;p&gt;&lt;em&gt;IMPORTANT : &lt;/em&gt; Vakmar ne peut pas prévoir les écarts de trajectoire dus à des changements soudains de la nature du sol, à un mauvais guidage de la tête de forage, ou à des données de tiges erronées ou manquantes. Les concepteurs de Vakmar déclinent toute responsabilité pour les tracés établis à partir de valeurs mal saisies. Vérifiez toujours les données saisies. &lt;/p&gt;</translation>
     </message>
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inversion de tous les calques échange les points d&apos;&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt; prévus et redéfinit l&apos;origine du plan.</translation>
     </message>
 </context>
 <context>
     <name>RevThree</name>
     <message>
         <source>Rev Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversion 3</translation>
     </message>
     <message>
         <source> Before reversing </source>
-        <translation type="unfinished"></translation>
+        <translation> Avant l&apos;inversion </translation>
     </message>
     <message>
         <source>Save original as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;original sous :</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&lt;h3&gt; Important Notes:&lt;/h3&gt;&lt;br&gt;&lt;p&gt;&lt;ol&gt;&lt;li&gt;Reversing does not always create an exact &amp;quot;mirror image&amp;quot; of the original planned bore path. As a result, if you reverse a plan that has already been reversed once, the resulting bore path may NOT be identical to the original. Therefore, it is recommended that you save the original plan (as a separate file) before reversing it.&lt;/li&gt;&lt;br&gt;&lt;li&gt;If you have added an &amp;quot;Image Feature&amp;quot; layer, and added a clipart &amp;quot;Image Item&amp;quot; representing your &lt;b&gt;HDD System&lt;/b&gt; (at or near the entry point), then after the reversal process, the image will reside at or near the exit point.  You must manually move the image to the new entry point.&lt;/li&gt;&lt;/ol&gt;&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Remarques importantes :&lt;/h3&gt;&lt;br&gt;&lt;p&gt;&lt;ol&gt;&lt;li&gt;L&apos;inversion ne produit pas toujours une &amp;quot;image miroir&amp;quot; exacte du tracé de forage prévu d&apos;origine. Par conséquent, si vous inversez un tracé qui a déjà été inversé une fois, la trajectoire obtenue peut NE PAS être identique à l&apos;originale. Il est donc recommandé d&apos;enregistrer le tracé d&apos;origine (dans un fichier séparé) avant de l&apos;inverser.&lt;/li&gt;&lt;br&gt;&lt;li&gt;Si vous avez ajouté un calque &amp;quot;Objet image&amp;quot; et une image &amp;quot;Élément image&amp;quot; représentant votre &lt;b&gt;foreuse HDD&lt;/b&gt; (au point d&apos;entrée ou à proximité), l&apos;image se trouvera après l&apos;inversion au point de sortie ou à proximité.  Vous devez déplacer l&apos;image manuellement vers le nouveau point d&apos;entrée.&lt;/li&gt;&lt;/ol&gt;&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>RevTwo</name>
     <message>
         <source>Rev Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversion 2</translation>
     </message>
     <message>
         <source>Original Entry Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison d&apos;entrée d&apos;origine</translation>
     </message>
     <message>
         <source>Original Exit Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison de sortie d&apos;origine</translation>
     </message>
     <message>
         <source>New Entry Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle inclinaison d&apos;entrée</translation>
     </message>
     <message>
         <source>New Exit Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle inclinaison de sortie</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Entry Point Adjustment&lt;/h3&gt;&lt;br&gt;&lt;p&gt;By default, your original &lt;b&gt;Exit Pitch&lt;/b&gt; will be reversed into the new &lt;b&gt;Entry Pitch&lt;/b&gt;.  However, in some cases, this pitch may not be realistic as an Entry Pitch.&lt;/p&gt;
 &lt;br&gt;&lt;p&gt;Adjust the &lt;b&gt;Entry Pitch&lt;/b&gt; as needed to accomodate your HDD System and topography.&lt;/p&gt;&lt;br&gt;&lt;p&gt;NOTE: Adjusting the Entry Pitch may affect the location of the new Entry point.  If necessary, the wizard will automatically make that adjustment.  After the wizard has completed the reversal, you may readjust the Entry and Exit points as desired.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Ajustement du point d&apos;entrée&lt;/h3&gt;&lt;br&gt;&lt;p&gt;Par défaut, votre &lt;b&gt;inclinaison de sortie&lt;/b&gt; d&apos;origine devient, inversée, la nouvelle &lt;b&gt;inclinaison d&apos;entrée&lt;/b&gt;.  Cependant, dans certains cas, cette inclinaison n&apos;est pas réaliste comme inclinaison d&apos;entrée.&lt;/p&gt;
+&lt;br&gt;&lt;p&gt;Ajustez l&apos;&lt;b&gt;inclinaison d&apos;entrée&lt;/b&gt; selon les besoins de votre foreuse HDD et de la topographie.&lt;/p&gt;&lt;br&gt;&lt;p&gt;REMARQUE : modifier l&apos;inclinaison d&apos;entrée peut déplacer le nouveau point d&apos;entrée.  Si nécessaire, l&apos;assistant effectue lui-même cet ajustement.  Une fois l&apos;inversion terminée, vous pouvez réajuster à votre guise les points d&apos;entrée et de sortie.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>(automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>(automatique)</translation>
     </message>
 </context>
 <context>
     <name>Reverser</name>
     <message>
         <source>Entry Reversing Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant d&apos;inversion de l&apos;entrée</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Select a Language here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une langue ici !</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>Length Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de longueur</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>US Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied US</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date / Heure</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de date</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;heure</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1921,11 +1978,11 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>.</source>
         <comment>decimal separator, 3.14</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -1933,341 +1990,344 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>&apos;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;</translation>
     </message>
     <message>
         <source>.</source>
         <comment>example: 2.400 m</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>.</source>
         <comment>example: 2.3 in</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>.</source>
         <comment>example: 12.4 mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>&quot;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source> m</source>
         <comment>example: 2.400 m</comment>
-        <translation type="unfinished"></translation>
+        <translation> m</translation>
     </message>
     <message>
         <source> in</source>
         <comment>example: 2.3 in</comment>
-        <translation type="unfinished"></translation>
+        <translation> in</translation>
     </message>
     <message>
         <source> mm</source>
         <comment>example: 12.4 mm</comment>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
 </context>
 <context>
     <name>TLessDataView</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>TextDoc</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
 </context>
 <context>
     <name>TextEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Choose Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la police</translation>
     </message>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>TextLayerItem</name>
     <message>
         <source>Text Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet texte</translation>
     </message>
 </context>
 <context>
     <name>TextProps</name>
     <message>
         <source>Text Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du texte</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du calque</translation>
     </message>
     <message>
         <source>New Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle note</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>Toolbox</name>
     <message>
         <source>Toolbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte à outils</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
 </context>
 <context>
     <name>TopoDoc</name>
     <message>
         <source>Topography</source>
-        <translation type="unfinished"></translation>
+        <translation>Topographie</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
 </context>
 <context>
     <name>TopoEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>TopoProps</name>
     <message>
         <source>Survey Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du relevé</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du calque</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>UnitsSettings</name>
     <message>
         <source>Length Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de longueur</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>US Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds US</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>Vak</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>Opening the job</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du chantier</translation>
     </message>
     <message>
         <source>Control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de commande</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>User&apos;s Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel d&apos;utilisation</translation>
     </message>
     <message>
         <source>Could not save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
     </message>
     <message>
         <source>%1 could not be completed:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l&apos;opération n&apos;a pas pu aboutir :
+%2</translation>
     </message>
 </context>
 <context>
     <name>VakApplication</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>The command could not be completed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande n&apos;a pas pu être exécutée :
+%1</translation>
     </message>
 </context>
 <context>
@@ -2275,178 +2335,180 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>Away</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Elevation</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>Depth</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Deflection</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déviation</translation>
     </message>
     <message>
         <source>Roll</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Roulis</translation>
     </message>
     <message>
         <source>BendRadius</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de courbure</translation>
     </message>
     <message>
         <source>Battery</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Temperature</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Date</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Length</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
 </context>
 <context>
     <name>VakChooser</name>
     <message>
         <source>Vakmar file (*.vak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Vakmar (*.vak)</translation>
     </message>
     <message>
         <source>Vakmar Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Vakmar</translation>
     </message>
     <message>
         <source>%1
 exists... Overwrite?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+existe déjà... Le remplacer ?
+</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>VakDownload</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Could not open communications device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le port de communication !</translation>
     </message>
 </context>
 <context>
     <name>VakImportProps</name>
     <message>
         <source>file.orv</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier.orv</translation>
     </message>
     <message>
         <source>file.trk</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier.trk</translation>
     </message>
 </context>
 <context>
     <name>VakLayerItem</name>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un élément</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
 </context>
 <context>
     <name>VakMapFrame</name>
     <message>
         <source>Side View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de profil</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de dessus</translation>
     </message>
 </context>
 <context>
     <name>VakNewLayer</name>
     <message>
         <source>Pilot Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Forage pilote</translation>
     </message>
     <message>
         <source>Backream (As-Installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alésage (récolement)</translation>
     </message>
     <message>
         <source>Text Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet texte</translation>
     </message>
     <message>
         <source>Line Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet ligne</translation>
     </message>
     <message>
         <source>Image Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet image</translation>
     </message>
     <message>
         <source>Communications Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst. télécom</translation>
     </message>
     <message>
         <source>Electric Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst. électricité</translation>
     </message>
     <message>
         <source>Gas Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst. gaz</translation>
     </message>
     <message>
         <source>Sewer Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst. assainissement</translation>
     </message>
     <message>
         <source>Water Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst. eau</translation>
     </message>
 </context>
 <context>
@@ -2478,27 +2540,52 @@ exists... Overwrite?
 &lt;/p&gt;&lt;/li&gt; 
 &lt;/ul&gt;
 &lt;p&gt;Note: The entry and exit points will be automatically calculated based on a safe bend radius.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Paramètres du forage à pente imposée &lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt; Rayon de courbure du produit 
+&lt;p&gt;
+	La limite de courbure calculée du produit posé pendant le forage.
+&lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Distance proche 
+&lt;p&gt; 
+	Le point sous la surface où commence la pente (« point de départ », ou premier point du tracé indiqué). 
+&lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Longueur du tracé 
+&lt;p&gt;
+	La distance, le long de la ligne de référence, entre le premier point du tracé indiqué (Distance proche) et le dernier point déterminant du tracé (Distance lointaine).
+&lt;/p&gt;&lt;/li&gt;
+&lt;li&gt; Profondeur de base 
+&lt;p&gt;
+       La distance verticale souhaitée entre la surface et l&apos;émetteur au point de distance proche. &lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Pente du tracé 
+&lt;p&gt; 
+	L&apos;inclinaison souhaitée, exprimée en pourcentage, entre les points Distance proche et Distance lointaine.
+&lt;/p&gt;&lt;/li&gt; 
+&lt;/ul&gt;
+&lt;p&gt;Remarque : les points d&apos;entrée et de sortie sont calculés automatiquement à partir d&apos;un rayon de courbure sûr.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Product Bend Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon de courbure du produit</translation>
     </message>
     <message>
         <source>Near Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance proche</translation>
     </message>
     <message>
         <source>Plan Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du tracé</translation>
     </message>
     <message>
         <source>Base Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de base</translation>
     </message>
     <message>
         <source>Plan Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente du tracé</translation>
     </message>
     <message>
         <source>&lt;h3&gt; Set Critical-Point Bore Parameters &lt;/h3&gt;
@@ -2523,26 +2610,47 @@ exists... Overwrite?
 &lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Note: The Critical Point location is automatically determined by the lowest surface elevation or the deepest obstacle between the Entry and Exit points. To exclude items from being considered as the potential critical point, you should temporaily make its layer invisble (choose &amp;quot;Edit Layer&amp;quot; and uncheck the &amp;quot;Visible&amp;quot; property.)  If you require multiple critical points, you may manually add &amp;quot;Plan&amp;quot; points to the Plan Layer after the wizard has determined the proposed bore path.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Paramètres du forage par point critique &lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt; Rayon de courbure du produit 
+&lt;p&gt;
+	La limite de courbure calculée du produit posé pendant le forage.
+&lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Distance d&apos;entrée 
+&lt;p&gt; 
+	Le point d&apos;entrée (distance) sur la grille de planification où le train de tiges doit pénétrer dans le sol. 
+&lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Longueur du tracé 
+&lt;p&gt;
+	La distance, le long de la ligne de référence, entre le point d&apos;entrée et le point de sortie. 
+&lt;/p&gt;&lt;/li&gt;
+&lt;li&gt; Profondeur critique 
+&lt;p&gt;
+       La distance verticale souhaitée entre le point le plus bas de la surface ou l&apos;obstacle le plus profond et l&apos;émetteur (train de tiges). &lt;/p&gt;
+&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Remarque : le point critique est déterminé automatiquement par le point le plus bas de la surface ou par l&apos;obstacle le plus profond entre les points d&apos;entrée et de sortie. Pour qu&apos;un élément ne soit pas pris en compte comme point critique possible, rendez son calque temporairement invisible (choisissez &amp;quot;Modifier le calque&amp;quot; et décochez la propriété &amp;quot;Visible&amp;quot;).  Si vous avez besoin de plusieurs points critiques, vous pouvez ajouter manuellement des points &amp;quot;Tracé prévu&amp;quot; au calque du tracé prévu une fois que l&apos;assistant a déterminé la trajectoire de forage proposée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Entry Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance d&apos;entrée</translation>
     </message>
     <message>
         <source>Critical Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur critique</translation>
     </message>
 </context>
 <context>
     <name>VakPointExport</name>
     <message>
         <source>Could not write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>
@@ -2550,105 +2658,107 @@ exists... Overwrite?
     <message>
         <source>.</source>
         <comment>decimal separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>Vakmar Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Vakmar</translation>
     </message>
     <message>
         <source>The settings could not be saved in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans « %1 ».</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>%1.%2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2 m</translation>
     </message>
     <message>
         <source>%1&apos;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&apos;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>3.14 %</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1.%2 %</source>
         <comment>3.14 %</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2 %</translation>
     </message>
     <message>
         <source>%1/%2/%3</source>
         <comment>2/4/2001</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2/%3</translation>
     </message>
     <message>
         <source>%1:%2:%3</source>
         <comment>23:59:59</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3</translation>
     </message>
 </context>
 <context>
     <name>VakPrinting</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>HTML Files (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML (*.htm *.html)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
     <name>VakReportView</name>
     <message>
         <source>HTML Files (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML (*.htm *.html)</translation>
     </message>
     <message>
         <source>Could not write the report to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le rapport dans %1.</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>
     <name>VakRevOne</name>
     <message>
         <source>All layers are reversible</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les calques sont inversables</translation>
     </message>
     <message>
         <source>One or more layers are NOT reversible</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou plusieurs calques ne sont PAS inversables</translation>
     </message>
 </context>
 <context>
     <name>VakRevThree</name>
     <message>
         <source>Vakmar file (*.vak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Vakmar (*.vak)</translation>
     </message>
     <message>
         <source>Vakmar Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement Vakmar</translation>
     </message>
     <message>
         <source>%1
 exists... Overwrite?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+existe déjà... Le remplacer ?
+</translation>
     </message>
 </context>
 <context>
@@ -2656,377 +2766,381 @@ exists... Overwrite?
     <message>
         <source>&lt;h3&gt;Entry Point Adjustment&lt;/h3&gt;&lt;br&gt;&lt;p&gt;By default, your original &lt;b&gt;Exit Pitch&lt;/b&gt; will be reversed into the new &lt;b&gt;Entry Pitch&lt;/b&gt; (and vice versa).  If your original Exit Pitch is not realistic as the new Entry Pitch, please &apos;Cancel&apos; and make adjustments before attempting to use this wizard.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Ajustement du point d&apos;entrée&lt;/h3&gt;&lt;br&gt;&lt;p&gt;Par défaut, votre &lt;b&gt;inclinaison de sortie&lt;/b&gt; d&apos;origine devient, inversée, la nouvelle &lt;b&gt;inclinaison d&apos;entrée&lt;/b&gt; (et inversement).  Si votre inclinaison de sortie d&apos;origine n&apos;est pas réaliste comme nouvelle inclinaison d&apos;entrée, cliquez sur « Annuler » et faites les ajustements nécessaires avant d&apos;utiliser cet assistant.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;p&gt;Note: Since the original Entry Point is &amp;quot;automatic&amp;quot;, the new Exit Point will be &amp;quot;automatic&amp;quot; as well.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;p&gt;Remarque : comme le point d&apos;entrée d&apos;origine est &amp;quot;automatique&amp;quot;, le nouveau point de sortie sera lui aussi &amp;quot;automatique&amp;quot;.&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>VakSettings</name>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russe</translation>
     </message>
 </context>
 <context>
     <name>VakTLessData</name>
     <message>
         <source>Pipe Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la tige</translation>
     </message>
     <message>
         <source>Pipe length = </source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de tige = </translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Deflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Déviation</translation>
     </message>
 </context>
 <context>
     <name>VakToolbox</name>
     <message>
         <source>Do you wish to remove all data points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer tous les points de données ?</translation>
     </message>
     <message>
         <source>Do you wish to remove this layer and delete it&apos;s data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer ce calque et supprimer ses données ?</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Do you wish to remove this item and delete it&apos;s data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer cet élément et supprimer ses données ?</translation>
     </message>
     <message>
         <source>Bore Planning Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de planification du forage</translation>
     </message>
     <message>
         <source>The bore plan could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tracé de forage n&apos;a pas pu être calculé.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Reversing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;inversion</translation>
     </message>
     <message>
         <source>The original could not be saved as &quot;%1&quot;.
 The job has not been reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;original n&apos;a pas pu être enregistré sous « %1 ».
+Le chantier n&apos;a pas été inversé.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while reversing a layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite lors de l&apos;inversion d&apos;un calque.</translation>
     </message>
 </context>
 <context>
     <name>VakWidgetFour</name>
     <message>
         <source>Vakmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakmar</translation>
     </message>
     <message>
         <source>Checksum Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
     <name>dlgPrint</name>
     <message>
         <source>Click pages to print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez les pages à imprimer :</translation>
     </message>
     <message>
         <source>Map (at zoom level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan (au niveau de zoom)</translation>
     </message>
     <message>
         <source>Screen (visible map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran (partie visible du plan)</translation>
     </message>
     <message>
         <source>Report (selected layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport (calque sélectionné)</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Preview Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Zoom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de zoom</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>wdgtFour</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Form1</translation>
     </message>
     <message>
         <source>Job 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 1</translation>
     </message>
     <message>
         <source>Job 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 2</translation>
     </message>
     <message>
         <source>Job 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 3</translation>
     </message>
     <message>
         <source>Job 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 4</translation>
     </message>
     <message>
         <source>Job 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 5</translation>
     </message>
     <message>
         <source>Job 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 6</translation>
     </message>
     <message>
         <source>Job 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 7</translation>
     </message>
     <message>
         <source>Job 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 8</translation>
     </message>
     <message>
         <source>Job 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 9</translation>
     </message>
     <message>
         <source>Job 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantier 10</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>To change a Job&apos;s name, click on the corresponding Job button, type in a new job name and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour renommer un chantier, cliquez sur le bouton du chantier correspondant, saisissez le nouveau nom et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>Click Done to save the downloaded jobs onto your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Terminé pour enregistrer les chantiers téléchargés sur votre ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>wdgtOne</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Form1</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Plug Orv/Quen Display cable into the download connection port located on or near the Velmo unit&apos;s operator station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez le câble de l&apos;afficheur Orv/Quen sur la prise de téléchargement située sur le poste de commande de la foreuse Velmo ou à proximité.</translation>
     </message>
     <message>
         <source>Plug Orv/Quen Display cable into serial or USB port of your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez le câble de l&apos;afficheur Orv/Quen sur un port série ou USB de votre ordinateur.</translation>
     </message>
     <message>
         <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si l&apos;assistant « Nouveau matériel détecté » démarre, installez le pilote USB de l&apos;afficheur Quen et repérez le nouveau port de communication.</translation>
     </message>
     <message>
         <source>Click Continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Continuer.</translation>
     </message>
 </context>
 <context>
     <name>wdgtThree</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Form1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>If necessary, press On/Off button to start Orv Display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si nécessaire, appuyez sur le bouton On/Off pour allumer l&apos;afficheur Orv.</translation>
     </message>
     <message>
         <source>Press and hold Recall button on Orv Display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez enfoncé le bouton Recall de l&apos;afficheur Orv.</translation>
     </message>
     <message>
         <source>Press and release Store button on Orv Display to start downloading jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez brièvement sur le bouton Store de l&apos;afficheur Orv pour lancer le téléchargement des chantiers.</translation>
     </message>
     <message>
         <source>After jobs have been downloaded, </source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois les chantiers téléchargés, </translation>
     </message>
     <message>
         <source>PC Good</source>
-        <translation type="unfinished"></translation>
+        <translation>PC Good</translation>
     </message>
     <message>
         <source> will appear on the Orv Display.</source>
-        <translation type="unfinished"></translation>
+        <translation> s&apos;affiche sur l&apos;afficheur Orv.</translation>
     </message>
     <message>
         <source>If an error appears on the Orv Display, or download status bar stops short of 100%, press Cancel, check all connections, and try to download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si une erreur apparaît sur l&apos;afficheur Orv ou si la barre de progression s&apos;arrête avant 100 %, appuyez sur Annuler, vérifiez tous les branchements et relancez le téléchargement.</translation>
     </message>
 </context>
 <context>
     <name>wdgtTwo</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Form1</translation>
     </message>
     <message>
         <source>Com </source>
-        <translation type="unfinished"></translation>
+        <translation>COM </translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select a communications port from the list below. Click on the up and down arrows to scroll through available communication ports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un port de communication dans la liste ci-dessous. Cliquez sur les flèches haut et bas pour faire défiler les ports de communication disponibles.</translation>
     </message>
     <message>
         <source>To determine which communications ports are available, you must first open the Device Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour savoir quels ports de communication sont disponibles, ouvrez d&apos;abord le Gestionnaire de périphériques.</translation>
     </message>
     <message>
         <source>To open the Device Manager:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour ouvrir le Gestionnaire de périphériques :</translation>
     </message>
     <message>
         <source>From the Start menu, select Settings, and then point to Control Panel and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le menu Démarrer, sélectionnez Paramètres, puis cliquez sur Panneau de configuration.</translation>
     </message>
     <message>
         <source>From the Control Panel, select System, and then point to the Device Manager tab and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le Panneau de configuration, sélectionnez Système, puis cliquez sur l&apos;onglet Gestionnaire de périphériques.</translation>
     </message>
     <message>
         <source>From the Device Manager, point to Ports and double-click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le Gestionnaire de périphériques, double-cliquez sur Ports.</translation>
     </message>
     <message>
         <source>Look for ports described as Communications Port or COM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérez les ports décrits comme « Port de communication » ou COM.</translation>
     </message>
     <message>
         <source>Ports with this description are available for your use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ports ainsi décrits sont à votre disposition.</translation>
     </message>
     <message>
         <source>Click Continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Continuer.</translation>
     </message>
 </context>
 </TS>

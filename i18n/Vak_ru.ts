@@ -5,179 +5,179 @@
     <name>About</name>
     <message>
         <source>About Vakmar</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Vakmar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
 </context>
 <context>
     <name>BoreDoc</name>
     <message>
         <source>Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Скважина</translation>
     </message>
     <message>
         <source>Could not open communications device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть порт связи!</translation>
     </message>
     <message>
         <source>Orv Display Initialized!</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей Orv инициализирован!</translation>
     </message>
     <message>
         <source>Vakmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakmar</translation>
     </message>
     <message>
         <source>The downloaded jobs could not be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось показать загруженные проекты.</translation>
     </message>
     <message>
         <source>New Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая скважина</translation>
     </message>
 </context>
 <context>
     <name>BoreEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Walkover Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Локация приёмником</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Yaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Курс</translation>
     </message>
     <message>
         <source>Pipe Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина штанги</translation>
     </message>
     <message>
         <source>Manual Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная локация</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>BoreProps</name>
     <message>
         <source>Bore Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства скважины</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя слоя</translation>
     </message>
     <message>
         <source>New Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая скважина</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Метки</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключён</translation>
     </message>
     <message>
         <source>Serial Port# </source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт № </translation>
     </message>
     <message>
         <source>OrvD</source>
-        <translation type="unfinished"></translation>
+        <translation>OrvD</translation>
     </message>
     <message>
         <source>QuenD</source>
-        <translation type="unfinished"></translation>
+        <translation>QuenD</translation>
     </message>
     <message>
         <source>TevD</source>
-        <translation type="unfinished"></translation>
+        <translation>TevD</translation>
     </message>
     <message>
         <source>HDD Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка ГНБ</translation>
     </message>
     <message>
         <source>Pipe Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина штанги</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр</translation>
     </message>
     <message>
         <source>Minimum Bend Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальный радиус изгиба</translation>
     </message>
     <message>
         <source>Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибуты</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>Chooser</name>
     <message>
         <source>Choose Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор проекта</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый файл</translation>
     </message>
     <message>
         <source>Existing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Существующий файл</translation>
     </message>
     <message>
         <source>&lt;h3&gt; Create a new job&lt;/h3&gt;
@@ -195,1305 +195,1329 @@
 &lt;li&gt;In the Open menu, select file.&lt;/li&gt;
 &lt;li&gt;Click OK.&lt;/li&gt;
 &lt;/ol&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Создание нового проекта&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Нажмите кнопку «Новый файл». &lt;/li&gt;
+&lt;li&gt;В поле «Имя файла» введите имя файла. &lt;/li&gt;
+&lt;li&gt;Нажмите ОК.&lt;/li&gt;
+&lt;li&gt;В поле «Имя проекта» введите название проекта или объекта.&lt;/li&gt;
+&lt;li&gt;Нажмите ОК.&lt;/li&gt; 
+&lt;/ol&gt;
+&lt;hr&gt;
+&lt;h3&gt; Открытие существующего проекта&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Нажмите кнопку «Существующий файл».&lt;/li&gt;
+&lt;li&gt;В окне открытия выберите файл.&lt;/li&gt;
+&lt;li&gt;Нажмите ОК.&lt;/li&gt;
+&lt;/ol&gt;</translation>
     </message>
 </context>
 <context>
     <name>ControlPanel</name>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель управления</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>План</translation>
     </message>
     <message>
         <source>User&apos;s Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>3.4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>3.4.0</translation>
     </message>
 </context>
 <context>
     <name>DataView</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>Download</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
 </context>
 <context>
     <name>FeatLayerItem</name>
     <message>
         <source>Line Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейный объект</translation>
     </message>
 </context>
 <context>
     <name>FeatProps</name>
     <message>
         <source>Feature Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства объекта</translation>
     </message>
     <message>
         <source>Layer Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства слоя</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя слоя</translation>
     </message>
     <message>
         <source>New Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый объект</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина линии</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>GUI</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Print file</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать файла</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисовать</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть</translation>
     </message>
     <message>
         <source>Ruler</source>
         <extracomment>Measuring tool</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Линейка</translation>
     </message>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить слой</translation>
     </message>
     <message>
         <source>Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить слой</translation>
     </message>
     <message>
         <source>View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр отчёта</translation>
     </message>
     <message>
         <source>Import Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт данных</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт данных</translation>
     </message>
     <message>
         <source>Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастера</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Zoom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень масштаба</translation>
     </message>
     <message>
         <source>+/- 10</source>
-        <translation type="unfinished"></translation>
+        <translation>+/- 10</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>По ширине</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>CTRL+Key_N</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_N</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>CTRL+Key_O</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;охранить</translation>
     </message>
     <message>
         <source>CTRL+Key_S</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_S</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как</translation>
     </message>
     <message>
         <source>ALT+Key_S</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT+Key_S</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт</translation>
     </message>
     <message>
         <source>CTRL+Key_E</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_E</translation>
     </message>
     <message>
         <source>Pa&amp;ge Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара&amp;метры страницы</translation>
     </message>
     <message>
         <source>CTRL+Key_G</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_G</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать</translation>
     </message>
     <message>
         <source>CTRL+Key_P</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_P</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>CTRL+Key_X</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_X</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>CTRL+Key_Z</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_Z</translation>
     </message>
     <message>
         <source>&amp;Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить элемент</translation>
     </message>
     <message>
         <source>Key_Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Insert</translation>
     </message>
     <message>
         <source>&amp;Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить элемент</translation>
     </message>
     <message>
         <source>Key_Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Delete</translation>
     </message>
     <message>
         <source>&amp;Edit Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить элемент</translation>
     </message>
     <message>
         <source>Key_F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F3</translation>
     </message>
     <message>
         <source>&amp;Next Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Следующий элемент</translation>
     </message>
     <message>
         <source>Key_Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Right</translation>
     </message>
     <message>
         <source>&amp;Previous Item</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;редыдущий элемент</translation>
     </message>
     <message>
         <source>Key_Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Left</translation>
     </message>
     <message>
         <source>&amp;Job Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства &amp;проекта</translation>
     </message>
     <message>
         <source>Key_F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F2</translation>
     </message>
     <message>
         <source>&amp;Grid Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства с&amp;етки</translation>
     </message>
     <message>
         <source>CTRL+Key_F2</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_F2</translation>
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Единицы измерения</translation>
     </message>
     <message>
         <source>CTRL+Key_U</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_U</translation>
     </message>
     <message>
         <source>&amp;Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Слой</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить слой</translation>
     </message>
     <message>
         <source>CTRL+Key_Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_Insert</translation>
     </message>
     <message>
         <source>&amp;Delete Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить слой</translation>
     </message>
     <message>
         <source>CTRL+Key_Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_Delete</translation>
     </message>
     <message>
         <source>&amp;Edit Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить слой</translation>
     </message>
     <message>
         <source>CTRL+Key_F3</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_F3</translation>
     </message>
     <message>
         <source>&amp;View Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Просмотр слоя</translation>
     </message>
     <message>
         <source>CTRL+Key_Space</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_Space</translation>
     </message>
     <message>
         <source>&amp;Next Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Следующий слой</translation>
     </message>
     <message>
         <source>Key_Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Down</translation>
     </message>
     <message>
         <source>&amp;Previous Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;редыдущий слой</translation>
     </message>
     <message>
         <source>Key_Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_Up</translation>
     </message>
     <message>
         <source>&amp;Import Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт слоя</translation>
     </message>
     <message>
         <source>Key_F4</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F4</translation>
     </message>
     <message>
         <source>E&amp;xport Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт слоя</translation>
     </message>
     <message>
         <source>CTRL+Key_F4</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_F4</translation>
     </message>
     <message>
         <source>&amp;Wizards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мастера</translation>
     </message>
     <message>
         <source>&amp;Bore Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Планирование скважины</translation>
     </message>
     <message>
         <source>CTRL+Key_B</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_B</translation>
     </message>
     <message>
         <source>Entry &amp;Reversing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Смена направления бурения</translation>
     </message>
     <message>
         <source>CTRL+Key_R</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_R</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Увеличить</translation>
     </message>
     <message>
         <source>Key_F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F5</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>У&amp;меньшить</translation>
     </message>
     <message>
         <source>Key_F6</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F6</translation>
     </message>
     <message>
         <source>Zoom &amp;Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб по &amp;слою</translation>
     </message>
     <message>
         <source>Key_F7</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F7</translation>
     </message>
     <message>
         <source>Fit &amp;Width</source>
-        <translation type="unfinished"></translation>
+        <translation>По &amp;ширине</translation>
     </message>
     <message>
         <source>ALT+F7</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT+F7</translation>
     </message>
     <message>
         <source>&amp;Go To...</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ерейти...</translation>
     </message>
     <message>
         <source>Key_F8</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F8</translation>
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сетка</translation>
     </message>
     <message>
         <source>Key_F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F9</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;User&apos;s Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Руководство пользователя</translation>
     </message>
     <message>
         <source>Key_F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Key_F1</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>CTRL+Key_F1</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+Key_F1</translation>
     </message>
     <message>
         <source>%1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при выполнении «%1»: %2</translation>
     </message>
     <message>
         <source>The command could not be completed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить команду:
+%1</translation>
     </message>
     <message>
         <source>Loading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка:</translation>
     </message>
     <message>
         <source>Could not load %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить %1</translation>
     </message>
     <message>
         <source>Saving:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение:</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1: %2</translation>
     </message>
     <message>
         <source>Could not save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1:
+%2</translation>
     </message>
     <message>
         <source>Could not save %1:
 %2
 
 The job stays open; it is saved again at the next change and every 42 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1:
+%2
+
+Проект остаётся открытым; он будет сохранён снова при следующем изменении и каждые 42 секунды.</translation>
     </message>
     <message>
         <source>Vakmar Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение Vakmar</translation>
     </message>
     <message>
         <source>%1
 exists... Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+уже существует... Перезаписать?</translation>
     </message>
     <message>
         <source>Vakmar file (*.vak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл Vakmar (*.vak)</translation>
     </message>
     <message>
         <source>Opening:</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие:</translation>
     </message>
     <message>
         <source>Save changes to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения в %1</translation>
     </message>
     <message>
         <source>CAD drawing (*.dxf);;JPEG image (*.jpg);;PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Чертёж САПР (*.dxf);;Изображение JPEG (*.jpg);;Изображение PNG (*.png)</translation>
     </message>
     <message>
         <source>Cursor @ </source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор: </translation>
     </message>
     <message>
         <source>+/- %1</source>
-        <translation type="unfinished"></translation>
+        <translation>+/- %1</translation>
     </message>
     <message>
         <source>Vak 3.0 Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение Vak 3.0</translation>
     </message>
     <message>
         <source>Could not save the undo step %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить шаг отмены %1: %2</translation>
     </message>
     <message>
         <source>Could not save the undo step %1:
 %2
 
 The job stays open; this change cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить шаг отмены %1:
+%2
+
+Проект остаётся открытым; это изменение нельзя будет отменить.</translation>
     </message>
     <message>
         <source>Could not undo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отменить: %1</translation>
     </message>
     <message>
         <source>Could not undo the last change:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отменить последнее изменение:
+%1</translation>
     </message>
     <message>
         <source>the file exists</source>
-        <translation type="unfinished"></translation>
+        <translation>файл уже существует</translation>
     </message>
 </context>
 <context>
     <name>GridProps</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг сетки</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>HDDrill</name>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая</translation>
     </message>
 </context>
 <context>
     <name>ImageData</name>
     <message>
         <source>No image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файла изображения</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не существует</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом</translation>
     </message>
     <message>
         <source>%1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 слишком велик</translation>
     </message>
     <message>
         <source>%1 is too large to show (%2 x %3 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение %1 слишком велико для показа (%2 x %3 пикселей)</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ImageDataView</name>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить изображение</translation>
     </message>
 </context>
 <context>
     <name>ImageDoc</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>FileName</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
 </context>
 <context>
     <name>ImageEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл изображения</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>ImageLayerItem</name>
     <message>
         <source>Image Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
 </context>
 <context>
     <name>ImageProps</name>
     <message>
         <source>Image Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства изображения</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя слоя</translation>
     </message>
     <message>
         <source>New Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое изображение</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>ImportProps</name>
     <message>
         <source>Choose Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор типа</translation>
     </message>
     <message>
         <source>Orv Data File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл данных Orv</translation>
     </message>
     <message>
         <source>Vak 2.1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл Vak 2.1</translation>
     </message>
     <message>
         <source>Import Orv data</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт данных Orv</translation>
     </message>
     <message>
         <source>Click Orv Data File button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку «Файл данных Orv».</translation>
     </message>
     <message>
         <source>Select Job or File.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите проект или файл.</translation>
     </message>
     <message>
         <source>Click OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите ОК.</translation>
     </message>
     <message>
         <source>Pipe information from the Orv Data file will be added to the end of the existing drill string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные штанг из файла данных Orv будут добавлены в конец существующей буровой колонны.</translation>
     </message>
     <message>
         <source>Import Vak 2.1 data</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт данных Vak 2.1</translation>
     </message>
     <message>
         <source>Click Vak 2.1 File button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку «Файл Vak 2.1».</translation>
     </message>
     <message>
         <source>Pipe information from the Vak 2.1 file will be added to the end of the existing drill string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные штанг из файла Vak 2.1 будут добавлены в конец существующей буровой колонны.</translation>
     </message>
 </context>
 <context>
     <name>InterpOrv</name>
     <message>
         <source>Downloading: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка: %1 из %2 байт</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Downloading %1 jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка проектов: %1</translation>
     </message>
 </context>
 <context>
     <name>JobProps</name>
     <message>
         <source>Job Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства проекта</translation>
     </message>
     <message>
         <source>Job Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя проекта</translation>
     </message>
     <message>
         <source>New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый объект</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>LineDoc</name>
     <message>
         <source>New Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая линия</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
 </context>
 <context>
     <name>MainWidget</name>
     <message>
         <source>New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый объект</translation>
     </message>
     <message>
         <source>The picture could not be made or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать или записать изображение.</translation>
     </message>
     <message>
         <source>&lt;&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер не установлен.</translation>
     </message>
     <message>
         <source>Could not print to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать на %1</translation>
     </message>
     <message>
         <source>Printing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка печати.</translation>
     </message>
 </context>
 <context>
     <name>MapFrame</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта</translation>
     </message>
 </context>
 <context>
     <name>MapView</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверху</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбоку</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер не установлен.</translation>
     </message>
     <message>
         <source>Could not print to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать на %1</translation>
     </message>
 </context>
 <context>
     <name>MapWidget</name>
     <message>
         <source>Side View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сбоку</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сверху</translation>
     </message>
     <message>
         <source> (Screen)</source>
-        <translation type="unfinished"></translation>
+        <translation> (экран)</translation>
     </message>
 </context>
 <context>
     <name>NewLayer</name>
     <message>
         <source>New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый слой</translation>
     </message>
     <message>
         <source>Layer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип слоя</translation>
     </message>
     <message>
         <source>Select a layer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип слоя</translation>
     </message>
     <message>
         <source>Select a layer type to continue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Для продолжения выберите тип слоя...</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>ObstDoc</name>
     <message>
         <source>Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Препятствие</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>Diameter = </source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр = </translation>
     </message>
     <message>
         <source>Minimum Clearance Zone = </source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная охранная зона = </translation>
     </message>
 </context>
 <context>
     <name>ObstEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>ObstLayerItem</name>
     <message>
         <source>New Obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое препятствие</translation>
     </message>
 </context>
 <context>
     <name>ObstProps</name>
     <message>
         <source>Obstacle Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства препятствия</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя слоя</translation>
     </message>
     <message>
         <source>New Obstacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое препятствие</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр</translation>
     </message>
     <message>
         <source>Minimum Clearance Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная охранная зона</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>PageSetup</name>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры страницы</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ориентация</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Альбомная</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Книжная</translation>
     </message>
     <message>
         <source>Page Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер страницы</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>PipeImport</name>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1</translation>
     </message>
     <message>
         <source>%1 is not a display job file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом проекта дисплея.</translation>
     </message>
     <message>
         <source>%1 is damaged and was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 повреждён и не был импортирован.</translation>
     </message>
     <message>
         <source>Import stopped at record %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт остановлен на записи %1 из %2: %3</translation>
     </message>
     <message>
         <source>Could not load converter module!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить модуль конвертера!</translation>
     </message>
     <message>
         <source>Could not complete conversion!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось завершить преобразование!</translation>
     </message>
 </context>
 <context>
     <name>PipeOutput</name>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отм.</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Defl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откл.</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Крен</translation>
     </message>
     <message>
         <source>Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бат.</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Bend Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус изгиба</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Deleted pipes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённые штанги:</translation>
     </message>
 </context>
 <context>
     <name>PlanDoc</name>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>План</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Deflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение</translation>
     </message>
 </context>
 <context>
     <name>PlanEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Yaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Курс</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>PlanOne</name>
     <message>
         <source>Plan One</source>
-        <translation type="unfinished"></translation>
+        <translation>План, шаг 1</translation>
     </message>
     <message>
         <source>Critical-Point Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Бурение через критическую точку</translation>
     </message>
     <message>
         <source>Grade Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Бурение с уклоном</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&lt;p&gt;Welcome to the &lt;b&gt;Vakmar Bore Planning Wizard&lt;/b&gt;.  To create a bore plan, you should have already specified the surface topology (in the &lt;b&gt;&lt;i&gt;Topography&lt;/i&gt;&amp;nbsp;&lt;/b&gt; layer) and all obstacles (in the various &lt;b&gt;&lt;i&gt;Obstacle&lt;/i&gt;&amp;nbsp;&lt;/b&gt; layers), and then you will need to know the following:
@@ -1509,85 +1533,97 @@ If you are planning to use an HDD System not listed (later), then you will have 
 &lt;/p&gt;
 
 &lt;p&gt;&lt;em&gt;IMPORTANT: &lt;/em&gt; Vakmar cannot predict changes in bore path caused by sudden changes in soil conditions, improper drill head steering, incorrect drill pipe data, or missing drill pipe data. The makers of Vakmar accept no responsibility for plans made from improperly entered variables. Always verify entered data. &lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Вас приветствует &lt;b&gt;мастер планирования скважины Vakmar&lt;/b&gt;.  Перед созданием плана скважины нужно уже задать рельеф поверхности (в слое &lt;b&gt;&lt;i&gt;Рельеф&lt;/i&gt;&amp;nbsp;&lt;/b&gt;) и все препятствия (в соответствующих слоях &lt;b&gt;&lt;i&gt;Препятствие&lt;/i&gt;&amp;nbsp;&lt;/b&gt;), а также знать следующее:
+&lt;ul&gt;
+&lt;li&gt;радиус изгиба прокладываемого трубопровода; &lt;/li&gt;
+&lt;li&gt;желаемый наклон на входе.&lt;/li&gt; 
+&lt;/ul&gt;
+Если вы собираетесь использовать буровую установку, которой нет в списке (далее), то нужно знать также:
+&lt;ul&gt;
+&lt;li&gt;радиус изгиба буровой штанги;&lt;/li&gt;
+&lt;li&gt;длину буровой штанги.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/p&gt;
+
+&lt;p&gt;&lt;em&gt;ВАЖНО: &lt;/em&gt; Vakmar не может предсказать изменения траектории скважины, вызванные резкой сменой грунтовых условий, неправильным управлением буровой головкой, неверными или отсутствующими данными о буровых штангах. Разработчики Vakmar не несут ответственности за планы, построенные по неправильно введённым данным. Всегда проверяйте введённые данные. &lt;/p&gt;</translation>
     </message>
     <message>
         <source>Select this method when you are most interested in a single &lt;b&gt;Critical-Point&lt;/b&gt; as well as &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите этот метод, если для вас главное — одна &lt;b&gt;критическая точка&lt;/b&gt;, а также точки &lt;b&gt;входа&lt;/b&gt; и &lt;b&gt;выхода&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>In other words, the grade is irrelevant.&lt;br&gt;&lt;br&gt;The wizard will prompt you for information on these three points, and calculate a zero-pitch path through the center point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Иными словами, уклон не важен.&lt;br&gt;&lt;br&gt;Мастер запросит данные об этих трёх точках и рассчитает траекторию с нулевым наклоном через среднюю точку.</translation>
     </message>
     <message>
         <source>Select this method when you are most interested in drilling &amp;quot;on grade&amp;quot; between two points below the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите этот метод, если для вас главное — бурение &amp;quot;с заданным уклоном&amp;quot; между двумя точками под поверхностью.</translation>
     </message>
     <message>
         <source>In other words, the &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points are not crucial.&lt;br&gt;&lt;br&gt;The wizard will prompt you for information about your two &amp;quot;away&amp;quot; points and grade, and then automatically determine the &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Иными словами, точки &lt;b&gt;входа&lt;/b&gt; и &lt;b&gt;выхода&lt;/b&gt; не важны.&lt;br&gt;&lt;br&gt;Мастер запросит данные о двух точках по &amp;quot;расстоянию&amp;quot; и об уклоне, а затем автоматически определит точки &lt;b&gt;входа&lt;/b&gt; и &lt;b&gt;выхода&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Plan a </source>
-        <translation type="unfinished"></translation>
+        <translation>Планирование: </translation>
     </message>
 </context>
 <context>
     <name>PlanProps</name>
     <message>
         <source>Plan Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства плана</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя слоя</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>Automatic Punch Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический выход на поверхность</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>PlanThree</name>
     <message>
         <source>Plan Three</source>
-        <translation type="unfinished"></translation>
+        <translation>План, шаг 3</translation>
     </message>
     <message>
         <source>HDD System</source>
-        <translation type="unfinished"></translation>
+        <translation>Буровая установка</translation>
     </message>
     <message>
         <source>Pipe Length (or Measurement Interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина штанги (или интервал замеров)</translation>
     </message>
     <message>
         <source>Minimum Pipe Bend Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальный радиус изгиба штанги</translation>
     </message>
     <message>
         <source>Entry Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон на входе</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&lt;h3&gt; Equipment Metrics - (Select an HDD System below to use its default metrics.)&lt;/h3&gt;
@@ -1607,313 +1643,334 @@ If you are planning to use an HDD System not listed (later), then you will have 
 &lt;/ol&gt;
 &lt;/li&gt;
 &lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Параметры оборудования (выберите буровую установку ниже, чтобы взять её стандартные параметры.)&lt;/h3&gt;
+&lt;UL&gt;
+	&lt;li&gt; Определения:
+		&lt;ol&gt;
+		&lt;li&gt; Длина штанги (или интервал замеров) 
+			&lt;p&gt; Длина буровой штанги (или интервал между замерами.)&lt;/p&gt;
+		&lt;/li&gt;
+		&lt;li&gt;Минимальный радиус изгиба штанги
+&lt;p&gt;Расчётный предел изгиба заданной буровой колонны во время бурения.&lt;/p&gt;
+&lt;/li&gt;
+	&lt;li&gt; Наклон на входе 
+	&lt;p&gt; Начальное значение наклона в момент входа зонда (передатчика) в грунт.&lt;/p&gt;
+	&lt;/li&gt;
+	
+&lt;/ol&gt;
+&lt;/li&gt;
+&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
     <name>PlanTwo</name>
     <message>
         <source>Plan Two</source>
-        <translation type="unfinished"></translation>
+        <translation>План, шаг 2</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Planner</name>
     <message>
         <source>Bore Planning Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер планирования скважины</translation>
     </message>
 </context>
 <context>
     <name>PrintPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>  Page  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Страница  </translation>
     </message>
     <message>
         <source>Page Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер страницы</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>ReamDoc</name>
     <message>
         <source>Backream</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение</translation>
     </message>
     <message>
         <source>Could not open communications device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть порт связи!</translation>
     </message>
     <message>
         <source>Orv Display Initialized!</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей Orv инициализирован!</translation>
     </message>
     <message>
         <source>The downloaded jobs could not be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось показать загруженные проекты.</translation>
     </message>
     <message>
         <source>Vakmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakmar</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>A pipe from the display was not stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Штанга с дисплея не сохранена: %1</translation>
     </message>
     <message>
         <source>New Backream</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое расширение</translation>
     </message>
     <message>
         <source>Backream Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства расширения</translation>
     </message>
 </context>
 <context>
     <name>Record</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>A pipe from the display was not stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Штанга с дисплея не сохранена: %1</translation>
     </message>
 </context>
 <context>
     <name>ReportView</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
     <message>
         <source>Save As HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как HTML</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>RevOne</name>
     <message>
         <source>Rev One</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена направления, шаг 1</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&lt;p&gt;Welcome to the &lt;b&gt;Vakmar Entry-Reversing Wizard&lt;/b&gt;.  The purpose of this wizard is to assist you in reversing the direction and perspective of your current planning layers.  In other words, reversing will turn your current &lt;b&gt;Exit&lt;/b&gt; point into the new &lt;b&gt;Entry&lt;/b&gt; point (and vice versa) while also reversing the horizontal (&lt;b&gt;Away&lt;/b&gt;) coordinates (based on a new origin point.)&lt;/p&gt;
  &lt;p&gt;Reversing is often an option if you discover that you cannot setup the HDD System at the original entry point.&lt;/p&gt;
  &lt;p&gt;Note: This wizard is designed to work only with Vak files that have a single &amp;quot;Bore Layer&amp;quot;.&lt;/p&gt;
  &lt;p&gt;&lt;em&gt;IMPORTANT: &lt;/em&gt; Vakmar cannot predict changes in bore path caused by sudden changes in soil conditions, improper drill head steering, incorrect drill pipe data, or missing drill pipe data. The makers of Vakmar accept no responsibility for plans made from improperly entered variables. Always verify entered data. &lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Вас приветствует &lt;b&gt;мастер смены направления бурения Vakmar&lt;/b&gt;.  Этот мастер поможет развернуть направление и вид текущих слоёв планирования.  Иными словами, при смене направления текущая точка &lt;b&gt;выхода&lt;/b&gt; становится новой точкой &lt;b&gt;входа&lt;/b&gt; (и наоборот), а горизонтальные координаты (&lt;b&gt;Расстояние&lt;/b&gt;) отсчитываются в обратную сторону (от нового начала координат.)&lt;/p&gt;
+ &lt;p&gt;Смена направления часто помогает, если выясняется, что буровую установку нельзя поставить в исходной точке входа.&lt;/p&gt;
+ &lt;p&gt;Примечание: мастер рассчитан только на файлы Vak с одним &amp;quot;слоем скважины&amp;quot;.&lt;/p&gt;
+ &lt;p&gt;&lt;em&gt;ВАЖНО: &lt;/em&gt; Vakmar не может предсказать изменения траектории скважины, вызванные резкой сменой грунтовых условий, неправильным управлением буровой головкой, неверными или отсутствующими данными о буровых штангах. Разработчики Vakmar не несут ответственности за планы, построенные по неправильно введённым данным. Всегда проверяйте введённые данные. &lt;/p&gt;</translation>
     </message>
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена направления всех слоёв поменяет местами проектные точки &lt;b&gt;входа&lt;/b&gt; и &lt;b&gt;выхода&lt;/b&gt; и переустановит начало координат карты.</translation>
     </message>
 </context>
 <context>
     <name>RevThree</name>
     <message>
         <source>Rev Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена направления, шаг 3</translation>
     </message>
     <message>
         <source> Before reversing </source>
-        <translation type="unfinished"></translation>
+        <translation> Перед сменой направления </translation>
     </message>
     <message>
         <source>Save original as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить оригинал как:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&lt;h3&gt; Important Notes:&lt;/h3&gt;&lt;br&gt;&lt;p&gt;&lt;ol&gt;&lt;li&gt;Reversing does not always create an exact &amp;quot;mirror image&amp;quot; of the original planned bore path. As a result, if you reverse a plan that has already been reversed once, the resulting bore path may NOT be identical to the original. Therefore, it is recommended that you save the original plan (as a separate file) before reversing it.&lt;/li&gt;&lt;br&gt;&lt;li&gt;If you have added an &amp;quot;Image Feature&amp;quot; layer, and added a clipart &amp;quot;Image Item&amp;quot; representing your &lt;b&gt;HDD System&lt;/b&gt; (at or near the entry point), then after the reversal process, the image will reside at or near the exit point.  You must manually move the image to the new entry point.&lt;/li&gt;&lt;/ol&gt;&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Важные замечания:&lt;/h3&gt;&lt;br&gt;&lt;p&gt;&lt;ol&gt;&lt;li&gt;Смена направления не всегда даёт точное &amp;quot;зеркальное отражение&amp;quot; исходной проектной траектории. Поэтому если повторно сменить направление у уже развёрнутого плана, полученная траектория может НЕ совпасть с исходной. Рекомендуется перед сменой направления сохранить исходный план (отдельным файлом).&lt;/li&gt;&lt;br&gt;&lt;li&gt;Если вы добавили слой &amp;quot;Изображение&amp;quot; и поместили в него картинку, изображающую вашу &lt;b&gt;буровую установку&lt;/b&gt; (в точке входа или рядом с ней), то после смены направления картинка окажется в точке выхода или рядом с ней.  Перенесите её вручную в новую точку входа.&lt;/li&gt;&lt;/ol&gt;&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>RevTwo</name>
     <message>
         <source>Rev Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена направления, шаг 2</translation>
     </message>
     <message>
         <source>Original Entry Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный наклон на входе</translation>
     </message>
     <message>
         <source>Original Exit Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный наклон на выходе</translation>
     </message>
     <message>
         <source>New Entry Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый наклон на входе</translation>
     </message>
     <message>
         <source>New Exit Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый наклон на выходе</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Entry Point Adjustment&lt;/h3&gt;&lt;br&gt;&lt;p&gt;By default, your original &lt;b&gt;Exit Pitch&lt;/b&gt; will be reversed into the new &lt;b&gt;Entry Pitch&lt;/b&gt;.  However, in some cases, this pitch may not be realistic as an Entry Pitch.&lt;/p&gt;
 &lt;br&gt;&lt;p&gt;Adjust the &lt;b&gt;Entry Pitch&lt;/b&gt; as needed to accomodate your HDD System and topography.&lt;/p&gt;&lt;br&gt;&lt;p&gt;NOTE: Adjusting the Entry Pitch may affect the location of the new Entry point.  If necessary, the wizard will automatically make that adjustment.  After the wizard has completed the reversal, you may readjust the Entry and Exit points as desired.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Корректировка точки входа&lt;/h3&gt;&lt;br&gt;&lt;p&gt;По умолчанию исходный &lt;b&gt;наклон на выходе&lt;/b&gt; становится новым &lt;b&gt;наклоном на входе&lt;/b&gt;.  Однако иногда такой наклон нереален для входа.&lt;/p&gt;
+&lt;br&gt;&lt;p&gt;При необходимости измените &lt;b&gt;наклон на входе&lt;/b&gt; с учётом вашей буровой установки и рельефа.&lt;/p&gt;&lt;br&gt;&lt;p&gt;ПРИМЕЧАНИЕ: изменение наклона на входе может сместить новую точку входа.  При необходимости мастер сделает эту поправку автоматически.  После того как мастер сменит направление, точки входа и выхода можно скорректировать по своему усмотрению.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>(automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>(автоматически)</translation>
     </message>
 </context>
 <context>
     <name>Reverser</name>
     <message>
         <source>Entry Reversing Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер смены направления бурения</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Select a Language here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите язык!</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы</translation>
     </message>
     <message>
         <source>Length Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы длины</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Метрические</translation>
     </message>
     <message>
         <source>US Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Футы США</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность</translation>
     </message>
     <message>
         <source>Date / Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата / время</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат даты</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Год</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат времени</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Минуты</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунды</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1921,11 +1978,11 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>.</source>
         <comment>decimal separator, 3.14</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -1933,341 +1990,344 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>&apos;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation type="unfinished"></translation>
+        <translation>'</translation>
     </message>
     <message>
         <source>.</source>
         <comment>example: 2.400 m</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>.</source>
         <comment>example: 2.3 in</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>.</source>
         <comment>example: 12.4 mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>&quot;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation type="unfinished"></translation>
+        <translation>"</translation>
     </message>
     <message>
         <source> m</source>
         <comment>example: 2.400 m</comment>
-        <translation type="unfinished"></translation>
+        <translation> m</translation>
     </message>
     <message>
         <source> in</source>
         <comment>example: 2.3 in</comment>
-        <translation type="unfinished"></translation>
+        <translation> in</translation>
     </message>
     <message>
         <source> mm</source>
         <comment>example: 12.4 mm</comment>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
 </context>
 <context>
     <name>TLessDataView</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>TextDoc</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Надпись</translation>
     </message>
 </context>
 <context>
     <name>TextEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечания</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Choose Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать шрифт</translation>
     </message>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать цвет</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>TextLayerItem</name>
     <message>
         <source>Text Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
 </context>
 <context>
     <name>TextProps</name>
     <message>
         <source>Text Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства текста</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя слоя</translation>
     </message>
     <message>
         <source>New Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая заметка</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>Toolbox</name>
     <message>
         <source>Toolbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Слои</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключён</translation>
     </message>
 </context>
 <context>
     <name>TopoDoc</name>
     <message>
         <source>Topography</source>
-        <translation type="unfinished"></translation>
+        <translation>Рельеф</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
 </context>
 <context>
     <name>TopoEdit</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>TopoProps</name>
     <message>
         <source>Survey Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства топосъёмки</translation>
     </message>
     <message>
         <source>Layer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя слоя</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>UnitsSettings</name>
     <message>
         <source>Length Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы длины</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Метрические</translation>
     </message>
     <message>
         <source>US Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Футы США</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тмена</translation>
     </message>
 </context>
 <context>
     <name>Vak</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Opening the job</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие проекта</translation>
     </message>
     <message>
         <source>Control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель управления</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>План</translation>
     </message>
     <message>
         <source>User&apos;s Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя</translation>
     </message>
     <message>
         <source>Could not save %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1:
+%2</translation>
     </message>
     <message>
         <source>%1 could not be completed:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить «%1»:
+%2</translation>
     </message>
 </context>
 <context>
     <name>VakApplication</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла неизвестная ошибка.</translation>
     </message>
     <message>
         <source>The command could not be completed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить команду:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2275,178 +2335,180 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>Away</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Elevation</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>Depth</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Deflection</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение</translation>
     </message>
     <message>
         <source>Roll</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Крен</translation>
     </message>
     <message>
         <source>BendRadius</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Радиус изгиба</translation>
     </message>
     <message>
         <source>Battery</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>Temperature</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Date</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Time</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Length</source>
         <comment>attributes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
 </context>
 <context>
     <name>VakChooser</name>
     <message>
         <source>Vakmar file (*.vak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл Vakmar (*.vak)</translation>
     </message>
     <message>
         <source>Vakmar Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение Vakmar</translation>
     </message>
     <message>
         <source>%1
 exists... Overwrite?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+уже существует... Перезаписать?
+</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
 </context>
 <context>
     <name>VakDownload</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Could not open communications device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть порт связи!</translation>
     </message>
 </context>
 <context>
     <name>VakImportProps</name>
     <message>
         <source>file.orv</source>
-        <translation type="unfinished"></translation>
+        <translation>file.orv</translation>
     </message>
     <message>
         <source>file.trk</source>
-        <translation type="unfinished"></translation>
+        <translation>file.trk</translation>
     </message>
 </context>
 <context>
     <name>VakLayerItem</name>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить элемент</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
 </context>
 <context>
     <name>VakMapFrame</name>
     <message>
         <source>Side View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сбоку</translation>
     </message>
     <message>
         <source>Top View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сверху</translation>
     </message>
 </context>
 <context>
     <name>VakNewLayer</name>
     <message>
         <source>Pilot Bore</source>
-        <translation type="unfinished"></translation>
+        <translation>Пилотная скважина</translation>
     </message>
     <message>
         <source>Backream (As-Installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение (фактическая прокладка)</translation>
     </message>
     <message>
         <source>Text Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Line Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейный объект</translation>
     </message>
     <message>
         <source>Image Feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Communications Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Препятствие: связь</translation>
     </message>
     <message>
         <source>Electric Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Препятствие: электрокабель</translation>
     </message>
     <message>
         <source>Gas Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Препятствие: газопровод</translation>
     </message>
     <message>
         <source>Sewer Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Препятствие: канализация</translation>
     </message>
     <message>
         <source>Water Obst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Препятствие: водопровод</translation>
     </message>
 </context>
 <context>
@@ -2478,27 +2540,52 @@ exists... Overwrite?
 &lt;/p&gt;&lt;/li&gt; 
 &lt;/ul&gt;
 &lt;p&gt;Note: The entry and exit points will be automatically calculated based on a safe bend radius.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Параметры бурения с уклоном &lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt; Радиус изгиба трубопровода 
+&lt;p&gt;
+	Расчётный предел изгиба прокладываемого трубопровода во время бурения.
+&lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Ближняя точка 
+&lt;p&gt; 
+	Место под поверхностью, где начинается уклон («рабочая точка», или первая заданная точка плана) 
+&lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Длина плана 
+&lt;p&gt;
+	Расстояние вдоль опорной линии от первой заданной точки плана (ближняя точка) до последней важной точки плана (дальняя точка).
+&lt;/p&gt;&lt;/li&gt;
+&lt;li&gt; Базовая глубина 
+&lt;p&gt;
+       Желаемое расстояние по вертикали от поверхности до зонда в ближней точке. &lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Проектный уклон 
+&lt;p&gt; 
+	Желаемый уклон в процентах между ближней и дальней точками.
+&lt;/p&gt;&lt;/li&gt; 
+&lt;/ul&gt;
+&lt;p&gt;Примечание: точки входа и выхода будут рассчитаны автоматически исходя из безопасного радиуса изгиба.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Product Bend Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус изгиба трубопровода</translation>
     </message>
     <message>
         <source>Near Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ближняя точка</translation>
     </message>
     <message>
         <source>Plan Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина плана</translation>
     </message>
     <message>
         <source>Base Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая глубина</translation>
     </message>
     <message>
         <source>Plan Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Проектный уклон</translation>
     </message>
     <message>
         <source>&lt;h3&gt; Set Critical-Point Bore Parameters &lt;/h3&gt;
@@ -2523,26 +2610,47 @@ exists... Overwrite?
 &lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Note: The Critical Point location is automatically determined by the lowest surface elevation or the deepest obstacle between the Entry and Exit points. To exclude items from being considered as the potential critical point, you should temporaily make its layer invisble (choose &amp;quot;Edit Layer&amp;quot; and uncheck the &amp;quot;Visible&amp;quot; property.)  If you require multiple critical points, you may manually add &amp;quot;Plan&amp;quot; points to the Plan Layer after the wizard has determined the proposed bore path.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt; Параметры бурения через критическую точку &lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt; Радиус изгиба трубопровода 
+&lt;p&gt;
+	Расчётный предел изгиба прокладываемого трубопровода во время бурения.
+&lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Расстояние до входа 
+&lt;p&gt; 
+	Точка входа (расстояние) на сетке планирования, где буровая колонна должна войти в грунт. 
+&lt;/p&gt;
+&lt;/li&gt;
+&lt;li&gt; Длина плана 
+&lt;p&gt;
+	Расстояние вдоль опорной линии от точки входа до точки выхода. 
+&lt;/p&gt;&lt;/li&gt;
+&lt;li&gt; Критическая глубина 
+&lt;p&gt;
+       Желаемое расстояние по вертикали от самой низкой отметки поверхности или самого глубокого препятствия до зонда (буровой колонны.) &lt;/p&gt;
+&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Примечание: положение критической точки определяется автоматически по самой низкой отметке поверхности или самому глубокому препятствию между точками входа и выхода. Чтобы элементы не учитывались как возможная критическая точка, временно сделайте их слой невидимым (выберите &amp;quot;Изменить слой&amp;quot; и снимите флажок &amp;quot;Видимый&amp;quot;.)  Если нужно несколько критических точек, после того как мастер построит проектную траекторию, добавьте точки вручную в слой &amp;quot;План&amp;quot;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Entry Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние до входа</translation>
     </message>
     <message>
         <source>Critical Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Критическая глубина</translation>
     </message>
 </context>
 <context>
     <name>VakPointExport</name>
     <message>
         <source>Could not write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл %1.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
 </context>
 <context>
@@ -2550,105 +2658,107 @@ exists... Overwrite?
     <message>
         <source>.</source>
         <comment>decimal separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>Vakmar Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение Vakmar</translation>
     </message>
     <message>
         <source>The settings could not be saved in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки в «%1».</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия:</translation>
     </message>
     <message>
         <source>%1.%2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2 m</translation>
     </message>
     <message>
         <source>%1&apos;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1'%2"</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>3.14 %</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1.%2 %</source>
         <comment>3.14 %</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2 %</translation>
     </message>
     <message>
         <source>%1/%2/%3</source>
         <comment>2/4/2001</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2.%3</translation>
     </message>
     <message>
         <source>%1:%2:%3</source>
         <comment>23:59:59</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2:%3</translation>
     </message>
 </context>
 <context>
     <name>VakPrinting</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>HTML Files (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы HTML (*.htm *.html)</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1</translation>
     </message>
 </context>
 <context>
     <name>VakReportView</name>
     <message>
         <source>HTML Files (*.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы HTML (*.htm *.html)</translation>
     </message>
     <message>
         <source>Could not write the report to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать отчёт в %1.</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт</translation>
     </message>
 </context>
 <context>
     <name>VakRevOne</name>
     <message>
         <source>All layers are reversible</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление всех слоёв можно сменить</translation>
     </message>
     <message>
         <source>One or more layers are NOT reversible</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление одного или нескольких слоёв сменить НЕЛЬЗЯ</translation>
     </message>
 </context>
 <context>
     <name>VakRevThree</name>
     <message>
         <source>Vakmar file (*.vak)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл Vakmar (*.vak)</translation>
     </message>
     <message>
         <source>Vakmar Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение Vakmar</translation>
     </message>
     <message>
         <source>%1
 exists... Overwrite?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+уже существует... Перезаписать?
+</translation>
     </message>
 </context>
 <context>
@@ -2656,377 +2766,381 @@ exists... Overwrite?
     <message>
         <source>&lt;h3&gt;Entry Point Adjustment&lt;/h3&gt;&lt;br&gt;&lt;p&gt;By default, your original &lt;b&gt;Exit Pitch&lt;/b&gt; will be reversed into the new &lt;b&gt;Entry Pitch&lt;/b&gt; (and vice versa).  If your original Exit Pitch is not realistic as the new Entry Pitch, please &apos;Cancel&apos; and make adjustments before attempting to use this wizard.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Корректировка точки входа&lt;/h3&gt;&lt;br&gt;&lt;p&gt;По умолчанию исходный &lt;b&gt;наклон на выходе&lt;/b&gt; становится новым &lt;b&gt;наклоном на входе&lt;/b&gt; (и наоборот).  Если исходный наклон на выходе нереален как новый наклон на входе, нажмите «Отмена» и внесите поправки, прежде чем снова запускать мастер.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;p&gt;Note: Since the original Entry Point is &amp;quot;automatic&amp;quot;, the new Exit Point will be &amp;quot;automatic&amp;quot; as well.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;p&gt;Примечание: поскольку исходная точка входа задана &amp;quot;автоматически&amp;quot;, новая точка выхода тоже будет &amp;quot;автоматической&amp;quot;.&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>VakSettings</name>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
 </context>
 <context>
     <name>VakTLessData</name>
     <message>
         <source>Pipe Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства штанги</translation>
     </message>
     <message>
         <source>Pipe length = </source>
-        <translation type="unfinished"></translation>
+        <translation>Длина штанги = </translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойство</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Lateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Deflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонение</translation>
     </message>
 </context>
 <context>
     <name>VakToolbox</name>
     <message>
         <source>Do you wish to remove all data points?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все точки данных?</translation>
     </message>
     <message>
         <source>Do you wish to remove this layer and delete it&apos;s data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этот слой вместе с его данными?</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение удаления</translation>
     </message>
     <message>
         <source>Do you wish to remove this item and delete it&apos;s data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этот элемент вместе с его данными?</translation>
     </message>
     <message>
         <source>Bore Planning Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер планирования скважины</translation>
     </message>
     <message>
         <source>The bore plan could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось построить план скважины.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Reversing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка смены направления</translation>
     </message>
     <message>
         <source>The original could not be saved as &quot;%1&quot;.
 The job has not been reversed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить оригинал как «%1».
+Направление проекта не изменено.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while reversing a layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>При смене направления слоя произошла непредвиденная ошибка.</translation>
     </message>
 </context>
 <context>
     <name>VakWidgetFour</name>
     <message>
         <source>Vakmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakmar</translation>
     </message>
     <message>
         <source>Checksum Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка контрольной суммы</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.
+Заменить его?</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1.</translation>
     </message>
 </context>
 <context>
     <name>dlgPrint</name>
     <message>
         <source>Click pages to print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте страницы для печати:</translation>
     </message>
     <message>
         <source>Map (at zoom level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта (в заданном масштабе)</translation>
     </message>
     <message>
         <source>Screen (visible map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран (видимая часть карты)</translation>
     </message>
     <message>
         <source>Report (selected layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт (выбранный слой)</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все</translation>
     </message>
     <message>
         <source>Preview Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Zoom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень масштаба</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>wdgtFour</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Job 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 1</translation>
     </message>
     <message>
         <source>Job 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 2</translation>
     </message>
     <message>
         <source>Job 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 3</translation>
     </message>
     <message>
         <source>Job 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 4</translation>
     </message>
     <message>
         <source>Job 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 5</translation>
     </message>
     <message>
         <source>Job 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 6</translation>
     </message>
     <message>
         <source>Job 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 7</translation>
     </message>
     <message>
         <source>Job 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 8</translation>
     </message>
     <message>
         <source>Job 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 9</translation>
     </message>
     <message>
         <source>Job 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект 10</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>To change a Job&apos;s name, click on the corresponding Job button, type in a new job name and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы изменить имя проекта, нажмите кнопку этого проекта, введите новое имя и нажмите Enter.</translation>
     </message>
     <message>
         <source>Click Done to save the downloaded jobs onto your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Готово», чтобы сохранить загруженные проекты на компьютер.</translation>
     </message>
 </context>
 <context>
     <name>wdgtOne</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Plug Orv/Quen Display cable into the download connection port located on or near the Velmo unit&apos;s operator station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите кабель дисплея Orv/Quen к разъёму загрузки на пульте оператора установки Velmo или рядом с ним.</translation>
     </message>
     <message>
         <source>Plug Orv/Quen Display cable into serial or USB port of your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключите кабель дисплея Orv/Quen к последовательному порту или порту USB компьютера.</translation>
     </message>
     <message>
         <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если запустится мастер «Найдено новое оборудование», установите USB-драйвер дисплея Quen и найдите новый порт связи.</translation>
     </message>
     <message>
         <source>Click Continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Продолжить».</translation>
     </message>
 </context>
 <context>
     <name>wdgtThree</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>If necessary, press On/Off button to start Orv Display.</source>
-        <translation type="unfinished"></translation>
+        <translation>При необходимости включите дисплей Orv кнопкой On/Off.</translation>
     </message>
     <message>
         <source>Press and hold Recall button on Orv Display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите и удерживайте кнопку Recall на дисплее Orv.</translation>
     </message>
     <message>
         <source>Press and release Store button on Orv Display to start downloading jobs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите и отпустите кнопку Store на дисплее Orv, чтобы начать загрузку проектов.</translation>
     </message>
     <message>
         <source>After jobs have been downloaded, </source>
-        <translation type="unfinished"></translation>
+        <translation>После загрузки проектов </translation>
     </message>
     <message>
         <source>PC Good</source>
-        <translation type="unfinished"></translation>
+        <translation>PC Good</translation>
     </message>
     <message>
         <source> will appear on the Orv Display.</source>
-        <translation type="unfinished"></translation>
+        <translation> появится на дисплее Orv.</translation>
     </message>
     <message>
         <source>If an error appears on the Orv Display, or download status bar stops short of 100%, press Cancel, check all connections, and try to download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если на дисплее Orv появится ошибка или индикатор загрузки остановится, не дойдя до 100%, нажмите «Отмена», проверьте все соединения и повторите загрузку.</translation>
     </message>
 </context>
 <context>
     <name>wdgtTwo</name>
     <message>
         <source>Form1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Com </source>
-        <translation type="unfinished"></translation>
+        <translation>COM </translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Select a communications port from the list below. Click on the up and down arrows to scroll through available communication ports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите порт связи из списка ниже. Для просмотра доступных портов связи нажимайте стрелки вверх и вниз.</translation>
     </message>
     <message>
         <source>To determine which communications ports are available, you must first open the Device Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы узнать, какие порты связи доступны, сначала откройте Диспетчер устройств.</translation>
     </message>
     <message>
         <source>To open the Device Manager:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы открыть Диспетчер устройств:</translation>
     </message>
     <message>
         <source>From the Start menu, select Settings, and then point to Control Panel and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>В меню «Пуск» выберите «Настройки», затем наведите указатель на «Панель управления» и щёлкните.</translation>
     </message>
     <message>
         <source>From the Control Panel, select System, and then point to the Device Manager tab and click.</source>
-        <translation type="unfinished"></translation>
+        <translation>В панели управления выберите «Система», затем наведите указатель на вкладку «Диспетчер устройств» и щёлкните.</translation>
     </message>
     <message>
         <source>From the Device Manager, point to Ports and double-click.</source>
-        <translation type="unfinished"></translation>
+        <translation>В Диспетчере устройств наведите указатель на «Порты» и дважды щёлкните.</translation>
     </message>
     <message>
         <source>Look for ports described as Communications Port or COM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдите порты с описанием «Последовательный порт» или COM.</translation>
     </message>
     <message>
         <source>Ports with this description are available for your use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порты с таким описанием доступны для использования.</translation>
     </message>
     <message>
         <source>Click Continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Продолжить».</translation>
     </message>
 </context>
 </TS>

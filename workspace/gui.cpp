@@ -8,6 +8,7 @@
 #include "vakdataview.h"
 #include "vakgridprops.h"
 #include "vakjobprops.h"
+#include "vaklanguage.h"
 #include "vakmapframe.h"
 #include "vakpreferences.h"
 #include "vaktoolbox.h"
@@ -217,7 +218,7 @@ GUI::GUI(const QString &base)
         QMessageBox::critical(this, caption, text, QMessageBox::Ok);
     };
     runDialog = [](QDialog *dialog) { return dialog->exec(); };
-    openManual = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    openManual = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     factorIcons[0] = picture(QStringLiteral("1"));
     factorIcons[1] = picture(QStringLiteral("10"));
@@ -235,11 +236,24 @@ GUI::GUI(const QString &base)
     autosaveTimer->setInterval(AutosaveInterval);
     connect(autosaveTimer, &QTimer::timeout, this, [this] { guarded("saveDoc", [this] { saveDoc(); }); });
     autosaveTimer->start();
+
+    // The autosave that a change sends comes before the change, so the job file
+    // would hold the change only at the next periodic save: a crash in between
+    // would lose it. Once the change has been made (the event loop is back),
+    // the job file is written again. Several changes in a row make one write.
+    catchUpTimer = new QTimer(this);
+    catchUpTimer->setSingleShot(true);
+    catchUpTimer->setInterval(0);
+    connect(catchUpTimer, &QTimer::timeout, this, [this] {
+        if (!fileName.isNull())
+            guarded("saveDoc", [this] { saveDoc(); });
+    });
 }
 
 GUI::~GUI()
 {
     autosaveTimer->stop();
+    catchUpTimer->stop();
     try {
         askSaveAndClearUndo();
     } catch (...) {
@@ -958,11 +972,7 @@ void GUI::showManual()
 {
     VakPreferences prefs;
     prefs.load();
-    QDir dir = QDir::current();
-    const QString language = prefs.getLanguage();
-    if (!language.isEmpty() && dir.exists(language))
-        dir.cd(language);
-    openManual(QDir::toNativeSeparators(dir.absoluteFilePath(QStringLiteral("vakmar.htm"))));
+    openManual(QUrl::fromLocalFile(VakLanguage::manualPath(prefs.getLanguage())));
 }
 
 void GUI::about()
@@ -1046,6 +1056,7 @@ void GUI::autoSave()
         undoStack.push_back(std::move(snapshot));
         enableUndo();
     });
+    catchUpTimer->start();
 }
 
 void GUI::onUndo()

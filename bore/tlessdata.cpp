@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -117,6 +118,15 @@ bool TLessData::isFinite() const
     return VakData::isFinite();
 }
 
+bool TLessData::isInRange() const
+{
+    // Half a millimetre over the limit still rounds to it.
+    const double maxMetres = (MaxLengthMm + 0.5) * 0.001;
+    const double turn = 2.0 * std::numbers::pi;
+    return isFinite() && std::abs(length) <= maxMetres && std::abs(depth) <= maxMetres && std::abs(pitch) <= turn
+        && std::abs(yaw) <= turn;
+}
+
 QDataStream &TLessData::read(QDataStream &s)
 {
     quint32 jd = 0;
@@ -162,7 +172,8 @@ double TLessData::groundAt(double awayAt)
 {
     double ground = 0.0;
     emit getElevation(awayAt, ground);
-    return ground;
+    // A ground that is no number counts as unanswered.
+    return std::isfinite(ground) ? ground : 0.0;
 }
 
 void TLessData::setDepth(double d)

@@ -1990,7 +1990,7 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>&apos;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation>'</translation>
+        <translation>&apos;</translation>
     </message>
     <message>
         <source>.</source>
@@ -2010,7 +2010,7 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>&quot;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation>"</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source> m</source>
@@ -2678,7 +2678,7 @@ exists... Overwrite?
     </message>
     <message>
         <source>%1&apos;%2&quot;</source>
-        <translation>%1'%2"</translation>
+        <translation>%1&apos;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %</source>

@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Flags</source>
-        <translation>Optionen</translation>
+        <translation>Markierungen</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>Pa&amp;ge Setup</source>
-        <translation>S&amp;eite einrichten</translation>
+        <translation>Seite ein&amp;richten</translation>
     </message>
     <message>
         <source>CTRL+Key_G</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>&amp;Grid Properties</source>
-        <translation>&amp;Rastereigenschaften</translation>
+        <translation>Ra&amp;stereigenschaften</translation>
     </message>
     <message>
         <source>CTRL+Key_F2</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
+        <translation>A&amp;nsicht</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber Vakmar</translation>
+        <translation>&amp;Über Vakmar</translation>
     </message>
     <message>
         <source>CTRL+Key_F1</source>

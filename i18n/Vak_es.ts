@@ -1990,7 +1990,7 @@ Si piensa utilizar un sistema HDD que no figura en la lista (más adelante), tam
     <message>
         <source>&apos;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation>'</translation>
+        <translation>&apos;</translation>
     </message>
     <message>
         <source>.</source>
@@ -2010,7 +2010,7 @@ Si piensa utilizar un sistema HDD que no figura en la lista (más adelante), tam
     <message>
         <source>&quot;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation>"</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source> m</source>
@@ -2476,7 +2476,7 @@ ya existe... ¿Sobrescribir?
     </message>
     <message>
         <source>Backream (As-Installed)</source>
-        <translation>Retroescariado (según instalación)</translation>
+        <translation>Retroescariado (conforme a obra)</translation>
     </message>
     <message>
         <source>Text Feature</source>
@@ -2549,7 +2549,7 @@ ya existe... ¿Sobrescribir?
 &lt;/li&gt;
 &lt;li&gt; Distancia inicial 
 &lt;p&gt; 
-	El punto bajo la superficie donde empieza la pendiente. ("punto de inicio útil", o primer punto del plan indicado) 
+	El punto bajo la superficie donde empieza la pendiente. (&quot;punto de inicio útil&quot;, o primer punto del plan indicado) 
 &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; Longitud del plan 
@@ -2666,7 +2666,7 @@ ya existe... ¿Sobrescribir?
     </message>
     <message>
         <source>The settings could not be saved in &quot;%1&quot;.</source>
-        <translation>No se pudo guardar la configuración en "%1".</translation>
+        <translation>No se pudo guardar la configuración en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -2678,7 +2678,7 @@ ya existe... ¿Sobrescribir?
     </message>
     <message>
         <source>%1&apos;%2&quot;</source>
-        <translation>%1'%2"</translation>
+        <translation>%1&apos;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -2766,7 +2766,7 @@ ya existe... ¿Sobrescribir?
     <message>
         <source>&lt;h3&gt;Entry Point Adjustment&lt;/h3&gt;&lt;br&gt;&lt;p&gt;By default, your original &lt;b&gt;Exit Pitch&lt;/b&gt; will be reversed into the new &lt;b&gt;Entry Pitch&lt;/b&gt; (and vice versa).  If your original Exit Pitch is not realistic as the new Entry Pitch, please &apos;Cancel&apos; and make adjustments before attempting to use this wizard.&lt;/p&gt;
 </source>
-        <translation>&lt;h3&gt;Ajuste del punto de entrada&lt;/h3&gt;&lt;br&gt;&lt;p&gt;De forma predeterminada, su &lt;b&gt;inclinación de salida&lt;/b&gt; original se invierte y pasa a ser la nueva &lt;b&gt;inclinación de entrada&lt;/b&gt; (y viceversa).  Si la inclinación de salida original no es realista como nueva inclinación de entrada, pulse 'Cancelar' y haga los ajustes antes de volver a usar este asistente.&lt;/p&gt;
+        <translation>&lt;h3&gt;Ajuste del punto de entrada&lt;/h3&gt;&lt;br&gt;&lt;p&gt;De forma predeterminada, su &lt;b&gt;inclinación de salida&lt;/b&gt; original se invierte y pasa a ser la nueva &lt;b&gt;inclinación de entrada&lt;/b&gt; (y viceversa).  Si la inclinación de salida original no es realista como nueva inclinación de entrada, pulse &apos;Cancelar&apos; y haga los ajustes antes de volver a usar este asistente.&lt;/p&gt;
 </translation>
     </message>
     <message>
@@ -2887,7 +2887,7 @@ ya existe... ¿Sobrescribir?
     <message>
         <source>The original could not be saved as &quot;%1&quot;.
 The job has not been reversed.</source>
-        <translation>No se pudo guardar el original como "%1".
+        <translation>No se pudo guardar el original como &quot;%1&quot;.
 La obra no se ha invertido.</translation>
     </message>
     <message>
@@ -3042,7 +3042,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>Si se inicia el asistente 'Nuevo hardware encontrado', instale el controlador USB de la pantalla Quen y busque el nuevo puerto de comunicaciones.</translation>
+        <translation>Si se inicia el asistente &apos;Nuevo hardware encontrado&apos;, instale el controlador USB de la pantalla Quen y busque el nuevo puerto de comunicaciones.</translation>
     </message>
     <message>
         <source>Click Continue.</source>

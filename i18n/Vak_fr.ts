@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Could not open communications device!</source>
-        <translation>Impossible d'ouvrir le port de communication !</translation>
+        <translation>Impossible d&apos;ouvrir le port de communication !</translation>
     </message>
     <message>
         <source>Orv Display Initialized!</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>The downloaded jobs could not be shown.</source>
-        <translation>Les chantiers téléchargés n'ont pas pu être affichés.</translation>
+        <translation>Les chantiers téléchargés n&apos;ont pas pu être affichés.</translation>
     </message>
     <message>
         <source>New Bore</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>User&apos;s Manual</source>
-        <translation>Manuel d'utilisation</translation>
+        <translation>Manuel d&apos;utilisation</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -292,7 +292,7 @@
     <name>FeatProps</name>
     <message>
         <source>Feature Properties</source>
-        <translation>Propriétés de l'objet</translation>
+        <translation>Propriétés de l&apos;objet</translation>
     </message>
     <message>
         <source>Layer Properties</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>&amp;Delete Item</source>
-        <translation>&amp;Supprimer l'élément</translation>
+        <translation>&amp;Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>Key_Delete</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>&amp;Edit Item</source>
-        <translation>&amp;Modifier l'élément</translation>
+        <translation>&amp;Modifier l&apos;élément</translation>
     </message>
     <message>
         <source>Key_F3</source>
@@ -640,7 +640,7 @@
     </message>
     <message>
         <source>Entry &amp;Reversing</source>
-        <translation>&amp;Inversion de l'entrée</translation>
+        <translation>&amp;Inversion de l&apos;entrée</translation>
     </message>
     <message>
         <source>CTRL+Key_R</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>&amp;User&apos;s Manual</source>
-        <translation>&amp;Manuel d'utilisation</translation>
+        <translation>&amp;Manuel d&apos;utilisation</translation>
     </message>
     <message>
         <source>Key_F1</source>
@@ -725,7 +725,7 @@
     <message>
         <source>The command could not be completed:
 %1</source>
-        <translation>La commande n'a pas pu être exécutée :
+        <translation>La commande n&apos;a pas pu être exécutée :
 %1</translation>
     </message>
     <message>
@@ -742,12 +742,12 @@
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation>Impossible d'enregistrer %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>Could not save %1:
 %2</source>
-        <translation>Impossible d'enregistrer %1 :
+        <translation>Impossible d&apos;enregistrer %1 :
 %2</translation>
     </message>
     <message>
@@ -755,7 +755,7 @@
 %2
 
 The job stays open; it is saved again at the next change and every 42 seconds.</source>
-        <translation>Impossible d'enregistrer %1 :
+        <translation>Impossible d&apos;enregistrer %1 :
 %2
 
 Le chantier reste ouvert ; il sera de nouveau enregistré à la prochaine modification et toutes les 42 secondes.</translation>
@@ -800,26 +800,26 @@ existe déjà... Le remplacer ?</translation>
     </message>
     <message>
         <source>Could not save the undo step %1: %2</source>
-        <translation>Impossible d'enregistrer l'étape d'annulation %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;étape d&apos;annulation %1 : %2</translation>
     </message>
     <message>
         <source>Could not save the undo step %1:
 %2
 
 The job stays open; this change cannot be undone.</source>
-        <translation>Impossible d'enregistrer l'étape d'annulation %1 :
+        <translation>Impossible d&apos;enregistrer l&apos;étape d&apos;annulation %1 :
 %2
 
 Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</translation>
     </message>
     <message>
         <source>Could not undo: %1</source>
-        <translation>Impossible d'annuler : %1</translation>
+        <translation>Impossible d&apos;annuler : %1</translation>
     </message>
     <message>
         <source>Could not undo the last change:
 %1</source>
-        <translation>Impossible d'annuler la dernière modification :
+        <translation>Impossible d&apos;annuler la dernière modification :
 %1</translation>
     </message>
     <message>
@@ -861,11 +861,11 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation>%1 n'existe pas</translation>
+        <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation>%1 n'est pas un fichier</translation>
+        <translation>%1 n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>%1 is too large</source>
@@ -877,14 +877,14 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n'a pas pu être lu : %2</translation>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
     </message>
 </context>
 <context>
     <name>ImageDataView</name>
     <message>
         <source>Could not load image</source>
-        <translation>Impossible de charger l'image</translation>
+        <translation>Impossible de charger l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -972,7 +972,7 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     <name>ImageProps</name>
     <message>
         <source>Image Properties</source>
-        <translation>Propriétés de l'image</translation>
+        <translation>Propriétés de l&apos;image</translation>
     </message>
     <message>
         <source>Layer Name</source>
@@ -1111,7 +1111,7 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     </message>
     <message>
         <source>The picture could not be made or written.</source>
-        <translation>L'image n'a pas pu être créée ou écrite.</translation>
+        <translation>L&apos;image n&apos;a pas pu être créée ou écrite.</translation>
     </message>
     <message>
         <source>&lt;&lt;</source>
@@ -1123,15 +1123,15 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation>Aucune imprimante n'est installée.</translation>
+        <translation>Aucune imprimante n&apos;est installée.</translation>
     </message>
     <message>
         <source>Could not print to %1</source>
-        <translation>Impossible d'imprimer sur %1</translation>
+        <translation>Impossible d&apos;imprimer sur %1</translation>
     </message>
     <message>
         <source>Printing failed.</source>
-        <translation>L'impression a échoué.</translation>
+        <translation>L&apos;impression a échoué.</translation>
     </message>
 </context>
 <context>
@@ -1153,11 +1153,11 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation>Aucune imprimante n'est installée.</translation>
+        <translation>Aucune imprimante n&apos;est installée.</translation>
     </message>
     <message>
         <source>Could not print to %1</source>
-        <translation>Impossible d'imprimer sur %1</translation>
+        <translation>Impossible d&apos;imprimer sur %1</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1275,7 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     <name>ObstProps</name>
     <message>
         <source>Obstacle Properties</source>
-        <translation>Propriétés de l'obstacle</translation>
+        <translation>Propriétés de l&apos;obstacle</translation>
     </message>
     <message>
         <source>Layer Name</source>
@@ -1341,19 +1341,19 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     <name>PipeImport</name>
     <message>
         <source>Could not open %1</source>
-        <translation>Impossible d'ouvrir %1</translation>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
         <source>%1 is not a display job file.</source>
-        <translation>%1 n'est pas un fichier de chantier d'afficheur.</translation>
+        <translation>%1 n&apos;est pas un fichier de chantier d&apos;afficheur.</translation>
     </message>
     <message>
         <source>%1 is damaged and was not imported.</source>
-        <translation>%1 est endommagé et n'a pas été importé.</translation>
+        <translation>%1 est endommagé et n&apos;a pas été importé.</translation>
     </message>
     <message>
         <source>Import stopped at record %1 of %2: %3</source>
-        <translation>Importation interrompue à l'enregistrement %1 sur %2 : %3</translation>
+        <translation>Importation interrompue à l&apos;enregistrement %1 sur %2 : %3</translation>
     </message>
     <message>
         <source>Could not load converter module!</source>
@@ -1361,7 +1361,7 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     </message>
     <message>
         <source>Could not complete conversion!</source>
-        <translation>La conversion n'a pas pu aboutir !</translation>
+        <translation>La conversion n&apos;a pas pu aboutir !</translation>
     </message>
 </context>
 <context>
@@ -1533,10 +1533,10 @@ If you are planning to use an HDD System not listed (later), then you will have 
 &lt;/p&gt;
 
 &lt;p&gt;&lt;em&gt;IMPORTANT: &lt;/em&gt; Vakmar cannot predict changes in bore path caused by sudden changes in soil conditions, improper drill head steering, incorrect drill pipe data, or missing drill pipe data. The makers of Vakmar accept no responsibility for plans made from improperly entered variables. Always verify entered data. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;Bienvenue dans l'&lt;b&gt;assistant de planification du forage de Vakmar&lt;/b&gt;.  Pour établir un tracé de forage, vous devez avoir déjà saisi le relief du terrain (dans le calque &lt;b&gt;&lt;i&gt;Topographie&lt;/i&gt;&amp;nbsp;&lt;/b&gt;) et tous les obstacles (dans les différents calques &lt;b&gt;&lt;i&gt;Obstacle&lt;/i&gt;&amp;nbsp;&lt;/b&gt;) ; vous aurez ensuite besoin des données suivantes :
+        <translation>&lt;p&gt;Bienvenue dans l&apos;&lt;b&gt;assistant de planification du forage de Vakmar&lt;/b&gt;.  Pour établir un tracé de forage, vous devez avoir déjà saisi le relief du terrain (dans le calque &lt;b&gt;&lt;i&gt;Topographie&lt;/i&gt;&amp;nbsp;&lt;/b&gt;) et tous les obstacles (dans les différents calques &lt;b&gt;&lt;i&gt;Obstacle&lt;/i&gt;&amp;nbsp;&lt;/b&gt;) ; vous aurez ensuite besoin des données suivantes :
 &lt;ul&gt;
 &lt;li&gt;Rayon de courbure du produit à poser &lt;/li&gt;
-&lt;li&gt;Inclinaison d'entrée souhaitée&lt;/li&gt; 
+&lt;li&gt;Inclinaison d&apos;entrée souhaitée&lt;/li&gt; 
 &lt;/ul&gt;
 Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus loin), vous devrez aussi connaître :
 &lt;ul&gt;
@@ -1549,19 +1549,19 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>Select this method when you are most interested in a single &lt;b&gt;Critical-Point&lt;/b&gt; as well as &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points.</source>
-        <translation>Choisissez cette méthode lorsque l'essentiel est un &lt;b&gt;point critique&lt;/b&gt; unique ainsi que les points d'&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt;.</translation>
+        <translation>Choisissez cette méthode lorsque l&apos;essentiel est un &lt;b&gt;point critique&lt;/b&gt; unique ainsi que les points d&apos;&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>In other words, the grade is irrelevant.&lt;br&gt;&lt;br&gt;The wizard will prompt you for information on these three points, and calculate a zero-pitch path through the center point.</source>
-        <translation>Autrement dit, la pente importe peu.&lt;br&gt;&lt;br&gt;L'assistant vous demandera les données de ces trois points et calculera une trajectoire à inclinaison nulle passant par le point central.</translation>
+        <translation>Autrement dit, la pente importe peu.&lt;br&gt;&lt;br&gt;L&apos;assistant vous demandera les données de ces trois points et calculera une trajectoire à inclinaison nulle passant par le point central.</translation>
     </message>
     <message>
         <source>Select this method when you are most interested in drilling &amp;quot;on grade&amp;quot; between two points below the surface.</source>
-        <translation>Choisissez cette méthode lorsque l'essentiel est de forer &amp;quot;à la pente&amp;quot; entre deux points situés sous la surface.</translation>
+        <translation>Choisissez cette méthode lorsque l&apos;essentiel est de forer &amp;quot;à la pente&amp;quot; entre deux points situés sous la surface.</translation>
     </message>
     <message>
         <source>In other words, the &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points are not crucial.&lt;br&gt;&lt;br&gt;The wizard will prompt you for information about your two &amp;quot;away&amp;quot; points and grade, and then automatically determine the &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt;.</source>
-        <translation>Autrement dit, les points d'&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt; ne sont pas déterminants.&lt;br&gt;&lt;br&gt;L'assistant vous demandera les données de vos deux points de &amp;quot;distance&amp;quot; et la pente, puis déterminera automatiquement l'&lt;b&gt;entrée&lt;/b&gt; et la &lt;b&gt;sortie&lt;/b&gt;.</translation>
+        <translation>Autrement dit, les points d&apos;&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt; ne sont pas déterminants.&lt;br&gt;&lt;br&gt;L&apos;assistant vous demandera les données de vos deux points de &amp;quot;distance&amp;quot; et la pente, puis déterminera automatiquement l&apos;&lt;b&gt;entrée&lt;/b&gt; et la &lt;b&gt;sortie&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Plan a </source>
@@ -1615,7 +1615,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>Entry Pitch</source>
-        <translation>Inclinaison d'entrée</translation>
+        <translation>Inclinaison d&apos;entrée</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -1643,18 +1643,18 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
 &lt;/ol&gt;
 &lt;/li&gt;
 &lt;/ul&gt;</source>
-        <translation>&lt;h3&gt; Caractéristiques de l'équipement - (Sélectionnez une foreuse HDD ci-dessous pour utiliser ses valeurs par défaut.)&lt;/h3&gt;
+        <translation>&lt;h3&gt; Caractéristiques de l&apos;équipement - (Sélectionnez une foreuse HDD ci-dessous pour utiliser ses valeurs par défaut.)&lt;/h3&gt;
 &lt;UL&gt;
 	&lt;li&gt; Définitions :
 		&lt;ol&gt;
 		&lt;li&gt; Longueur de tige (ou intervalle de mesure) 
-			&lt;p&gt; La longueur d'une tige de forage (ou l'intervalle de mesure).&lt;/p&gt;
+			&lt;p&gt; La longueur d&apos;une tige de forage (ou l&apos;intervalle de mesure).&lt;/p&gt;
 		&lt;/li&gt;
 		&lt;li&gt;Rayon de courbure minimal des tiges
 &lt;p&gt;La limite de courbure calculée du train de tiges indiqué pendant le forage.&lt;/p&gt;
 &lt;/li&gt;
-	&lt;li&gt; Inclinaison d'entrée 
-	&lt;p&gt; L'inclinaison initiale lorsque l'émetteur (sonde) pénètre dans le sol.&lt;/p&gt;
+	&lt;li&gt; Inclinaison d&apos;entrée 
+	&lt;p&gt; L&apos;inclinaison initiale lorsque l&apos;émetteur (sonde) pénètre dans le sol.&lt;/p&gt;
 	&lt;/li&gt;
 	
 &lt;/ol&gt;
@@ -1715,7 +1715,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>Could not open communications device!</source>
-        <translation>Impossible d'ouvrir le port de communication !</translation>
+        <translation>Impossible d&apos;ouvrir le port de communication !</translation>
     </message>
     <message>
         <source>Orv Display Initialized!</source>
@@ -1723,7 +1723,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>The downloaded jobs could not be shown.</source>
-        <translation>Les chantiers téléchargés n'ont pas pu être affichés.</translation>
+        <translation>Les chantiers téléchargés n&apos;ont pas pu être affichés.</translation>
     </message>
     <message>
         <source>Vakmar</source>
@@ -1735,7 +1735,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>A pipe from the display was not stored: %1</source>
-        <translation>Une tige transmise par l'afficheur n'a pas été enregistrée : %1</translation>
+        <translation>Une tige transmise par l&apos;afficheur n&apos;a pas été enregistrée : %1</translation>
     </message>
     <message>
         <source>New Backream</source>
@@ -1743,7 +1743,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>Backream Properties</source>
-        <translation>Propriétés de l'alésage</translation>
+        <translation>Propriétés de l&apos;alésage</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1754,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>A pipe from the display was not stored: %1</source>
-        <translation>Une tige transmise par l'afficheur n'a pas été enregistrée : %1</translation>
+        <translation>Une tige transmise par l&apos;afficheur n&apos;a pas été enregistrée : %1</translation>
     </message>
 </context>
 <context>
@@ -1795,14 +1795,14 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
  &lt;p&gt;Reversing is often an option if you discover that you cannot setup the HDD System at the original entry point.&lt;/p&gt;
  &lt;p&gt;Note: This wizard is designed to work only with Vak files that have a single &amp;quot;Bore Layer&amp;quot;.&lt;/p&gt;
  &lt;p&gt;&lt;em&gt;IMPORTANT: &lt;/em&gt; Vakmar cannot predict changes in bore path caused by sudden changes in soil conditions, improper drill head steering, incorrect drill pipe data, or missing drill pipe data. The makers of Vakmar accept no responsibility for plans made from improperly entered variables. Always verify entered data. &lt;/p&gt;</source>
-        <translation>&lt;p&gt;Bienvenue dans l'&lt;b&gt;assistant d'inversion de l'entrée de Vakmar&lt;/b&gt;.  Cet assistant vous aide à inverser le sens et le point de vue de vos calques de planification actuels.  Autrement dit, l'inversion fait de votre point de &lt;b&gt;sortie&lt;/b&gt; actuel le nouveau point d'&lt;b&gt;entrée&lt;/b&gt; (et inversement) tout en inversant les coordonnées horizontales (&lt;b&gt;Distance&lt;/b&gt;) (par rapport à une nouvelle origine).&lt;/p&gt;
- &lt;p&gt;L'inversion est souvent une solution lorsque vous constatez que la foreuse HDD ne peut pas être installée au point d'entrée d'origine.&lt;/p&gt;
- &lt;p&gt;Remarque : cet assistant ne fonctionne qu'avec les fichiers Vak qui ne comportent qu'un seul &amp;quot;calque de forage&amp;quot;.&lt;/p&gt;
+        <translation>&lt;p&gt;Bienvenue dans l&apos;&lt;b&gt;assistant d&apos;inversion de l&apos;entrée de Vakmar&lt;/b&gt;.  Cet assistant vous aide à inverser le sens et le point de vue de vos calques de planification actuels.  Autrement dit, l&apos;inversion fait de votre point de &lt;b&gt;sortie&lt;/b&gt; actuel le nouveau point d&apos;&lt;b&gt;entrée&lt;/b&gt; (et inversement) tout en inversant les coordonnées horizontales (&lt;b&gt;Distance&lt;/b&gt;) (par rapport à une nouvelle origine).&lt;/p&gt;
+ &lt;p&gt;L&apos;inversion est souvent une solution lorsque vous constatez que la foreuse HDD ne peut pas être installée au point d&apos;entrée d&apos;origine.&lt;/p&gt;
+ &lt;p&gt;Remarque : cet assistant ne fonctionne qu&apos;avec les fichiers Vak qui ne comportent qu&apos;un seul &amp;quot;calque de forage&amp;quot;.&lt;/p&gt;
  &lt;p&gt;&lt;em&gt;IMPORTANT : &lt;/em&gt; Vakmar ne peut pas prévoir les écarts de trajectoire dus à des changements soudains de la nature du sol, à un mauvais guidage de la tête de forage, ou à des données de tiges erronées ou manquantes. Les concepteurs de Vakmar déclinent toute responsabilité pour les tracés établis à partir de valeurs mal saisies. Vérifiez toujours les données saisies. &lt;/p&gt;</translation>
     </message>
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
-        <translation>L'inversion de tous les calques échange les points d'&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt; prévus et redéfinit l'origine du plan.</translation>
+        <translation>L&apos;inversion de tous les calques échange les points d&apos;&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt; prévus et redéfinit l&apos;origine du plan.</translation>
     </message>
 </context>
 <context>
@@ -1813,11 +1813,11 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source> Before reversing </source>
-        <translation> Avant l'inversion </translation>
+        <translation> Avant l&apos;inversion </translation>
     </message>
     <message>
         <source>Save original as:</source>
-        <translation>Enregistrer l'original sous :</translation>
+        <translation>Enregistrer l&apos;original sous :</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1834,7 +1834,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     <message>
         <source>&lt;h3&gt; Important Notes:&lt;/h3&gt;&lt;br&gt;&lt;p&gt;&lt;ol&gt;&lt;li&gt;Reversing does not always create an exact &amp;quot;mirror image&amp;quot; of the original planned bore path. As a result, if you reverse a plan that has already been reversed once, the resulting bore path may NOT be identical to the original. Therefore, it is recommended that you save the original plan (as a separate file) before reversing it.&lt;/li&gt;&lt;br&gt;&lt;li&gt;If you have added an &amp;quot;Image Feature&amp;quot; layer, and added a clipart &amp;quot;Image Item&amp;quot; representing your &lt;b&gt;HDD System&lt;/b&gt; (at or near the entry point), then after the reversal process, the image will reside at or near the exit point.  You must manually move the image to the new entry point.&lt;/li&gt;&lt;/ol&gt;&lt;/p&gt;
 </source>
-        <translation>&lt;h3&gt; Remarques importantes :&lt;/h3&gt;&lt;br&gt;&lt;p&gt;&lt;ol&gt;&lt;li&gt;L'inversion ne produit pas toujours une &amp;quot;image miroir&amp;quot; exacte du tracé de forage prévu d'origine. Par conséquent, si vous inversez un tracé qui a déjà été inversé une fois, la trajectoire obtenue peut NE PAS être identique à l'originale. Il est donc recommandé d'enregistrer le tracé d'origine (dans un fichier séparé) avant de l'inverser.&lt;/li&gt;&lt;br&gt;&lt;li&gt;Si vous avez ajouté un calque &amp;quot;Objet image&amp;quot; et une image &amp;quot;Élément image&amp;quot; représentant votre &lt;b&gt;foreuse HDD&lt;/b&gt; (au point d'entrée ou à proximité), l'image se trouvera après l'inversion au point de sortie ou à proximité.  Vous devez déplacer l'image manuellement vers le nouveau point d'entrée.&lt;/li&gt;&lt;/ol&gt;&lt;/p&gt;
+        <translation>&lt;h3&gt; Remarques importantes :&lt;/h3&gt;&lt;br&gt;&lt;p&gt;&lt;ol&gt;&lt;li&gt;L&apos;inversion ne produit pas toujours une &amp;quot;image miroir&amp;quot; exacte du tracé de forage prévu d&apos;origine. Par conséquent, si vous inversez un tracé qui a déjà été inversé une fois, la trajectoire obtenue peut NE PAS être identique à l&apos;originale. Il est donc recommandé d&apos;enregistrer le tracé d&apos;origine (dans un fichier séparé) avant de l&apos;inverser.&lt;/li&gt;&lt;br&gt;&lt;li&gt;Si vous avez ajouté un calque &amp;quot;Objet image&amp;quot; et une image &amp;quot;Élément image&amp;quot; représentant votre &lt;b&gt;foreuse HDD&lt;/b&gt; (au point d&apos;entrée ou à proximité), l&apos;image se trouvera après l&apos;inversion au point de sortie ou à proximité.  Vous devez déplacer l&apos;image manuellement vers le nouveau point d&apos;entrée.&lt;/li&gt;&lt;/ol&gt;&lt;/p&gt;
 </translation>
     </message>
 </context>
@@ -1846,15 +1846,15 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>Original Entry Pitch</source>
-        <translation>Inclinaison d'entrée d'origine</translation>
+        <translation>Inclinaison d&apos;entrée d&apos;origine</translation>
     </message>
     <message>
         <source>Original Exit Pitch</source>
-        <translation>Inclinaison de sortie d'origine</translation>
+        <translation>Inclinaison de sortie d&apos;origine</translation>
     </message>
     <message>
         <source>New Entry Pitch</source>
-        <translation>Nouvelle inclinaison d'entrée</translation>
+        <translation>Nouvelle inclinaison d&apos;entrée</translation>
     </message>
     <message>
         <source>New Exit Pitch</source>
@@ -1871,8 +1871,8 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     <message>
         <source>&lt;h3&gt;Entry Point Adjustment&lt;/h3&gt;&lt;br&gt;&lt;p&gt;By default, your original &lt;b&gt;Exit Pitch&lt;/b&gt; will be reversed into the new &lt;b&gt;Entry Pitch&lt;/b&gt;.  However, in some cases, this pitch may not be realistic as an Entry Pitch.&lt;/p&gt;
 &lt;br&gt;&lt;p&gt;Adjust the &lt;b&gt;Entry Pitch&lt;/b&gt; as needed to accomodate your HDD System and topography.&lt;/p&gt;&lt;br&gt;&lt;p&gt;NOTE: Adjusting the Entry Pitch may affect the location of the new Entry point.  If necessary, the wizard will automatically make that adjustment.  After the wizard has completed the reversal, you may readjust the Entry and Exit points as desired.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Ajustement du point d'entrée&lt;/h3&gt;&lt;br&gt;&lt;p&gt;Par défaut, votre &lt;b&gt;inclinaison de sortie&lt;/b&gt; d'origine devient, inversée, la nouvelle &lt;b&gt;inclinaison d'entrée&lt;/b&gt;.  Cependant, dans certains cas, cette inclinaison n'est pas réaliste comme inclinaison d'entrée.&lt;/p&gt;
-&lt;br&gt;&lt;p&gt;Ajustez l'&lt;b&gt;inclinaison d'entrée&lt;/b&gt; selon les besoins de votre foreuse HDD et de la topographie.&lt;/p&gt;&lt;br&gt;&lt;p&gt;REMARQUE : modifier l'inclinaison d'entrée peut déplacer le nouveau point d'entrée.  Si nécessaire, l'assistant effectue lui-même cet ajustement.  Une fois l'inversion terminée, vous pouvez réajuster à votre guise les points d'entrée et de sortie.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Ajustement du point d&apos;entrée&lt;/h3&gt;&lt;br&gt;&lt;p&gt;Par défaut, votre &lt;b&gt;inclinaison de sortie&lt;/b&gt; d&apos;origine devient, inversée, la nouvelle &lt;b&gt;inclinaison d&apos;entrée&lt;/b&gt;.  Cependant, dans certains cas, cette inclinaison n&apos;est pas réaliste comme inclinaison d&apos;entrée.&lt;/p&gt;
+&lt;br&gt;&lt;p&gt;Ajustez l&apos;&lt;b&gt;inclinaison d&apos;entrée&lt;/b&gt; selon les besoins de votre foreuse HDD et de la topographie.&lt;/p&gt;&lt;br&gt;&lt;p&gt;REMARQUE : modifier l&apos;inclinaison d&apos;entrée peut déplacer le nouveau point d&apos;entrée.  Si nécessaire, l&apos;assistant effectue lui-même cet ajustement.  Une fois l&apos;inversion terminée, vous pouvez réajuster à votre guise les points d&apos;entrée et de sortie.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>(automatic)</source>
@@ -1883,7 +1883,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     <name>Reverser</name>
     <message>
         <source>Entry Reversing Wizard</source>
-        <translation>Assistant d'inversion de l'entrée</translation>
+        <translation>Assistant d&apos;inversion de l&apos;entrée</translation>
     </message>
 </context>
 <context>
@@ -1950,7 +1950,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>Time Format</source>
-        <translation>Format d'heure</translation>
+        <translation>Format d&apos;heure</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -1990,7 +1990,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     <message>
         <source>&apos;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation>'</translation>
+        <translation>&apos;</translation>
     </message>
     <message>
         <source>.</source>
@@ -2010,7 +2010,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     <message>
         <source>&quot;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation>"</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source> m</source>
@@ -2278,7 +2278,7 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     <name>Vak</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>Une erreur inconnue s'est produite.</translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>Opening the job</source>
@@ -2302,18 +2302,18 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
     <message>
         <source>User&apos;s Manual</source>
-        <translation>Manuel d'utilisation</translation>
+        <translation>Manuel d&apos;utilisation</translation>
     </message>
     <message>
         <source>Could not save %1:
 %2</source>
-        <translation>Impossible d'enregistrer %1 :
+        <translation>Impossible d&apos;enregistrer %1 :
 %2</translation>
     </message>
     <message>
         <source>%1 could not be completed:
 %2</source>
-        <translation>%1 : l'opération n'a pas pu aboutir :
+        <translation>%1 : l&apos;opération n&apos;a pas pu aboutir :
 %2</translation>
     </message>
 </context>
@@ -2321,12 +2321,12 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     <name>VakApplication</name>
     <message>
         <source>An unknown error occurred.</source>
-        <translation>Une erreur inconnue s'est produite.</translation>
+        <translation>Une erreur inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>The command could not be completed:
 %1</source>
-        <translation>La commande n'a pas pu être exécutée :
+        <translation>La commande n&apos;a pas pu être exécutée :
 %1</translation>
     </message>
 </context>
@@ -2432,7 +2432,7 @@ existe déjà... Le remplacer ?
     </message>
     <message>
         <source>Could not open communications device!</source>
-        <translation>Impossible d'ouvrir le port de communication !</translation>
+        <translation>Impossible d&apos;ouvrir le port de communication !</translation>
     </message>
 </context>
 <context>
@@ -2558,14 +2558,14 @@ existe déjà... Le remplacer ?
 &lt;/p&gt;&lt;/li&gt;
 &lt;li&gt; Profondeur de base 
 &lt;p&gt;
-       La distance verticale souhaitée entre la surface et l'émetteur au point de distance proche. &lt;/p&gt;
+       La distance verticale souhaitée entre la surface et l&apos;émetteur au point de distance proche. &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; Pente du tracé 
 &lt;p&gt; 
-	L'inclinaison souhaitée, exprimée en pourcentage, entre les points Distance proche et Distance lointaine.
+	L&apos;inclinaison souhaitée, exprimée en pourcentage, entre les points Distance proche et Distance lointaine.
 &lt;/p&gt;&lt;/li&gt; 
 &lt;/ul&gt;
-&lt;p&gt;Remarque : les points d'entrée et de sortie sont calculés automatiquement à partir d'un rayon de courbure sûr.&lt;/p&gt;</translation>
+&lt;p&gt;Remarque : les points d&apos;entrée et de sortie sont calculés automatiquement à partir d&apos;un rayon de courbure sûr.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Product Bend Radius</source>
@@ -2617,25 +2617,25 @@ existe déjà... Le remplacer ?
 	La limite de courbure calculée du produit posé pendant le forage.
 &lt;/p&gt;
 &lt;/li&gt;
-&lt;li&gt; Distance d'entrée 
+&lt;li&gt; Distance d&apos;entrée 
 &lt;p&gt; 
-	Le point d'entrée (distance) sur la grille de planification où le train de tiges doit pénétrer dans le sol. 
+	Le point d&apos;entrée (distance) sur la grille de planification où le train de tiges doit pénétrer dans le sol. 
 &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; Longueur du tracé 
 &lt;p&gt;
-	La distance, le long de la ligne de référence, entre le point d'entrée et le point de sortie. 
+	La distance, le long de la ligne de référence, entre le point d&apos;entrée et le point de sortie. 
 &lt;/p&gt;&lt;/li&gt;
 &lt;li&gt; Profondeur critique 
 &lt;p&gt;
-       La distance verticale souhaitée entre le point le plus bas de la surface ou l'obstacle le plus profond et l'émetteur (train de tiges). &lt;/p&gt;
+       La distance verticale souhaitée entre le point le plus bas de la surface ou l&apos;obstacle le plus profond et l&apos;émetteur (train de tiges). &lt;/p&gt;
 &lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Remarque : le point critique est déterminé automatiquement par le point le plus bas de la surface ou par l'obstacle le plus profond entre les points d'entrée et de sortie. Pour qu'un élément ne soit pas pris en compte comme point critique possible, rendez son calque temporairement invisible (choisissez &amp;quot;Modifier le calque&amp;quot; et décochez la propriété &amp;quot;Visible&amp;quot;).  Si vous avez besoin de plusieurs points critiques, vous pouvez ajouter manuellement des points &amp;quot;Tracé prévu&amp;quot; au calque du tracé prévu une fois que l'assistant a déterminé la trajectoire de forage proposée.&lt;/p&gt;</translation>
+&lt;p&gt;Remarque : le point critique est déterminé automatiquement par le point le plus bas de la surface ou par l&apos;obstacle le plus profond entre les points d&apos;entrée et de sortie. Pour qu&apos;un élément ne soit pas pris en compte comme point critique possible, rendez son calque temporairement invisible (choisissez &amp;quot;Modifier le calque&amp;quot; et décochez la propriété &amp;quot;Visible&amp;quot;).  Si vous avez besoin de plusieurs points critiques, vous pouvez ajouter manuellement des points &amp;quot;Tracé prévu&amp;quot; au calque du tracé prévu une fois que l&apos;assistant a déterminé la trajectoire de forage proposée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Entry Away</source>
-        <translation>Distance d'entrée</translation>
+        <translation>Distance d&apos;entrée</translation>
     </message>
     <message>
         <source>Critical Depth</source>
@@ -2646,7 +2646,7 @@ existe déjà... Le remplacer ?
     <name>VakPointExport</name>
     <message>
         <source>Could not write the file %1.</source>
-        <translation>Impossible d'écrire le fichier %1.</translation>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -2666,7 +2666,7 @@ existe déjà... Le remplacer ?
     </message>
     <message>
         <source>The settings could not be saved in &quot;%1&quot;.</source>
-        <translation>Les paramètres n'ont pas pu être enregistrés dans « %1 ».</translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans « %1 ».</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -2678,7 +2678,7 @@ existe déjà... Le remplacer ?
     </message>
     <message>
         <source>%1&apos;%2&quot;</source>
-        <translation>%1'%2"</translation>
+        <translation>%1&apos;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -2713,7 +2713,7 @@ existe déjà... Le remplacer ?
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation>Impossible d'écrire %1</translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
@@ -2724,7 +2724,7 @@ existe déjà... Le remplacer ?
     </message>
     <message>
         <source>Could not write the report to %1.</source>
-        <translation>Impossible d'écrire le rapport dans %1.</translation>
+        <translation>Impossible d&apos;écrire le rapport dans %1.</translation>
     </message>
     <message>
         <source>Report</source>
@@ -2766,13 +2766,13 @@ existe déjà... Le remplacer ?
     <message>
         <source>&lt;h3&gt;Entry Point Adjustment&lt;/h3&gt;&lt;br&gt;&lt;p&gt;By default, your original &lt;b&gt;Exit Pitch&lt;/b&gt; will be reversed into the new &lt;b&gt;Entry Pitch&lt;/b&gt; (and vice versa).  If your original Exit Pitch is not realistic as the new Entry Pitch, please &apos;Cancel&apos; and make adjustments before attempting to use this wizard.&lt;/p&gt;
 </source>
-        <translation>&lt;h3&gt;Ajustement du point d'entrée&lt;/h3&gt;&lt;br&gt;&lt;p&gt;Par défaut, votre &lt;b&gt;inclinaison de sortie&lt;/b&gt; d'origine devient, inversée, la nouvelle &lt;b&gt;inclinaison d'entrée&lt;/b&gt; (et inversement).  Si votre inclinaison de sortie d'origine n'est pas réaliste comme nouvelle inclinaison d'entrée, cliquez sur « Annuler » et faites les ajustements nécessaires avant d'utiliser cet assistant.&lt;/p&gt;
+        <translation>&lt;h3&gt;Ajustement du point d&apos;entrée&lt;/h3&gt;&lt;br&gt;&lt;p&gt;Par défaut, votre &lt;b&gt;inclinaison de sortie&lt;/b&gt; d&apos;origine devient, inversée, la nouvelle &lt;b&gt;inclinaison d&apos;entrée&lt;/b&gt; (et inversement).  Si votre inclinaison de sortie d&apos;origine n&apos;est pas réaliste comme nouvelle inclinaison d&apos;entrée, cliquez sur « Annuler » et faites les ajustements nécessaires avant d&apos;utiliser cet assistant.&lt;/p&gt;
 </translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;p&gt;Note: Since the original Entry Point is &amp;quot;automatic&amp;quot;, the new Exit Point will be &amp;quot;automatic&amp;quot; as well.&lt;/p&gt;
 </source>
-        <translation>&lt;br&gt;&lt;p&gt;Remarque : comme le point d'entrée d'origine est &amp;quot;automatique&amp;quot;, le nouveau point de sortie sera lui aussi &amp;quot;automatique&amp;quot;.&lt;/p&gt;
+        <translation>&lt;br&gt;&lt;p&gt;Remarque : comme le point d&apos;entrée d&apos;origine est &amp;quot;automatique&amp;quot;, le nouveau point de sortie sera lui aussi &amp;quot;automatique&amp;quot;.&lt;/p&gt;
 </translation>
     </message>
 </context>
@@ -2874,7 +2874,7 @@ existe déjà... Le remplacer ?
     </message>
     <message>
         <source>The bore plan could not be built.</source>
-        <translation>Le tracé de forage n'a pas pu être calculé.</translation>
+        <translation>Le tracé de forage n&apos;a pas pu être calculé.</translation>
     </message>
     <message>
         <source>Original</source>
@@ -2882,17 +2882,17 @@ existe déjà... Le remplacer ?
     </message>
     <message>
         <source>Reversing Error</source>
-        <translation>Erreur d'inversion</translation>
+        <translation>Erreur d&apos;inversion</translation>
     </message>
     <message>
         <source>The original could not be saved as &quot;%1&quot;.
 The job has not been reversed.</source>
-        <translation>L'original n'a pas pu être enregistré sous « %1 ».
-Le chantier n'a pas été inversé.</translation>
+        <translation>L&apos;original n&apos;a pas pu être enregistré sous « %1 ».
+Le chantier n&apos;a pas été inversé.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while reversing a layer.</source>
-        <translation>Une erreur inattendue s'est produite lors de l'inversion d'un calque.</translation>
+        <translation>Une erreur inattendue s&apos;est produite lors de l&apos;inversion d&apos;un calque.</translation>
     </message>
 </context>
 <context>
@@ -2913,7 +2913,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation>Impossible d'écrire %1.</translation>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
@@ -3034,15 +3034,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Plug Orv/Quen Display cable into the download connection port located on or near the Velmo unit&apos;s operator station.</source>
-        <translation>Branchez le câble de l'afficheur Orv/Quen sur la prise de téléchargement située sur le poste de commande de la foreuse Velmo ou à proximité.</translation>
+        <translation>Branchez le câble de l&apos;afficheur Orv/Quen sur la prise de téléchargement située sur le poste de commande de la foreuse Velmo ou à proximité.</translation>
     </message>
     <message>
         <source>Plug Orv/Quen Display cable into serial or USB port of your computer.</source>
-        <translation>Branchez le câble de l'afficheur Orv/Quen sur un port série ou USB de votre ordinateur.</translation>
+        <translation>Branchez le câble de l&apos;afficheur Orv/Quen sur un port série ou USB de votre ordinateur.</translation>
     </message>
     <message>
         <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>Si l'assistant « Nouveau matériel détecté » démarre, installez le pilote USB de l'afficheur Quen et repérez le nouveau port de communication.</translation>
+        <translation>Si l&apos;assistant « Nouveau matériel détecté » démarre, installez le pilote USB de l&apos;afficheur Quen et repérez le nouveau port de communication.</translation>
     </message>
     <message>
         <source>Click Continue.</source>
@@ -3061,15 +3061,15 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>If necessary, press On/Off button to start Orv Display.</source>
-        <translation>Si nécessaire, appuyez sur le bouton On/Off pour allumer l'afficheur Orv.</translation>
+        <translation>Si nécessaire, appuyez sur le bouton On/Off pour allumer l&apos;afficheur Orv.</translation>
     </message>
     <message>
         <source>Press and hold Recall button on Orv Display.</source>
-        <translation>Maintenez enfoncé le bouton Recall de l'afficheur Orv.</translation>
+        <translation>Maintenez enfoncé le bouton Recall de l&apos;afficheur Orv.</translation>
     </message>
     <message>
         <source>Press and release Store button on Orv Display to start downloading jobs.</source>
-        <translation>Appuyez brièvement sur le bouton Store de l'afficheur Orv pour lancer le téléchargement des chantiers.</translation>
+        <translation>Appuyez brièvement sur le bouton Store de l&apos;afficheur Orv pour lancer le téléchargement des chantiers.</translation>
     </message>
     <message>
         <source>After jobs have been downloaded, </source>
@@ -3081,11 +3081,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source> will appear on the Orv Display.</source>
-        <translation> s'affiche sur l'afficheur Orv.</translation>
+        <translation> s&apos;affiche sur l&apos;afficheur Orv.</translation>
     </message>
     <message>
         <source>If an error appears on the Orv Display, or download status bar stops short of 100%, press Cancel, check all connections, and try to download again.</source>
-        <translation>Si une erreur apparaît sur l'afficheur Orv ou si la barre de progression s'arrête avant 100 %, appuyez sur Annuler, vérifiez tous les branchements et relancez le téléchargement.</translation>
+        <translation>Si une erreur apparaît sur l&apos;afficheur Orv ou si la barre de progression s&apos;arrête avant 100 %, appuyez sur Annuler, vérifiez tous les branchements et relancez le téléchargement.</translation>
     </message>
 </context>
 <context>
@@ -3112,7 +3112,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>To determine which communications ports are available, you must first open the Device Manager.</source>
-        <translation>Pour savoir quels ports de communication sont disponibles, ouvrez d'abord le Gestionnaire de périphériques.</translation>
+        <translation>Pour savoir quels ports de communication sont disponibles, ouvrez d&apos;abord le Gestionnaire de périphériques.</translation>
     </message>
     <message>
         <source>To open the Device Manager:</source>
@@ -3124,7 +3124,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>From the Control Panel, select System, and then point to the Device Manager tab and click.</source>
-        <translation>Dans le Panneau de configuration, sélectionnez Système, puis cliquez sur l'onglet Gestionnaire de périphériques.</translation>
+        <translation>Dans le Panneau de configuration, sélectionnez Système, puis cliquez sur l&apos;onglet Gestionnaire de périphériques.</translation>
     </message>
     <message>
         <source>From the Device Manager, point to Ports and double-click.</source>

@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Flags</source>
-        <translation>标志</translation>
+        <translation>标记</translation>
     </message>
     <message>
         <source>Connected</source>

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "gui.h"
 #include "vak.h"
@@ -16,6 +17,10 @@ bool runJobWindow(QApplication &app, const QString &caption, const QString &file
     GUI window(caption);
     if (!window.load(fileName))
         return false;    // the window has told the user
+    // Without a window manager (or with one that ignores it) a maximised
+    // window keeps its normal size: make that the screen's free area too.
+    if (const QScreen *screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     app.exec();
     return true;

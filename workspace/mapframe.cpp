@@ -1,6 +1,7 @@
 #include "mapframe.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QtDebug>
@@ -17,9 +18,12 @@ QIcon arrow(double degrees)
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(8, 8);
     p.rotate(degrees);
+    // A shaft and a head, so the diagonal ones read as clearly as the others.
+    p.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(-6.5, 0), QPointF(1, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF({QPointF(6, 0), QPointF(-4, -5), QPointF(-4, 5)}));
+    p.drawPolygon(QPolygonF({QPointF(7, 0), QPointF(0, -4.5), QPointF(0, 4.5)}));
     return QIcon(pm);
 }
 

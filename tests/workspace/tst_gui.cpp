@@ -80,7 +80,7 @@ struct Window {
             dialogs << d->objectName();
             return int(QDialog::Rejected);
         };
-        gui.openManual = [](const QString &) {};
+        gui.openManual = [](const QUrl &) {};
         gui.getAutosaveTimer()->stop();
     }
     ~Window() { gui.askYesNo = [](const QString &, const QString &, bool) { return false; }; }
@@ -114,6 +114,7 @@ private slots:
     void failedLoadKeepsTheOpenJob();
     void openCancelledOrFailedKeepsUndo();
     void autosaveSnapshotsAndUndo();
+    void changeReachesJobFileOnceMade();
     void undoKeepsTheView();
     void snapshotNeverReplacesAFile();
     void rescaleAfterLoadSavesAndSnapshots();
@@ -368,6 +369,23 @@ void TstGui::openCancelledOrFailedKeepsUndo()
     QCOMPARE(g.undoCount(), 0);
     QVERIFY(!QFile::exists(site + QStringLiteral(".0")));
     QCOMPARE(jobNameIn(site), QStringLiteral("One b"));    // saved on Yes
+}
+
+void TstGui::changeReachesJobFileOnceMade()
+{
+    const QString site = dir + QStringLiteral("/site.vak");
+    QVERIFY(writeJob(site, QStringLiteral("Before")));
+    Window w;
+    GUI &g = w.gui;
+    QVERIFY(g.load(site));
+    MainWidget *ws = g.getWorkspace();
+    ws->setJobName(QStringLiteral("After"));
+    // The autosave came before the change; the job file catches up as soon as
+    // the change is made, not 42 s later.
+    QCOMPARE(jobNameIn(site), QStringLiteral("Before"));
+    QTRY_COMPARE_WITH_TIMEOUT(jobNameIn(site), QStringLiteral("After"), 2000);
+    QCOMPARE(readFile(site), ws->jobBytes());
+    QCOMPARE(g.undoCount(), 1);    // the catching-up save pushes no snapshot
 }
 
 void TstGui::autosaveSnapshotsAndUndo()

@@ -215,7 +215,7 @@ bool BoreDoc::load(QDataStream &s)
         for (qint32 i = 0; i < n; ++i) {
             auto p = list == &readPipes ? newPipe() : std::make_unique<TLessData>();
             p->read(s);
-            if (s.status() != QDataStream::Ok || !p->isFinite())
+            if (s.status() != QDataStream::Ok || !p->isInRange())
                 return false;    // a pipe nowhere would spoil the string and the drawing
             list->push_back(std::move(p));
         }
@@ -471,7 +471,7 @@ void BoreDoc::storeLive(Record *record)
     } catch (const std::exception &e) {
         why = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        why = tr("Unknown error");
+        why = BoreDoc::tr("Unknown error");
     }
     // Refused: not stored, and the display gets no reply word, so it does
     // not count the pipe as recorded.
@@ -480,7 +480,7 @@ void BoreDoc::storeLive(Record *record)
     if (refusalTold)
         return;
     refusalTold = true;
-    alert(tr("A pipe from the display was not stored: %1").arg(why));
+    alert(BoreDoc::tr("A pipe from the display was not stored: %1").arg(why));
 }
 
 void BoreDoc::addPipe(DataOrv *record)
@@ -622,18 +622,27 @@ bool BoreDoc::importDisplayFile(const QString &fileName)
 
 bool BoreDoc::importConvertedFile(const QString &fileName)
 {
+    int left = 0;
     const bool ok = PipeImport::convertedFile(
         fileName, converterLibrary,
-        [this](const QString &line) {
+        [this, &left](const QString &line) {
             auto pipe = newPipe();
             pipe->setLengthMm(pipeLength);
             pipe->setWalkover(false);
             pipe->readKxLine(line);
+            // A depth or place beyond what the pipe editor takes would be
+            // saved into a job that could not be opened again.
+            if (!pipe->isInRange()) {
+                ++left;
+                return;
+            }
             (pipe->isDeleted() ? deleted : pipes).push_back(std::move(pipe));
         },
         [this](const QString &t) { inform(t); });
     if (ok)
         updateDrillString();
+    if (left > 0)
+        inform(tr("%1 line(s) of the converted file were out of range and left out.").arg(left));
     return ok;
 }
 

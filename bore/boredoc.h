@@ -49,8 +49,8 @@ public:
     int getBendRadius() const { return minBend; }
     // Diameter, pipe length and bend radius stay within the range of the
     // properties dialog's length boxes; a record holding more is refused.
-    static constexpr qint32 MaxLengthMm = 5000000;
-    static bool isDialogLength(qint32 mm) { return mm >= -MaxLengthMm && mm <= MaxLengthMm; }
+    static constexpr qint32 MaxLengthMm = TLessData::MaxLengthMm;
+    static bool isDialogLength(qint32 mm) { return TLessData::isDialogLength(mm); }
     bool isConnected() const { return connected; }
     int getPort() const { return port; }
     bool isOrvMode() const { return orvMode; }

@@ -224,11 +224,13 @@ bool ReamDoc::load(QDataStream &s)
         for (qint32 i = 0; i < n; ++i) {
             auto p = list == &readPipes ? newPipe() : std::make_unique<ReamPipe>();
             p->read(s);
-            if (s.status() != QDataStream::Ok)
-                return false;
+            if (s.status() != QDataStream::Ok || !p->isInRange())
+                return false;    // a pipe nowhere would spoil the pass and the drawing
             list->push_back(std::move(p));
         }
     }
+    if (!TLessData::isDialogLength(dia) || !TLessData::isDialogLength(len) || !TLessData::isDialogLength(bend))
+        return false;
 
     setTitle(newTitle);
     setHidden(h != 0);
@@ -614,18 +616,27 @@ bool ReamDoc::importDisplayFile(const QString &fileName)
 
 bool ReamDoc::importConvertedFile(const QString &fileName)
 {
+    int left = 0;
     const bool ok = PipeImport::convertedFile(
         fileName, converterLibrary,
-        [this](const QString &line) {
+        [this, &left](const QString &line) {
             auto pipe = newPipe();
             pipe->setLengthMm(pipeLength);
             pipe->setWalkover(false);
             pipe->readKxLine(line);
+            // A depth or place beyond what the pipe editor takes would be
+            // saved into a job that could not be opened again.
+            if (!pipe->isInRange()) {
+                ++left;
+                return;
+            }
             (pipe->isDeleted() ? deleted : pipes).push_back(std::move(pipe));
         },
         [this](const QString &t) { inform(t); });
     if (ok)
         updateDrillString();
+    if (left > 0)
+        inform(tr("%1 line(s) of the converted file were out of range and left out.").arg(left));
     return ok;
 }
 

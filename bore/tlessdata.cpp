@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -47,7 +48,7 @@ TLessData::TLessData(QObject *parent)
     : QObject(parent)
     , date(QDate::currentDate())
     , time(wholeSeconds(QTime::currentTime()))
-    , rangeMessage(QStringLiteral("Value out of range: %1 < %2 < %3"))
+    , rangeMessage(QStringLiteral(QT_TR_NOOP("Value out of range: %1 < %2 < %3")))
 {
 }
 
@@ -117,6 +118,15 @@ bool TLessData::isFinite() const
     return VakData::isFinite();
 }
 
+bool TLessData::isInRange() const
+{
+    // Half a millimetre over the limit still rounds to it.
+    const double maxMetres = (MaxLengthMm + 0.5) * 0.001;
+    const double turn = 2.0 * std::numbers::pi;
+    return isFinite() && std::abs(length) <= maxMetres && std::abs(depth) <= maxMetres && std::abs(pitch) <= turn
+        && std::abs(yaw) <= turn;
+}
+
 QDataStream &TLessData::read(QDataStream &s)
 {
     quint32 jd = 0;
@@ -141,7 +151,7 @@ QDataStream &TLessData::read(QDataStream &s)
 void TLessData::setRod(int n)
 {
     if (!isValidRod(n))
-        throw rangeMessage.arg(MinRod).arg(n).arg(MaxRod);
+        throw tr(rangeMessage.toUtf8().constData()).arg(MinRod).arg(n).arg(MaxRod);
     rod = qint16(n);
 }
 
@@ -162,7 +172,8 @@ double TLessData::groundAt(double awayAt)
 {
     double ground = 0.0;
     emit getElevation(awayAt, ground);
-    return ground;
+    // A ground that is no number counts as unanswered.
+    return std::isfinite(ground) ? ground : 0.0;
 }
 
 void TLessData::setDepth(double d)

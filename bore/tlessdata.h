@@ -25,6 +25,11 @@ public:
     explicit TLessData(QObject *parent = nullptr);
     ~TLessData() override;
 
+    // The pipe editor's length boxes (length, depth, away, lateral) take up
+    // to 5 km either way; the properties dialog's the same.
+    static constexpr int MaxLengthMm = 5000000;
+    static bool isDialogLength(qint32 mm) { return mm >= -MaxLengthMm && mm <= MaxLengthMm; }
+
     // Whether n is a pipe number a record can carry. Callers that number
     // pipes check this (or use trySetRod) rather than catching setRod.
     static bool isValidRod(int n) { return n >= MinRod && n <= MaxRod; }
@@ -33,6 +38,11 @@ public:
     void copy(const VakData &other) override;
     QDataStream &read(QDataStream &s) override;
     bool isFinite() const override;
+    // Finite, with a length and a depth the pipe editor's boxes can hold and
+    // pitch and yaw within a turn (the display sends headings up to 255
+    // degrees). The drill string built from such pipes stays finite: a pipe
+    // read from a file must pass this to be taken.
+    bool isInRange() const;
     QDataStream &write(QDataStream &s) const override;
     // The pipe editor on the pipe's own values, on a top-view point or on a
     // side-view point. Refused (false, no dialog) for a projected pipe; true

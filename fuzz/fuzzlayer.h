@@ -2,7 +2,8 @@
 // The round every layer record goes through: read it; when it is taken, save
 // it, read the saved record into a fresh layer and save that again (the two
 // saves must agree), then run the layer's own work on it and draw it in both
-// views at both ends of the zoom range.
+// views at both ends of the zoom range. What the layer saves after its work
+// must be read back too, and saved again the same.
 
 #include "fuzzsupport.h"
 
@@ -26,8 +27,15 @@ int layerRound(const uint8_t *data, size_t size, const std::function<void(Doc &)
         keepSaved(saveBytes(again));
         fail("a record read back saves differently");
     }
-    if (after)
+    if (after) {
         after(doc);
+        const QByteArray worked = saveBytes(doc);
+        Doc reopened;
+        if (!reopened.load(*openStream(worked)))
+            fail("a record saved after the layer's work is not read back");
+        if (saveBytes(reopened) != worked)
+            fail("a record saved after the layer's work reads back differently");
+    }
     drawViews(doc);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "obstdata.h"
 #include "vakobstedit.h"
 
+#include <cmath>
 #include <memory>
 
 ObstData::ObstData(double away, double lateral, double elevation)
@@ -40,7 +41,8 @@ double ObstData::groundAt(double awayMetres)
 {
     double ground = 0.0;
     emit getElevation(awayMetres, ground);
-    return ground;
+    // A ground that is no number counts as unanswered.
+    return std::isfinite(ground) ? ground : 0.0;
 }
 
 void ObstData::setDepth(double d)

@@ -1,5 +1,6 @@
 #include "obstdoc.h"
 #include "mapwidget.h"
+#include "vakmarks.h"
 #include "vakpointexport.h"
 #include "vakpreferences.h"
 #include "vakreport.h"
@@ -133,6 +134,8 @@ void ObstDoc::updateObst()
 {
     for (auto &p : points)
         p->setDepth(depthOf(*p));
+    // New elevations can change the order of points at the same away.
+    resort();
     emit dataChanged();
 }
 
@@ -419,7 +422,7 @@ void ObstDoc::drawBase(QPainter *p, MapWidget *map)
 {
     if (hidden || !p || !map)
         return;
-    const double radius = (zone + diameter / 2) * 0.001;
+    const double radius = (double(zone) + diameter / 2) * 0.001;    // no int overflow
     const QPen previousPen = p->pen();
     const QBrush previousBrush = p->brush();
     const QPen linePen = thinPen(color, Qt::DashLine);
@@ -491,6 +494,10 @@ void ObstDoc::drawMark(QPainter *p, MapWidget *map, bool profile)
     const QPoint m = mapPoint(map, awayOf(*current), profile ? elevationOf(*current) : lateralOf(*current));
     int x = 0, y = 0;
     map->mapToScreen(m.x(), m.y(), x, y);
+    // A point far off the window (its pixel clamped to the int range) has no
+    // mark to draw, and no rectangle may be built round it.
+    if (!VakMarks::touchesWindow(p, QPoint(x, y), 8))
+        return;
     const QPen previousPen = p->pen();
     const QBrush previousBrush = p->brush();
     map->useScreenXForm(p);

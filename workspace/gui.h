@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -90,8 +91,8 @@ public:
     std::function<void(const QString &caption, const QString &text)> alert;
     // Runs a modal dialog; its result (QDialog::Accepted or Rejected).
     std::function<int(QDialog *dialog)> runDialog;
-    // Opens the manual (a local HTML file) in the user's browser.
-    std::function<void(const QString &path)> openManual;
+    // Opens the manual (the file URL of a local HTML file) in the user's browser.
+    std::function<void(const QUrl &url)> openManual;
 
 public slots:
     bool saveDoc();

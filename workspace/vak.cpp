@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
@@ -16,11 +17,9 @@
 #include "mainwidget.h"
 #include "vakdownload.h"
 #include "vakjobprops.h"
+#include "vaklanguage.h"
 #include "vakpreferences.h"
 
-const QStringList Vak::Languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
-                                    QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("zh"),
-                                    QStringLiteral("ru")};
 const QString Vak::TemplateFile = QStringLiteral("template.kx");
 const QString Vak::InstallMark = QStringLiteral("vakmar.hlp");
 
@@ -42,13 +41,15 @@ QString reasonOf(std::exception_ptr e)
         return text;
     } catch (...) {
     }
-    return Vak::tr("An unknown error occurred.");
+    return QCoreApplication::translate("Vak", "An unknown error occurred.");
 }
 
 } // namespace
 
 Vak::Vak()
-    : translator(new QTranslator(this))
+    : qtCatalogueDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    , translator(new QTranslator(this))
+    , qtTranslator(new QTranslator(this))
 {
     runDialog = [](QDialog *d) { return d->exec(); };
     runSettingsDialog = [](VakPreferences &prefs) { prefs.showProperties(); };
@@ -70,28 +71,12 @@ Vak::~Vak()
     delete controlPanel;
     delete chooser;
     delete translator;
-}
-
-QString Vak::plainLanguage(const QString &code)
-{
-    return Languages.contains(code) ? code : QStringLiteral("en");
+    delete qtTranslator;
 }
 
 bool Vak::isInstalled()
 {
     return QFileInfo(QDir::current().filePath(InstallMark)).isFile();
-}
-
-QString Vak::manualPath(const QString &code)
-{
-    const QString file = QStringLiteral("vakmar.htm");
-    QDir dir = QDir::current();
-    const QString lang = plainLanguage(code);
-    if (dir.exists(lang) && QFileInfo(dir.filePath(lang)).isDir() && QFile::exists(dir.filePath(lang + u'/' + file)))
-        return dir.absoluteFilePath(lang + u'/' + file);
-    if (QFile::exists(dir.filePath(file)))
-        return dir.absoluteFilePath(file);
-    return dir.absoluteFilePath(QStringLiteral("en/") + file);
 }
 
 bool Vak::loadCatalogue(QTranslator *t) const
@@ -101,9 +86,16 @@ bool Vak::loadCatalogue(QTranslator *t) const
     return t->load(name + u'_' + language, QDir::currentPath());
 }
 
+bool Vak::loadQtCatalogue(QTranslator *t) const
+{
+    if (language == QLatin1String("en"))
+        return false;    // the toolkit's own texts are English
+    return !qtCatalogueDir.isEmpty() && t->load(VakLanguage::qtCatalogueName(language), qtCatalogueDir);
+}
+
 void Vak::takePreferences(const VakPreferences &prefs)
 {
-    language = plainLanguage(prefs.getLanguage());
+    language = VakLanguage::plain(prefs.getLanguage());
     font = prefs.getFont();
 }
 
@@ -118,6 +110,14 @@ void Vak::init(QApplication *app)
         delete translator;
         translator = fresh;
         app->installTranslator(translator);
+        // The toolkit's texts (standard buttons and dialogs) follow the
+        // program's catalogue, and only when that loaded.
+        auto *freshQt = new QTranslator(this);
+        app->removeTranslator(qtTranslator);
+        delete qtTranslator;
+        qtTranslator = freshQt;
+        if (loadQtCatalogue(qtTranslator))
+            app->installTranslator(qtTranslator);
     } else {
         delete fresh;
     }
@@ -196,12 +196,17 @@ void Vak::runSettings(QApplication *app)
     VakPreferences prefs;
     runSettingsDialog(prefs);
     takePreferences(prefs);
+    // Installed once only: taken out first, so a second install does not
+    // leave it twice in the application's list.
+    app->removeTranslator(translator);
+    app->removeTranslator(qtTranslator);
     if (loadCatalogue(translator)) {
         app->installTranslator(translator);
-    } else {
-        // English, or a catalogue that is missing: the program's own texts.
-        app->removeTranslator(translator);
+        if (loadQtCatalogue(qtTranslator))
+            app->installTranslator(qtTranslator);
     }
+    // Otherwise English, or a catalogue that is missing: the program's own
+    // texts and the toolkit's, both untranslated.
     QApplication::setFont(font);
 }
 
@@ -267,7 +272,7 @@ bool Vak::createJob(const QString &fileName, const QString &templateFile)
 
 void Vak::runManual()
 {
-    openUrl(QUrl::fromLocalFile(manualPath(language)));
+    openUrl(QUrl::fromLocalFile(VakLanguage::manualPath(language)));
 }
 
 void Vak::guarded(const QString &what, const std::function<void()> &f)

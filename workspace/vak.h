@@ -29,8 +29,6 @@ class Vak : public QObject
     Q_OBJECT
 
 public:
-    // The language codes that may name a catalogue or a folder of the manual.
-    static const QStringList Languages;
     // The job template a new job starts from; only ever read.
     static const QString TemplateFile;
     // The file whose presence says the program is installed.
@@ -46,13 +44,11 @@ public:
     int getExitCode() const { return exitCode; }
     QFont getFont() const { return font; }
     QTranslator *getTranslator() const { return translator; }
-    // The code read from the preferences when it is one of Languages, else "en".
-    static QString plainLanguage(const QString &code);
+    // The toolkit's own catalogue (the texts of its standard dialogs and
+    // buttons), switched together with the program's.
+    QTranslator *getQtTranslator() const { return qtTranslator; }
     // Whether the installation mark is in the working directory.
     static bool isInstalled();
-    // The manual's path for a language: vakmar.htm in the language's folder,
-    // else in the working directory, else the English one.
-    static QString manualPath(const QString &language);
 
     void init(QApplication *app);
     void runCommandLine(QApplication *app);
@@ -86,6 +82,9 @@ public:
     std::function<bool(const QUrl &url)> openUrl;
     // Tells the user a command failed.
     std::function<void(const QString &caption, const QString &text)> alert;
+    // Where the toolkit's own catalogues are looked for. Default: the
+    // toolkit's translations folder.
+    QString qtCatalogueDir;
 
 public slots:
     void stateSettings();
@@ -97,6 +96,9 @@ public slots:
 private:
     // Loads the catalogue of `language` into t; true when it loaded.
     bool loadCatalogue(QTranslator *t) const;
+    // Loads the toolkit's catalogue of `language` into t, from the toolkit's
+    // translations folder; true when it loaded. Missing is no error.
+    bool loadQtCatalogue(QTranslator *t) const;
     void takePreferences(const VakPreferences &prefs);
     // Runs f; an exception is shown instead of leaving the step.
     void guarded(const QString &what, const std::function<void()> &f);
@@ -107,6 +109,7 @@ private:
     int exitCode = -1;
     VakControlPanel *controlPanel = nullptr;
     QTranslator *translator = nullptr;
+    QTranslator *qtTranslator = nullptr;
     QFont font;
     VakDownload *download = nullptr;
     VakChooser *chooser = nullptr;

@@ -3,6 +3,7 @@
 #include "pipefixtures.h"
 #include "dataorv.h"
 #include "mapwidget.h"
+#include "reamdoc.h"
 #include "simdisplay.h"
 #include "vakstream.h"
 #include "vaktest.h"
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace VakTest;
@@ -71,6 +73,8 @@ private slots:
     void refusedBoreRecord_data();
     void refusedBoreRecord();
     void exitWalkIsBounded();
+    void pipeValuesReopen_data();
+    void pipeValuesReopen();
     void displayFileRefused_data();
     void displayFileRefused();
     void convertedImport();
@@ -82,6 +86,7 @@ private slots:
     void drawing();
     void liveStoreFromDisplay();
     void convertedImportWithoutConverter();
+    void convertedImportLeavesOutOfRangeLines();
 };
 
 void TstBoreDoc::emptyBoreShowsOrigin()
@@ -511,6 +516,30 @@ void TstBoreDoc::convertedImportWithoutConverter()
     QCOMPARE(bore.messages, QStringList{QStringLiteral("Could not complete conversion!")});
 }
 
+void TstBoreDoc::convertedImportLeavesOutOfRangeLines()
+{
+    // A depth far beyond what the pipe editor takes: the line is left out
+    // (and said so), the others are kept, and the job reopens as saved.
+    WorkDir wd;
+    writeFile(wd.filePath("deep.trk"), "TRK 1\nJOB Deep\n"
+                                       "BORE 1,2.5,4,-10,25,80,3,0,97,3\n"
+                                       "BORE 2,0,5,-5,25,80,6,0,96,9000000\n"
+                                       "BORE 3,0,6,0,25,80,9,0,96,4\n");
+    TestBore bore;
+    bore.plan.points = {{0, 0, 100, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.setConverterLibrary(QDir(qEnvironmentVariable("VAKMAR_RUN_DIR", VAKMAR_RUN_DIR)).absoluteFilePath("libplexcon.so"));
+    QVERIFY(bore.importConvertedFile(wd.filePath("deep.trk")));
+    QCOMPARE(int(bore.recordedPipes().size()), 2);
+    QCOMPARE(bore.messages.size(), 1);
+    QVERIFY(bore.messages.front().contains("left out"));
+    const QByteArray once = saved(bore);
+    TestBore back;
+    QDataStream in(once);
+    VakStream::prepare(in);
+    QVERIFY(back.load(in));
+    QCOMPARE(saved(back).toHex(), once.toHex());
+}
+
 void TstBoreDoc::connectionToMissingPort()
 {
     qputenv("VAKMAR_COM7", "/nonexistent/ttyVAK");
@@ -816,6 +845,102 @@ void TstBoreDoc::exitWalkIsBounded()
     calls = 0;
     QVERIFY(DrillStringProjection::exitSlope(q0, q1, q2, [&calls](double) { ++calls; return 0.0; }, slope));
     QVERIFY(calls > 100);
+}
+
+namespace {
+
+// A bore or backream record with a manual first pipe at `away` and two
+// chained pipes after it; `field` of the middle pipe takes `value`.
+QByteArray chainRecord(const QString &tag, const QString &field, double value, double away)
+{
+    return streamBytes([&](QDataStream &s) {
+        s << tag << 3.0 << QStringLiteral("B") << qint32(0) << qint32(100) << qint32(3000) << qint32(30000)
+          << qint32(0) << qint32(1) << qint32(1);
+        for (int c = 0; c < 13; ++c)
+            s << qint32(1);
+        s << qint32(3);
+        for (int i = 0; i < 3; ++i) {
+            TLessData pipe;
+            pipe.setAway(i == 0 ? away : 0.0);
+            pipe.setChained(i != 0);
+            pipe.setWalkover(true);
+            pipe.setLength(3.0);
+            pipe.setDepth(1.0);
+            pipe.setPitch(0.05 * i);
+            pipe.setYaw(-0.02 * i);
+            if (i == 1) {
+                if (field == "length")
+                    pipe.setLength(value);
+                else if (field == "depth")
+                    pipe.setDepth(value);
+                else if (field == "pitch")
+                    pipe.setPitch(value);
+                else if (field == "yaw")
+                    pipe.setYaw(value);
+            }
+            pipe.write(s);
+        }
+        s << qint32(0);
+    });
+}
+
+template <class Doc>
+void checkReopen(const QByteArray &bytes, bool taken)
+{
+    Doc doc;
+    QObject::connect(&doc, &Doc::getElevation, &doc, [](double a, double &e) { e = 100.0 + a * 0.1; });
+    QDataStream s(bytes);
+    VakStream::prepare(s);
+    QCOMPARE(doc.load(s), taken);
+    if (!taken) {
+        QCOMPARE(int(doc.recordedPipes().size()), 0);
+        return;
+    }
+    // Whatever is taken is laid out, saved, and opened again the same.
+    doc.updateDrillString();
+    for (const TLessData *p : doc.displayList())
+        QVERIFY(p->isInRange());
+    auto bytesOf = [](Doc &d) { return streamBytes([&](QDataStream &out) { d.save(out); }); };
+    const QByteArray once = bytesOf(doc);
+    Doc back;
+    QDataStream in(once);
+    VakStream::prepare(in);
+    QVERIFY(back.load(in));
+    QCOMPARE(bytesOf(back).toHex(), once.toHex());
+}
+
+} // namespace
+
+void TstBoreDoc::pipeValuesReopen_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("away");
+    QTest::addColumn<bool>("taken");
+    const double big = std::numeric_limits<double>::max();
+    QTest::newRow("length at the box's limit") << "length" << 5000.0 << 0.0 << true;
+    QTest::newRow("negative length at the limit") << "length" << -5000.0 << 0.0 << true;
+    QTest::newRow("length past the box's limit") << "length" << 5000.01 << 0.0 << false;
+    QTest::newRow("length 1e300") << "length" << 1e300 << 0.0 << false;
+    QTest::newRow("depth at the box's limit") << "depth" << 5000.0 << 0.0 << true;
+    QTest::newRow("depth past the limit") << "depth" << -5000.01 << 0.0 << false;
+    QTest::newRow("depth 1e308") << "depth" << 1e308 << 0.0 << false;
+    QTest::newRow("pitch of a right angle") << "pitch" << 1.5707963 << 0.0 << true;
+    QTest::newRow("pitch 1e300") << "pitch" << 1e300 << 0.0 << false;
+    QTest::newRow("yaw of 255 degrees") << "yaw" << 4.4505895925855405 << 0.0 << true;
+    QTest::newRow("yaw -1e10") << "yaw" << -1e10 << 0.0 << false;
+    QTest::newRow("first pipe at the largest away") << "none" << 0.0 << big << true;
+    QTest::newRow("first pipe at the lowest away") << "none" << 0.0 << -big << true;
+}
+
+void TstBoreDoc::pipeValuesReopen()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QFETCH(double, away);
+    QFETCH(bool, taken);
+    checkReopen<TestBore>(chainRecord(QStringLiteral("BORE"), field, value, away), taken);
+    checkReopen<ReamDoc>(chainRecord(QStringLiteral("REAM"), field, value, away), taken);
 }
 
 QTEST_MAIN(TstBoreDoc)

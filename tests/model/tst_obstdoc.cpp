@@ -151,6 +151,9 @@ private slots:
     void drawsCirclesInBothViews_data();
     void drawsCirclesInBothViews();
     void hiddenLayerDrawsNothing();
+    void farPointsDrawNothing_data();
+    void farPointsDrawNothing();
+    void groundUpdateKeepsTheSavedOrder();
 
 private:
     std::unique_ptr<VakTest::WorkDir> m_dir;
@@ -887,6 +890,69 @@ void TstObstDoc::hiddenLayerDrawsNothing()
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             QCOMPARE(img.pixelColor(x, y), QColor(Qt::white));
+}
+
+void TstObstDoc::farPointsDrawNothing_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<qint32>("size");
+    QTest::newRow("side view, 3000 km ahead") << true << 3.0e6 << qint32(100);
+    QTest::newRow("top view, 3000 km behind") << false << -3.0e6 << qint32(100);
+    QTest::newRow("side view, beyond the int range of map units") << true << 1.0e9 << qint32(100);
+    QTest::newRow("top view, zone and diameter near the int range") << false << 3.0e6 << qint32(2147483000);
+}
+
+void TstObstDoc::farPointsDrawNothing()
+{
+    // At the closest zoom, a current point thousands of kilometres off the
+    // window has its pixel clamped to the int range: its mark is skipped.
+    QFETCH(bool, side);
+    QFETCH(double, distance);
+    QFETCH(qint32, size);
+    MapWidget canvas;
+    canvas.resize(200, 150);
+    canvas.setModelOrigin(0, 0);
+    canvas.setModelScale(1000, side ? -1000 : 1000);
+    canvas.setMapScale(1.0);
+    canvas.setMapOrigin(-100, -75);
+    ObstDoc doc;
+    QVERIFY(loadBytes(doc, recordOf({{distance, distance, distance, 1}}, QStringLiteral("Far"), size, size)));
+    QCOMPARE(doc.currentIndex(), 0);
+    QImage img(200, 150, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    canvas.useMapXForm(&p);
+    if (side) {
+        doc.drawProfile(&p, &canvas);
+        doc.drawProfileSelection(&p, &canvas);
+    } else {
+        doc.drawBase(&p, &canvas);
+        doc.drawBaseSelection(&p, &canvas);
+    }
+    p.end();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            QCOMPARE(img.pixelColor(x, y), QColor(Qt::white));
+}
+
+void TstObstDoc::groundUpdateKeepsTheSavedOrder()
+{
+    // Two points at the same away, in the order of their stored elevations;
+    // the ground turns that order round. What is saved then must read back
+    // in the same order.
+    ObstDoc doc;
+    answerGround(doc, [](double) { return 50.0; });
+    QVERIFY(loadBytes(doc, recordOf({{1, 0, 10, 1}, {1, 0, 20, 5}})));
+    doc.selectNext();
+    doc.updateObst();
+    compareCoords(coords(doc, 0), {1, 0, 45, 5});
+    compareCoords(coords(doc, 1), {1, 0, 49, 1});
+    QCOMPARE(doc.currentIndex(), 1);    // still the point 1 m deep
+    const QByteArray saved = VakTest::streamBytes([&](QDataStream &s) { doc.save(s); });
+    ObstDoc back;
+    QVERIFY(loadBytes(back, saved));
+    QCOMPARE(VakTest::streamBytes([&](QDataStream &s) { back.save(s); }).toHex(' '), saved.toHex(' '));
 }
 
 QTEST_MAIN(TstObstDoc)

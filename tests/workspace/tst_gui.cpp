@@ -80,7 +80,7 @@ struct Window {
             dialogs << d->objectName();
             return int(QDialog::Rejected);
         };
-        gui.openManual = [](const QString &) {};
+        gui.openManual = [](const QUrl &) {};
         gui.getAutosaveTimer()->stop();
     }
     ~Window() { gui.askYesNo = [](const QString &, const QString &, bool) { return false; }; }

@@ -14,6 +14,7 @@
 #include "vakcontrolpanel.h"
 #include "vakdownload.h"
 #include "vakjobprops.h"
+#include "vaklanguage.h"
 #include "vaklayerkinds.h"
 #include "vakpreferences.h"
 #include "vaktest.h"
@@ -327,9 +328,9 @@ void TestVak::manual()
     o.language = language;
     VakTest::WorkDir dir(o);
     QVERIFY(dir.isValid());
-    // Only the manuals of the case: the run files bring every language's.
-    for (const QString &lang : Vak::Languages)
-        QDir(dir.filePath(lang)).removeRecursively();
+    // Only the folders of the row hold a manual.
+    for (const QString &code : VakLanguage::Codes)
+        QDir(dir.filePath(code)).removeRecursively();
     QFile::remove(dir.filePath("vakmar.htm"));
     for (const QString &f : folders) {
         QDir(dir.path()).mkpath(f);

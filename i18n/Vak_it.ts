@@ -19,22 +19,6 @@
         <translation>Perforazione</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>Impossibile aprire il dispositivo di comunicazione!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Display Orv inizializzato!</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Impossibile visualizzare i lavori scaricati.</translation>
-    </message>
-    <message>
         <source>New Bore</source>
         <translation>Nuova perforazione</translation>
     </message>
@@ -1365,6 +1349,37 @@ Il lavoro resta aperto; questa modifica non potrà essere annullata.</translatio
     </message>
 </context>
 <context>
+    <name>PipeLayerDoc</name>
+    <message>
+        <source>Could not open communications device!</source>
+        <translation>Impossibile aprire il dispositivo di comunicazione!</translation>
+    </message>
+    <message>
+        <source>Orv Display Initialized!</source>
+        <translation>Display Orv inizializzato!</translation>
+    </message>
+    <message>
+        <source>The downloaded jobs could not be shown.</source>
+        <translation>Impossibile visualizzare i lavori scaricati.</translation>
+    </message>
+    <message>
+        <source>Vakmar</source>
+        <translation>Vakmar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>A pipe from the display was not stored: %1</source>
+        <translation>Un&apos;asta ricevuta dal display non è stata memorizzata: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the converted file were out of range and left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PipeOutput</name>
     <message>
         <source>Away</source>
@@ -1714,47 +1729,12 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
         <translation>Alesatura</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>Impossibile aprire il dispositivo di comunicazione!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Display Orv inizializzato!</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Impossibile visualizzare i lavori scaricati.</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Errore sconosciuto</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Un&apos;asta ricevuta dal display non è stata memorizzata: %1</translation>
-    </message>
-    <message>
         <source>New Backream</source>
         <translation>Nuova alesatura</translation>
     </message>
     <message>
         <source>Backream Properties</source>
         <translation>Proprietà alesatura</translation>
-    </message>
-</context>
-<context>
-    <name>Record</name>
-    <message>
-        <source>Unknown error</source>
-        <translation>Errore sconosciuto</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Un&apos;asta ricevuta dal display non è stata memorizzata: %1</translation>
     </message>
 </context>
 <context>

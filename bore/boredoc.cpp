@@ -471,7 +471,7 @@ void BoreDoc::storeLive(Record *record)
     } catch (const std::exception &e) {
         why = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        why = tr("Unknown error");
+        why = BoreDoc::tr("Unknown error");
     }
     // Refused: not stored, and the display gets no reply word, so it does
     // not count the pipe as recorded.
@@ -480,7 +480,7 @@ void BoreDoc::storeLive(Record *record)
     if (refusalTold)
         return;
     refusalTold = true;
-    alert(tr("A pipe from the display was not stored: %1").arg(why));
+    alert(BoreDoc::tr("A pipe from the display was not stored: %1").arg(why));
 }
 
 void BoreDoc::addPipe(DataOrv *record)

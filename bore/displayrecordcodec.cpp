@@ -5,6 +5,7 @@
 #include "displaycodes.h"
 #include "tlessdata.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +21,7 @@ QTime wholeSeconds(const QTime &t)
 void DisplayRecordCodec::decodeTev(DataTev *record, TLessData &p)
 {
     if (!record || !record->isValid())
-        throw QString(QStringLiteral("Checksum failed"));
+        throw QCoreApplication::translate("DisplayRecordCodec", "Checksum failed");
     const DataTev &r = *record;
     using namespace DisplayCodes;
 
@@ -50,7 +51,7 @@ void DisplayRecordCodec::decodeTev(DataTev *record, TLessData &p)
 void DisplayRecordCodec::decodeOrv(DataOrv *record, TLessData &p)
 {
     if (!record || !record->isValid())
-        throw QString(QStringLiteral("Checksum failed"));
+        throw QCoreApplication::translate("DisplayRecordCodec", "Checksum failed");
     const DataOrv &r = *record;
     using namespace DisplayCodes;
 

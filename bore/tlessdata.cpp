@@ -47,7 +47,7 @@ TLessData::TLessData(QObject *parent)
     : QObject(parent)
     , date(QDate::currentDate())
     , time(wholeSeconds(QTime::currentTime()))
-    , rangeMessage(QStringLiteral("Value out of range: %1 < %2 < %3"))
+    , rangeMessage(QStringLiteral(QT_TR_NOOP("Value out of range: %1 < %2 < %3")))
 {
 }
 
@@ -149,7 +149,7 @@ QDataStream &TLessData::read(QDataStream &s)
 void TLessData::setRod(int n)
 {
     if (!isValidRod(n))
-        throw rangeMessage.arg(MinRod).arg(n).arg(MaxRod);
+        throw tr(rangeMessage.toUtf8().constData()).arg(MinRod).arg(n).arg(MaxRod);
     rod = qint16(n);
 }
 

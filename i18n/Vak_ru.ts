@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>no file name</source>
+        <translation>не задано имя файла</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 — это папка</translation>
+    </message>
+    <message>
+        <source>the content could not be made</source>
+        <translation>не удалось сформировать содержимое</translation>
+    </message>
+</context>
+<context>
     <name>BoreDoc</name>
     <message>
         <source>Bore</source>
@@ -37,6 +52,18 @@
     <message>
         <source>New Bore</source>
         <translation>Новая скважина</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>A pipe from the display was not stored: %1</source>
+        <translation>Штанга с дисплея не сохранена: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the converted file were out of range and left out.</source>
+        <translation>Строки преобразованного файла вне допустимого диапазона пропущены: %1.</translation>
     </message>
 </context>
 <context>
@@ -275,10 +302,28 @@
     </message>
 </context>
 <context>
+    <name>DisplayRecordCodec</name>
+    <message>
+        <source>Checksum failed</source>
+        <translation>Ошибка контрольной суммы</translation>
+    </message>
+</context>
+<context>
     <name>Download</name>
     <message>
         <source>Download</source>
         <translation>Загрузка</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicLibrary</name>
+    <message>
+        <source>not an absolute library path: %1</source>
+        <translation>путь к библиотеке не является абсолютным: %1</translation>
+    </message>
+    <message>
+        <source>cannot load %1</source>
+        <translation>не удаётся загрузить %1</translation>
     </message>
 </context>
 <context>
@@ -826,6 +871,44 @@ The job stays open; this change cannot be undone.</source>
         <source>the file exists</source>
         <translation>файл уже существует</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>tool bar</comment>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <comment>tool bar</comment>
+        <translation>правка</translation>
+    </message>
+    <message>
+        <source>layer</source>
+        <comment>tool bar</comment>
+        <translation>слой</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <comment>tool bar</comment>
+        <translation>план</translation>
+    </message>
+    <message>
+        <source>view</source>
+        <comment>tool bar</comment>
+        <translation>вид</translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <comment>tool bar</comment>
+        <translation>масштаб</translation>
+    </message>
+    <message>
+        <source>The undo step&apos;s file has gone</source>
+        <translation>Файл шага отмены исчез</translation>
+    </message>
 </context>
 <context>
     <name>GridProps</name>
@@ -1133,6 +1216,30 @@ The job stays open; this change cannot be undone.</source>
         <source>Printing failed.</source>
         <translation>Ошибка печати.</translation>
     </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Unknown version</source>
+        <translation>Неизвестная версия</translation>
+    </message>
+    <message>
+        <source>The job file is cut short</source>
+        <translation>Файл проекта обрезан</translation>
+    </message>
+    <message>
+        <source>The job file holds a view centre that is not a number</source>
+        <translation>В файле проекта центр вида задан не числом</translation>
+    </message>
+    <message>
+        <source>The layers of the job file could not be read</source>
+        <translation>Не удалось прочитать слои файла проекта</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
 </context>
 <context>
     <name>MapFrame</name>
@@ -1158,6 +1265,14 @@ The job stays open; this change cannot be undone.</source>
     <message>
         <source>Could not print to %1</source>
         <translation>Не удалось напечатать на %1</translation>
+    </message>
+    <message>
+        <source>Away: %1, Lateral: %2</source>
+        <translation>Расстояние: %1, смещение: %2</translation>
+    </message>
+    <message>
+        <source>Away: %1, Elevation: %2</source>
+        <translation>Расстояние: %1, отметка: %2</translation>
     </message>
 </context>
 <context>
@@ -1745,16 +1860,9 @@ If you are planning to use an HDD System not listed (later), then you will have 
         <source>Backream Properties</source>
         <translation>Свойства расширения</translation>
     </message>
-</context>
-<context>
-    <name>Record</name>
     <message>
-        <source>Unknown error</source>
-        <translation>Неизвестная ошибка</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Штанга с дисплея не сохранена: %1</translation>
+        <source>%1 line(s) of the converted file were out of range and left out.</source>
+        <translation>Строки преобразованного файла вне допустимого диапазона пропущены: %1.</translation>
     </message>
 </context>
 <context>
@@ -1990,7 +2098,7 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>&apos;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation>'</translation>
+        <translation>&apos;</translation>
     </message>
     <message>
         <source>.</source>
@@ -2010,7 +2118,7 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>&quot;</source>
         <comment>example: 3&apos;6&quot; </comment>
-        <translation>"</translation>
+        <translation>&quot;</translation>
     </message>
     <message>
         <source> m</source>
@@ -2026,6 +2134,13 @@ If you are planning to use an HDD System not listed (later), then you will have 
         <source> mm</source>
         <comment>example: 12.4 mm</comment>
         <translation> mm</translation>
+    </message>
+</context>
+<context>
+    <name>TLessData</name>
+    <message>
+        <source>Value out of range: %1 &lt; %2 &lt; %3</source>
+        <translation>Значение вне диапазона: %1 &lt; %2 &lt; %3</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2360,10 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>&amp;Cancel</source>
         <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>Reference Heading/Bearing (degrees)</source>
+        <translation>Азимут опорной линии (градусы)</translation>
     </message>
 </context>
 <context>
@@ -2678,7 +2797,7 @@ exists... Overwrite?
     </message>
     <message>
         <source>%1&apos;%2&quot;</source>
-        <translation>%1'%2"</translation>
+        <translation>%1&apos;%2&quot;</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -2699,6 +2818,126 @@ exists... Overwrite?
         <source>%1:%2:%3</source>
         <comment>23:59:59</comment>
         <translation>%1:%2:%3</translation>
+    </message>
+    <message>
+        <source>A4 (210x297 mm, 8.26x11.7 inches)</source>
+        <translation>A4 (210x297 mm, 8,26x11,7 дюйма)</translation>
+    </message>
+    <message>
+        <source>B5 (182x257 mm, 7.17x10.13 inches)</source>
+        <translation>B5 (182x257 mm, 7,17x10,13 дюйма)</translation>
+    </message>
+    <message>
+        <source>Letter (8.5x11 inches, 216x279 mm)</source>
+        <translation>Letter (8,5x11 дюймов, 216x279 mm)</translation>
+    </message>
+    <message>
+        <source>Legal (8.5x14 inches, 216x356 mm)</source>
+        <translation>Legal (8,5x14 дюймов, 216x356 mm)</translation>
+    </message>
+    <message>
+        <source>Executive (7.5x10 inches, 191x254 mm)</source>
+        <translation>Executive (7,5x10 дюймов, 191x254 mm)</translation>
+    </message>
+    <message>
+        <source>A0 (841 x 1189 mm)</source>
+        <translation>A0 (841 x 1189 mm)</translation>
+    </message>
+    <message>
+        <source>A1 (594 x 841 mm)</source>
+        <translation>A1 (594 x 841 mm)</translation>
+    </message>
+    <message>
+        <source>A2 (420 x 594 mm)</source>
+        <translation>A2 (420 x 594 mm)</translation>
+    </message>
+    <message>
+        <source>A3 (297 x 420 mm)</source>
+        <translation>A3 (297 x 420 mm)</translation>
+    </message>
+    <message>
+        <source>A5 (148 x 210 mm)</source>
+        <translation>A5 (148 x 210 mm)</translation>
+    </message>
+    <message>
+        <source>A6 (105 x 148 mm)</source>
+        <translation>A6 (105 x 148 mm)</translation>
+    </message>
+    <message>
+        <source>A7 (74 x 105 mm)</source>
+        <translation>A7 (74 x 105 mm)</translation>
+    </message>
+    <message>
+        <source>A8 (52 x 74 mm)</source>
+        <translation>A8 (52 x 74 mm)</translation>
+    </message>
+    <message>
+        <source>A9 (37 x 52 mm)</source>
+        <translation>A9 (37 x 52 mm)</translation>
+    </message>
+    <message>
+        <source>B0 (1030 x 1456 mm)</source>
+        <translation>B0 (1030 x 1456 mm)</translation>
+    </message>
+    <message>
+        <source>B1 (728 x 1030 mm)</source>
+        <translation>B1 (728 x 1030 mm)</translation>
+    </message>
+    <message>
+        <source>B10 (32 x 45 mm)</source>
+        <translation>B10 (32 x 45 mm)</translation>
+    </message>
+    <message>
+        <source>B2 (515 x 728 mm)</source>
+        <translation>B2 (515 x 728 mm)</translation>
+    </message>
+    <message>
+        <source>B3 (364 x 515 mm)</source>
+        <translation>B3 (364 x 515 mm)</translation>
+    </message>
+    <message>
+        <source>B4 (257 x 364 mm)</source>
+        <translation>B4 (257 x 364 mm)</translation>
+    </message>
+    <message>
+        <source>B6 (128 x 182 mm)</source>
+        <translation>B6 (128 x 182 mm)</translation>
+    </message>
+    <message>
+        <source>B7 (91 x 128 mm)</source>
+        <translation>B7 (91 x 128 mm)</translation>
+    </message>
+    <message>
+        <source>B8 (64 x 91 mm)</source>
+        <translation>B8 (64 x 91 mm)</translation>
+    </message>
+    <message>
+        <source>B9 (45 x 64 mm)</source>
+        <translation>B9 (45 x 64 mm)</translation>
+    </message>
+    <message>
+        <source>C5E (163 x 229 mm)</source>
+        <translation>C5E (163 x 229 mm)</translation>
+    </message>
+    <message>
+        <source>Comm10E (105 x 241 mm, US Common #10 Envelope)</source>
+        <translation>Comm10E (105 x 241 mm, конверт US Common #10)</translation>
+    </message>
+    <message>
+        <source>DLE (110 x 220 mm)</source>
+        <translation>DLE (110 x 220 mm)</translation>
+    </message>
+    <message>
+        <source>Folio (210 x 330 mm)</source>
+        <translation>Folio (210 x 330 mm)</translation>
+    </message>
+    <message>
+        <source>Ledger (432 x 279 mm)</source>
+        <translation>Ledger (432 x 279 mm)</translation>
+    </message>
+    <message>
+        <source>Tabloid (279 x 432 mm)</source>
+        <translation>Tabloid (279 x 432 mm)</translation>
     </message>
 </context>
 <context>

@@ -7,13 +7,6 @@
 #include <QImageReader>
 #include <cmath>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ImageData", text);
-}
-} // namespace
-
 ImageData::ImageData(double away, double lateral, double elevation)
     : VakData(away, lateral, elevation)
 {

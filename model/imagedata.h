@@ -11,12 +11,15 @@
 
 #include "vakdata.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPixmap>
 #include <QString>
 #include <memory>
 
 class ImageData : public VakData {
+    Q_DECLARE_TR_FUNCTIONS(ImageData)
+
 public:
     static constexpr qint64 MaxFileBytes = qint64(256) << 20;
     static constexpr qint64 MaxImageBytes = qint64(256) << 20;

@@ -1,6 +1,7 @@
 #include "atomicfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -18,10 +19,10 @@ bool fail(QString *error, const QString &text)
 bool AtomicFile::write(const QString &fileName, const QByteArray &bytes, QString *error)
 {
     if (fileName.isEmpty())
-        return fail(error, QStringLiteral("no file name"));
+        return fail(error, QCoreApplication::translate("AtomicFile", "no file name"));
     const QFileInfo target(fileName);
     if (target.isDir())
-        return fail(error, QStringLiteral("%1 is a folder").arg(fileName));
+        return fail(error, QCoreApplication::translate("AtomicFile", "%1 is a folder").arg(fileName));
     QSaveFile file(fileName);
     // No direct-write fallback: a folder that takes no new files fails the
     // save instead of having the old file overwritten in place.
@@ -57,7 +58,7 @@ bool AtomicFile::write(const QString &fileName, const std::function<bool(QIODevi
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!produce || !produce(&buffer))
-        return fail(error, QStringLiteral("the content could not be made"));
+        return fail(error, QCoreApplication::translate("AtomicFile", "the content could not be made"));
     buffer.close();
     return write(fileName, bytes, error);
 }

@@ -1,5 +1,6 @@
 #include "dynamiclibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <dlfcn.h>
@@ -10,13 +11,13 @@ bool DynamicLibrary::load(const QString &absolutePath)
 {
     unload();
     if (absolutePath.isEmpty() || !QDir::isAbsolutePath(absolutePath)) {
-        error = QStringLiteral("not an absolute library path: %1").arg(absolutePath);
+        error = QCoreApplication::translate("DynamicLibrary", "not an absolute library path: %1").arg(absolutePath);
         return false;
     }
     handle = dlopen(QFile::encodeName(absolutePath).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char *e = dlerror();
-        error = e ? QString::fromLocal8Bit(e) : QStringLiteral("cannot load %1").arg(absolutePath);
+        error = e ? QString::fromLocal8Bit(e) : QCoreApplication::translate("DynamicLibrary", "cannot load %1").arg(absolutePath);
         return false;
     }
     error.clear();

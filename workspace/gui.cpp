@@ -56,11 +56,14 @@ QString reasonOf(const std::exception_ptr &e)
     try {
         std::rethrow_exception(e);
     } catch (const char *text) {
-        return QString::fromLocal8Bit(text);
+        // The job reader's own reasons, marked for translation where thrown.
+        return QCoreApplication::translate("MainWidget", text);
+    } catch (const QString &text) {
+        return text;
     } catch (const std::exception &ex) {
         return QString::fromLocal8Bit(ex.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return GUI::tr("unknown error");
     }
 }
 
@@ -280,9 +283,15 @@ void GUI::buildToolBars()
         bar->addWidget(b);
         return b;
     };
-    const auto bar = [this](const char *label) {
-        auto *t = new QToolBar(QString::fromLatin1(label), this);
-        t->setObjectName(QString::fromLatin1(label));
+    // A tool bar's label is its object name; the user reads it, translated,
+    // in the menu that shows and hides the tool bars.
+    struct Label {
+        const char *text;
+        const char *comment;
+    };
+    const auto bar = [this](const Label &label) {
+        auto *t = new QToolBar(tr(label.text, label.comment), this);
+        t->setObjectName(QString::fromLatin1(label.text));
         addToolBar(Qt::TopToolBarArea, t);
         return t;
     };
@@ -290,7 +299,7 @@ void GUI::buildToolBars()
         return [this, what, slot] { guarded(what, [this, slot] { (this->*slot)(); }); };
     };
 
-    QToolBar *file = bar("file");
+    QToolBar *file = bar(QT_TRANSLATE_NOOP3("GUI", "file", "tool bar"));
     saveButton = button(file, "fileSave", picture(QStringLiteral("save")), tr("Save file"), false, true);
     printButton = button(file, "print file", picture(QStringLiteral("print")), tr("Print file"), false, true);
     connect(saveButton, &QToolButton::clicked, this, [this] {
@@ -299,7 +308,7 @@ void GUI::buildToolBars()
     });
     connect(printButton, &QToolButton::clicked, this, run("print", &GUI::print));
 
-    QToolBar *edit = bar("edit");
+    QToolBar *edit = bar(QT_TRANSLATE_NOOP3("GUI", "edit", "tool bar"));
     selectButton = button(edit, "select", picture(QStringLiteral("select")), tr("Select"), true, true);
     moveButton = button(edit, "move", picture(QStringLiteral("move")), tr("Move"), true, true);
     addButton = button(edit, "add", picture(QStringLiteral("draw"), 15, 13), tr("Draw"), true, true);
@@ -312,7 +321,7 @@ void GUI::buildToolBars()
     connect(delButton, &QToolButton::clicked, this, run("OnDeleteClicked", &GUI::OnDeleteClicked));
     connect(rulerButton, &QToolButton::clicked, this, run("OnRulerClicked", &GUI::OnRulerClicked));
 
-    QToolBar *layer = bar("layer");
+    QToolBar *layer = bar(QT_TRANSLATE_NOOP3("GUI", "layer", "tool bar"));
     layerAddButton = button(layer, "add", picture(QStringLiteral("layerAdd")), tr("Add Layer"), false, false);
     layerDelButton = button(layer, "del", picture(QStringLiteral("layerDel")), tr("Delete Layer"), false, false);
     layerViewButton = button(layer, "view", picture(QStringLiteral("view")), tr("View Report"), false, false);
@@ -327,17 +336,17 @@ void GUI::buildToolBars()
     connect(importButton, &QToolButton::clicked, this, run("onLayerImport", &GUI::onLayerImport));
     connect(exportButton, &QToolButton::clicked, this, run("onLayerExport", &GUI::onLayerExport));
 
-    QToolBar *plan = bar("plan");
+    QToolBar *plan = bar(QT_TRANSLATE_NOOP3("GUI", "plan", "tool bar"));
     wizardButton = button(plan, "WIZ", picture(QStringLiteral("wizard")), tr("Wizards"), false, false);
     connect(wizardButton, &QToolButton::clicked, this, run("onPlanWizard", &GUI::onPlanWizard));
 
-    QToolBar *view = bar("view");
+    QToolBar *view = bar(QT_TRANSLATE_NOOP3("GUI", "view", "tool bar"));
     gridButton = button(view, "GRID", picture(QStringLiteral("grid")), tr("Grid"), true, false);
     gridButton->setChecked(true);
     connect(gridButton, &QToolButton::toggled, this,
             [this](bool on) { guarded("toggleGrid", [this, on] { toggleGrid(on); }); });
 
-    QToolBar *scale = bar("scale");
+    QToolBar *scale = bar(QT_TRANSLATE_NOOP3("GUI", "scale", "tool bar"));
     scaleBox = new QSpinBox(scale);
     scaleBox->setObjectName(QStringLiteral("scaleBox"));
     scaleBox->setRange(0, 32767);
@@ -1080,7 +1089,7 @@ void GUI::onUndo()
     try {
         // A snapshot that has gone would read as an empty job.
         if (!QFileInfo(snapshot->getFileName()).isFile())
-            throw "The undo step's file has gone";
+            throw tr("The undo step's file has gone");
         fresh->load(snapshot->getFileName());
         statusBar()->showMessage(tr("Ready"), 2000);
         fresh->setScale(scale);

@@ -118,7 +118,7 @@ void MainWidget::load(const QString &fileName)
     if (!file.exists())
         return;    // a new job: its first save creates the file
     if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
-        throw "The file could not be opened";
+        throw QT_TR_NOOP("The file could not be opened");
     QDataStream s(&file);
     VakStream::prepare(s);
 
@@ -130,11 +130,11 @@ void MainWidget::load(const QString &fileName)
     QString magic;
     s >> magic;
     if (s.status() != QDataStream::Ok || magic != Magic)
-        throw "Unknown version";
+        throw QT_TR_NOOP("Unknown version");
     qint32 version = 0;
     s >> version;
     if (s.status() != QDataStream::Ok || version < OldestVersion || version > Version)
-        throw "Unknown version";
+        throw QT_TR_NOOP("Unknown version");
     if (version >= 2050) {
         qint32 sc = 0;
         s >> sc >> away >> lateral >> elevation;
@@ -147,11 +147,11 @@ void MainWidget::load(const QString &fileName)
     }
     s >> name;
     if (s.status() != QDataStream::Ok)
-        throw "The job file is cut short";
+        throw QT_TR_NOOP("The job file is cut short");
     if (!std::isfinite(away) || !std::isfinite(lateral) || !std::isfinite(elevation))
-        throw "The job file holds a view centre that is not a number";
+        throw QT_TR_NOOP("The job file holds a view centre that is not a number");
     if (!toolbox->load(s))
-        throw "The layers of the job file could not be read";
+        throw QT_TR_NOOP("The layers of the job file could not be read");
 
     gridSize = grid;
     jobName = name;
@@ -312,9 +312,9 @@ void MainWidget::measure(double away, double lateral, double elevation)
     const double mm = std::trunc(rulerDistance * 1000.0);
     const QString text = prefs.formatLength(std::abs(mm) < 2147483647.0 ? int(mm) : 0);
     if (inform)
-        inform(QStringLiteral("Distance"), text);
+        inform(tr("Distance"), text);
     else
-        QMessageBox::information(this, QStringLiteral("Distance"), text, QMessageBox::Ok);
+        QMessageBox::information(this, tr("Distance"), text, QMessageBox::Ok);
 }
 
 void MainWidget::profileMouseDown(double away, double elevation) { pressAt(away, 0.0, elevation, true); }

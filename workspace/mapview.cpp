@@ -201,14 +201,12 @@ void MapView::defaultScale(int &n)
 
 void MapView::showBasePosition(double x, double y)
 {
-    emit posString(QStringLiteral("Away: ") + QString::number(x, 'f', 2) + QStringLiteral(", Lateral: ")
-                   + QString::number(y, 'f', 2));
+    emit posString(tr("Away: %1, Lateral: %2").arg(QString::number(x, 'f', 2), QString::number(y, 'f', 2)));
 }
 
 void MapView::showProfilePosition(double x, double y)
 {
-    emit posString(QStringLiteral("Away: ") + QString::number(x, 'f', 2) + QStringLiteral(", Elevation: ")
-                   + QString::number(y, 'f', 2));
+    emit posString(tr("Away: %1, Elevation: %2").arg(QString::number(x, 'f', 2), QString::number(y, 'f', 2)));
 }
 
 void MapView::onProfileMouseDown(double x, double y) { emit profileMouseDown(x, y); }

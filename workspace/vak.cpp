@@ -41,13 +41,14 @@ QString reasonOf(std::exception_ptr e)
         return text;
     } catch (...) {
     }
-    return Vak::tr("An unknown error occurred.");
+    return QCoreApplication::translate("Vak", "An unknown error occurred.");
 }
 
 } // namespace
 
 Vak::Vak()
-    : translator(new QTranslator(this))
+    : qtCatalogueDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    , translator(new QTranslator(this))
     , qtTranslator(new QTranslator(this))
 {
     runDialog = [](QDialog *d) { return d->exec(); };
@@ -89,7 +90,7 @@ bool Vak::loadQtCatalogue(QTranslator *t) const
 {
     if (language == QLatin1String("en"))
         return false;    // the toolkit's own texts are English
-    return t->load(VakLanguage::qtCatalogueName(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return !qtCatalogueDir.isEmpty() && t->load(VakLanguage::qtCatalogueName(language), qtCatalogueDir);
 }
 
 void Vak::takePreferences(const VakPreferences &prefs)

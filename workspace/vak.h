@@ -82,6 +82,9 @@ public:
     std::function<bool(const QUrl &url)> openUrl;
     // Tells the user a command failed.
     std::function<void(const QString &caption, const QString &text)> alert;
+    // Where the toolkit's own catalogues are looked for. Default: the
+    // toolkit's translations folder.
+    QString qtCatalogueDir;
 
 public slots:
     void stateSettings();

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
 #include <QUrl>
@@ -64,6 +65,7 @@ private slots:
     void everyLanguageLoadsItsCatalogues();
     void missingCatalogueFallsBackToEnglish_data();
     void missingCatalogueFallsBackToEnglish();
+    void missingToolkitCatalogueIsNoError();
     void switchingTwiceInstallsOnce();
     void toolkitButtonsFollowTheLanguage();
     void openDialogKeepsItsLanguage();
@@ -206,6 +208,27 @@ void TestLanguage::missingCatalogueFallsBackToEnglish()
     QCOMPARE(startTexts(german).title, QStringLiteral("Steuerzentrale"));
     chooseInSettings(german, dir, language);
     QCOMPARE(startTexts(german).title, QStringLiteral("Control Panel"));
+    QCOMPARE(translated("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
+}
+
+void TestLanguage::missingToolkitCatalogueIsNoError()
+{
+    VakTest::ConfigOptions o;
+    o.language = QStringLiteral("de");
+    VakTest::WorkDir dir(o);
+    QVERIFY(dir.isValid());
+    QTemporaryDir empty;
+    QStringList alerts;
+    Vak vak;
+    vak.qtCatalogueDir = empty.path();
+    vak.alert = [&alerts](const QString &, const QString &text) { alerts << text; };
+    vak.init(qApp);
+    // The program's own texts in German, the toolkit's in English.
+    QCOMPARE(startTexts(vak).title, QStringLiteral("Steuerzentrale"));
+    QCOMPARE(translated("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    chooseInSettings(vak, dir, QStringLiteral("fr"));
+    QCOMPARE(vak.getTranslator()->language().left(2), QStringLiteral("fr"));
     QCOMPARE(translated("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
 }

@@ -1,0 +1,480 @@
+// Every text a user reads passes through the message catalogue under the
+// context the catalogue tools record for it. A marking translator, installed
+// in place of a language's catalogue, turns each text it is asked for into
+// "<<text>>"; a window text without the marks never asked for a translation.
+// Each text asked for is then looked up in a catalogue extracted afresh from
+// the sources: a context that differs between the two never gets translated.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <functional>
+
+#include "atomicfile.h"
+#include "datatev.h"
+#include "displayrecordcodec.h"
+#include "gui.h"
+#include "mapview.h"
+#include "tlessdata.h"
+#include "imagedataview.h"
+#include "pagesetup.h"
+#include "printpreview.h"
+#include "textdataview.h"
+#include "vak.h"
+#include "vakabout.h"
+#include "vakboreprops.h"
+#include "vakchooser.h"
+#include "vakcontrolpanel.h"
+#include "vakdataview.h"
+#include "vakdownload.h"
+#include "vakfeatprops.h"
+#include "vakgridprops.h"
+#include "vakimageprops.h"
+#include "vakimportprops.h"
+#include "vakjobprops.h"
+#include "vaklayerkinds.h"
+#include "vaknewlayer.h"
+#include "vakobstedit.h"
+#include "vakobstprops.h"
+#include "vakplanedit.h"
+#include "vakplanner.h"
+#include "vakplanprops.h"
+#include "vakpreferences.h"
+#include "vakreportview.h"
+#include "vakreverser.h"
+#include "vaksettings.h"
+#include "vaktest.h"
+#include "vaktextprops.h"
+#include "vaktlessdata.h"
+#include "vaktlessedit.h"
+#include "vaktopoedit.h"
+#include "vaktopoprops.h"
+#include "vakunitsettings.h"
+
+namespace {
+
+const QString Open = QStringLiteral("<<");
+const QString Close = QStringLiteral(">>");
+
+using Lookup = QPair<QString, QString>;    // context, source text
+
+// Answers every text with the text between marks and keeps what was asked.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (!sourceText || !*sourceText)
+            return QString();
+        const QString source = QString::fromUtf8(sourceText);
+        asked.insert({QString::fromUtf8(context), source});
+        return Open + source + Close;
+    }
+    bool isEmpty() const override { return false; }
+
+    mutable QSet<Lookup> asked;
+};
+
+// Whether a text carries words that should have been translated: texts with
+// no letters (numbers, the version, punctuation) are the same everywhere.
+bool hasWords(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+// The texts of a window that a user reads, each named by where it stands,
+// which do not carry the marks.
+// Texts that show data, not words of the program: the main window's caption
+// (the program's name and the job's file), the print dialog's caption (the
+// program's name), the name of the chosen font and the picture's file name.
+const QSet<QString> dataTexts = {QStringLiteral("Vakmar title"), QStringLiteral("dlgPrint title"),
+                                 QStringLiteral("labelFontValue text"), QStringLiteral("tvFileName text")};
+
+QStringList unmarked(QWidget *window)
+{
+    QStringList bad;
+    const auto check = [&bad](const QObject *o, const char *what, const QString &text) {
+        if (dataTexts.contains(o->objectName() + u' ' + QString::fromLatin1(what)))
+            return;
+        // Rich text swallows the opening mark as the start of a tag.
+        if (hasWords(text) && !text.contains(Open) && !text.contains(Close))
+            bad << QStringLiteral("%1 %2 %3: %4")
+                       .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
+                            QString::fromLatin1(what), text);
+    };
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        if (w->isWindow() || qobject_cast<QToolBar *>(w))
+            check(w, "title", w->windowTitle());
+        check(w, "tool tip", w->toolTip());
+        check(w, "what's this", w->whatsThis());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            check(w, "text", l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            check(w, "text", b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            check(w, "title", g->title());
+        else if (auto *t = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                check(w, "tab", t->tabText(i));
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            if (!c->isEditable())
+                for (int i = 0; i < c->count(); ++i)
+                    check(w, "item", c->itemText(i));
+        } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+            for (int i = 0; i < tree->columnCount(); ++i)
+                check(w, "header", tree->headerItem()->text(i));
+        } else if (auto *e = qobject_cast<QTextEdit *>(w)) {
+            if (e->isReadOnly())
+                check(w, "text", e->toPlainText());
+        } else if (auto *m = qobject_cast<QMenu *>(w)) {
+            check(w, "menu", m->title());
+        } else if (auto *s = qobject_cast<QStatusBar *>(w)) {
+            check(w, "message", s->currentMessage());
+        }
+        for (QAction *a : w->actions()) {
+            if (a->isSeparator())
+                continue;
+            check(a, "action", a->text());
+            if (a->toolTip() != a->text() && !a->text().contains(a->toolTip()))
+                check(a, "action tip", a->toolTip());
+        }
+    }
+    return bad;
+}
+
+// The texts the catalogue tools extract from the five source folders, with
+// their contexts; empty when the tools are not installed.
+QSet<Lookup> extractedTexts(QString *problem)
+{
+    QString lupdate = QStringLiteral("/usr/lib/qt6/bin/lupdate");
+    if (!QFileInfo(lupdate).isExecutable())
+        lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    if (lupdate.isEmpty()) {
+        *problem = QStringLiteral("lupdate is not installed");
+        return {};
+    }
+    QTemporaryDir tmp;
+    const QString ts = tmp.filePath(QStringLiteral("check.ts"));
+    QProcess p;
+    p.setWorkingDirectory(QStringLiteral(VAKMAR_SOURCE_DIR));
+    p.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                      QStringLiteral("platform"), QStringLiteral("model"), QStringLiteral("tracker"),
+                      QStringLiteral("bore"), QStringLiteral("workspace"), QStringLiteral("-ts"), ts});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished(1000);
+        *problem = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+        return {};
+    }
+    QFile f(ts);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("lupdate wrote nothing");
+        return {};
+    }
+    QSet<Lookup> texts;
+    QXmlStreamReader xml(&f);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            texts.insert({context, xml.readElementText()});
+    }
+    if (xml.hasError())
+        *problem = xml.errorString();
+    return texts;
+}
+
+struct Window {
+    const char *name;
+    std::function<QWidget *()> make;
+};
+
+template <class D>
+Window dialog(const char *name)
+{
+    return {name, [] { return new D(nullptr, "sweep", true); }};
+}
+
+const QList<Window> &windows()
+{
+    static const QList<Window> all = {
+        {"main window", [] {
+             auto *g = new GUI;
+             g->getAutosaveTimer()->stop();
+             return g;
+         }},
+        dialog<VakControlPanel>("control panel"),
+        dialog<VakChooser>("job chooser"),
+        dialog<VakAbout>("about"),
+        dialog<VakSettings>("settings"),
+        dialog<VakUnitSettings>("units"),
+        dialog<PageSetup>("page setup"),
+        dialog<VakJobProps>("job properties"),
+        dialog<VakNewLayer>("new layer"),
+        dialog<VakDataView>("go to"),
+        dialog<VakGridProps>("grid"),
+        dialog<VakTopoProps>("topography properties"),
+        dialog<VakTopoEdit>("topography point"),
+        dialog<VakObstProps>("obstacle properties"),
+        dialog<VakObstEdit>("obstacle point"),
+        dialog<VakTextProps>("text properties"),
+        dialog<TextDataView>("text note"),
+        dialog<VakImageProps>("picture properties"),
+        dialog<ImageDataView>("picture"),
+        dialog<VakFeatProps>("line properties"),
+        dialog<VakPlanProps>("plan properties"),
+        dialog<VakPlanEdit>("plan point"),
+        dialog<VakBoreProps>("bore properties"),
+        dialog<VakTLessEdit>("pipe"),
+        dialog<VakTLessData>("pipe data"),
+        dialog<VakPlanner>("planning wizard"),
+        dialog<VakReverser>("reversing wizard"),
+        dialog<VakDownload>("download wizard"),
+        dialog<VakImportProps>("import"),
+        dialog<VakReportView>("report"),
+        dialog<PrintPreview>("print preview"),
+    };
+    return all;
+}
+
+} // namespace
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyTextIsTranslated_data();
+    void everyTextIsTranslated();
+    void askedTextsAreInTheCatalogue();
+    void messagesAreTranslated_data();
+    void messagesAreTranslated();
+    void shortcutsSurviveEveryLanguage_data();
+    void shortcutsSurviveEveryLanguage();
+
+private:
+    std::unique_ptr<VakTest::WorkDir> dir;
+    std::unique_ptr<MarkingTranslator> marker;
+};
+
+void TestCatalogue::initTestCase()
+{
+    VakLayerKinds::registerAll();
+    dir = std::make_unique<VakTest::WorkDir>();
+    QVERIFY(dir->isValid());
+    marker = std::make_unique<MarkingTranslator>();
+    QVERIFY(qApp->installTranslator(marker.get()));
+}
+
+void TestCatalogue::cleanupTestCase()
+{
+    marker.reset();
+    dir.reset();
+}
+
+void TestCatalogue::everyTextIsTranslated_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < windows().size(); ++i)
+        QTest::newRow(windows().at(i).name) << i;
+}
+
+void TestCatalogue::everyTextIsTranslated()
+{
+    QFETCH(int, index);
+    std::unique_ptr<QWidget> w(windows().at(index).make());
+    QVERIFY(w);
+    const QStringList bad = unmarked(w.get());
+    QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("\n") + bad.join(u'\n')));
+}
+
+void TestCatalogue::askedTextsAreInTheCatalogue()
+{
+    // Every window once more, so this test stands on its own.
+    for (const Window &w : windows())
+        delete w.make();
+    QString problem;
+    const QSet<Lookup> extracted = extractedTexts(&problem);
+    if (extracted.isEmpty())
+        QSKIP(qPrintable(problem));
+    QStringList missing;
+    for (const Lookup &l : std::as_const(marker->asked)) {
+        // The toolkit's own texts live in its own catalogue.
+        if (l.first.startsWith(u'Q') && l.first.size() > 1 && l.first.at(1).isUpper())
+            continue;
+        if (!extracted.contains(l))
+            missing << l.first + QStringLiteral(": ") + l.second;
+    }
+    missing.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("\n") + missing.join(u'\n')));
+}
+
+namespace {
+
+// Texts that are made while the program runs: each case returns the text a
+// user reads.
+const QList<QPair<const char *, std::function<QString()>>> &messages()
+{
+    static const QList<QPair<const char *, std::function<QString()>>> all = {
+        {"job file of another program", [] {
+             QFile f(QStringLiteral("foreign.vak"));
+             if (!f.open(QIODevice::WriteOnly))
+                 return QString();
+             f.write("not a job");
+             f.close();
+             GUI g;
+             g.getAutosaveTimer()->stop();
+             QString told;
+             g.alert = [&told](const QString &, const QString &text) { told = text; };
+             g.load(QStringLiteral("foreign.vak"));
+             // Both the message and its reason, else shown without marks.
+             return told.count(Open) >= 2 ? told : QString(told).remove(Open);
+         }},
+        {"position on the top view", [] {
+             MapView view;
+             QString shown;
+             QObject::connect(&view, &MapView::posString, [&shown](const QString &t) { shown = t; });
+             view.showBasePosition(1.0, 2.0);
+             return shown;
+         }},
+        {"position on the side view", [] {
+             MapView view;
+             QString shown;
+             QObject::connect(&view, &MapView::posString, [&shown](const QString &t) { shown = t; });
+             view.showProfilePosition(1.0, 2.0);
+             return shown;
+         }},
+        {"file save without a name", [] {
+             QString error;
+             AtomicFile::write(QString(), QByteArray("x"), &error);
+             return error;
+         }},
+        {"pipe number out of range", [] {
+             TLessData pipe;
+             try {
+                 pipe.setRod(TLessData::MaxRod + 1);
+             } catch (const QString &text) {
+                 return text;
+             }
+             return QString();
+         }},
+        {"record that fails its check", [] {
+             TLessData pipe;
+             try {
+                 DisplayRecordCodec::decodeTev(nullptr, pipe);
+             } catch (const QString &text) {
+                 return text;
+             }
+             return QString();
+         }},
+        {"page sizes", [] {
+             QStringList items;
+             VakTest::onNextModal([&items](QWidget *w) {
+                 if (auto *c = w->findChild<QComboBox *>(QStringLiteral("ComboBox3")))
+                     for (int i = 0; i < c->count(); ++i)
+                         items << c->itemText(i);
+                 if (auto *d = qobject_cast<QDialog *>(w))
+                     d->reject();
+             });
+             VakPreferences prefs;
+             prefs.showPageSetup();
+             for (const QString &i : std::as_const(items))
+                 if (!i.contains(Open))
+                     return i;
+             return items.isEmpty() ? QString() : items.first();
+         }},
+    };
+    return all;
+}
+
+} // namespace
+
+void TestCatalogue::messagesAreTranslated_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < messages().size(); ++i)
+        QTest::newRow(messages().at(i).first) << i;
+}
+
+void TestCatalogue::messagesAreTranslated()
+{
+    QFETCH(int, index);
+    const QString text = messages().at(index).second();
+    QVERIFY2(!text.isEmpty(), "no text was made");
+    QVERIFY2(text.contains(Open), qPrintable(text));
+}
+
+void TestCatalogue::shortcutsSurviveEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *l : {"de", "es", "fr", "it", "zh", "ru"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// A translated key text that the key parser does not read would leave a
+// command without its key.
+void TestCatalogue::shortcutsSurviveEveryLanguage()
+{
+    QFETCH(QString, language);
+    qApp->removeTranslator(marker.get());
+    QMap<QString, QString> english;
+    {
+        GUI g;
+        g.getAutosaveTimer()->stop();
+        for (QAction *a : g.findChildren<QAction *>())
+            if (!a->objectName().isEmpty() && !a->shortcut().isEmpty())
+                english.insert(a->objectName(), a->shortcut().toString());
+    }
+    QVERIFY(!english.isEmpty());
+    QTranslator t;
+    QVERIFY(t.load(QStringLiteral("Vak_") + language, dir->path()));
+    qApp->installTranslator(&t);
+    QStringList lost;
+    {
+        GUI g;
+        g.getAutosaveTimer()->stop();
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            auto *a = g.findChild<QAction *>(it.key());
+            if (!a || a->shortcut().isEmpty())
+                lost << it.key() + QStringLiteral(" (") + it.value() + u')';
+        }
+    }
+    qApp->removeTranslator(&t);
+    qApp->installTranslator(marker.get());
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u' ')));
+}
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"

@@ -223,7 +223,8 @@ bool BoreDoc::entrySearch(double pitch, double away)
     auto entry = newPipe();
     entry->setLengthMm(pipeLength);
     entry->setChained(false);
-    entry->setPitch(pitch);
+    // Kept to what a record can hold, so that the bore reopens as saved.
+    entry->setPitch(std::isfinite(pitch) ? std::clamp(pitch, -TLessData::MaxAngle, TLessData::MaxAngle) : 0.0);
     TLessData *e = entry.get();
     pipes.insert(pipes.begin(), std::move(entry));
 

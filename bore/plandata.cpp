@@ -49,7 +49,8 @@ double PlanData::groundAt(double awayMetres)
 {
     double ground = 0.0;
     emit getElevation(awayMetres, ground);
-    return ground;
+    // A ground that is no number counts as unanswered.
+    return std::isfinite(ground) ? ground : 0.0;
 }
 
 void PlanData::setDepth(double d)

@@ -461,6 +461,8 @@ void PlanDoc::updatePlan()
         p->getDepth(d);
         p->setDepth(d);
     }
+    // New elevations can change the order of points at the same away.
+    resort();
     emit dataChanged();
 }
 

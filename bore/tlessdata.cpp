@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 namespace {
 
@@ -122,9 +121,8 @@ bool TLessData::isInRange() const
 {
     // Half a millimetre over the limit still rounds to it.
     const double maxMetres = (MaxLengthMm + 0.5) * 0.001;
-    const double turn = 2.0 * std::numbers::pi;
-    return isFinite() && std::abs(length) <= maxMetres && std::abs(depth) <= maxMetres && std::abs(pitch) <= turn
-        && std::abs(yaw) <= turn;
+    return isFinite() && std::abs(length) <= maxMetres && std::abs(depth) <= maxMetres
+        && std::abs(pitch) <= MaxAngle && std::abs(yaw) <= MaxAngle;
 }
 
 QDataStream &TLessData::read(QDataStream &s)

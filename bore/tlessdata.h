@@ -38,10 +38,14 @@ public:
     void copy(const VakData &other) override;
     QDataStream &read(QDataStream &s) override;
     bool isFinite() const override;
+    // Pitch and yaw (radians) stay within this either way. No real turn comes
+    // near it, but an entry pitch taken from a steep exit slope can be many
+    // radians; far beyond it the drill string's arithmetic would overflow.
+    static constexpr double MaxAngle = 1.0e9;
+
     // Finite, with a length and a depth the pipe editor's boxes can hold and
-    // pitch and yaw within a turn (the display sends headings up to 255
-    // degrees). The drill string built from such pipes stays finite: a pipe
-    // read from a file must pass this to be taken.
+    // pitch and yaw within MaxAngle. The drill string built from such pipes
+    // stays finite: a pipe read from a file must pass this to be taken.
     bool isInRange() const;
     QDataStream &write(QDataStream &s) const override;
     // The pipe editor on the pipe's own values, on a top-view point or on a

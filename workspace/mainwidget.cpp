@@ -159,6 +159,20 @@ void MainWidget::load(const QString &fileName)
     mapView->setScale(scale);
     mapView->topMap()->panTo(away, lateral);
     mapView->sideMap()->panTo(away, elevation);
+    readView = {scale, away, lateral, elevation, viewState()};
+}
+
+QList<double> MainWidget::viewState() const
+{
+    QList<double> state;
+    for (MapWidget *canvas : {mapView->topMap()->mapCanvas(), mapView->sideMap()->mapCanvas()}) {
+        int ox = 0, oy = 0;
+        double scale = 0.0;
+        canvas->getMapOrigin(ox, oy);
+        canvas->getMapScale(scale);
+        state << ox << oy << scale << canvas->width() << canvas->height();
+    }
+    return state;
 }
 
 QByteArray MainWidget::jobBytes() const
@@ -167,6 +181,12 @@ QByteArray MainWidget::jobBytes() const
     double x = 0.0, lateral = 0.0, away = 0.0, elevation = 0.0;
     mapView->topMap()->getCenter(x, lateral);
     mapView->sideMap()->getCenter(away, elevation);
+    if (!readView.state.isEmpty() && readView.state == viewState()) {
+        scale = readView.scale;
+        away = readView.away;
+        lateral = readView.lateral;
+        elevation = readView.elevation;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

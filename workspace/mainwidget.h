@@ -9,6 +9,7 @@
 // Everything here that changes the job or the view emits autoSave() first, so
 // the main window's undo snapshot holds the state before the change.
 
+#include <QList>
 #include <QSplitter>
 #include <QString>
 
@@ -128,6 +129,8 @@ private:
     void measure(double away, double lateral, double elevation);
     // The current layer's extent, or the whole job's, fitted into both views.
     void zoomToExtent(bool wholeJob);
+    // Where both canvases stand: origin, scale and size.
+    QList<double> viewState() const;
 
     int opCode = Select;
     MapView *mapView = nullptr;
@@ -141,4 +144,13 @@ private:
     double pressElevation = 0.0;
     double rulerDistance = 0.0;
     QString lastError;
+    // The view a job file asked for, and the canvases as they stood once it
+    // was set up: while they stand so, the job is saved with the view as it
+    // was read (a centre far out may not come back exactly from the canvas).
+    struct ReadView {
+        int scale = 0;
+        double away = 0.0, lateral = 0.0, elevation = 0.0;
+        QList<double> state;
+    };
+    ReadView readView;
 };

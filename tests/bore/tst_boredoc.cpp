@@ -75,6 +75,7 @@ private slots:
     void exitWalkIsBounded();
     void pipeValuesReopen_data();
     void pipeValuesReopen();
+    void reversedSteepBoreReopens();
     void displayFileRefused_data();
     void displayFileRefused();
     void convertedImport();
@@ -926,7 +927,9 @@ void TstBoreDoc::pipeValuesReopen_data()
     QTest::newRow("depth past the limit") << "depth" << -5000.01 << 0.0 << false;
     QTest::newRow("depth 1e308") << "depth" << 1e308 << 0.0 << false;
     QTest::newRow("pitch of a right angle") << "pitch" << 1.5707963 << 0.0 << true;
-    QTest::newRow("pitch 1e300") << "pitch" << 1e300 << 0.0 << false;
+    QTest::newRow("pitch of a steep exit slope") << "pitch" << -15.0 << 0.0 << true;
+    QTest::newRow("pitch at the limit") << "pitch" << 1e9 << 0.0 << true;
+    QTest::newRow("pitch 1e241") << "pitch" << 1.3664871374412475e+241 << 0.0 << false;
     QTest::newRow("yaw of 255 degrees") << "yaw" << 4.4505895925855405 << 0.0 << true;
     QTest::newRow("yaw -1e10") << "yaw" << -1e10 << 0.0 << false;
     QTest::newRow("first pipe at the largest away") << "none" << 0.0 << big << true;
@@ -941,6 +944,25 @@ void TstBoreDoc::pipeValuesReopen()
     QFETCH(bool, taken);
     checkReopen<TestBore>(chainRecord(QStringLiteral("BORE"), field, value, away), taken);
     checkReopen<ReamDoc>(chainRecord(QStringLiteral("REAM"), field, value, away), taken);
+}
+
+void TstBoreDoc::reversedSteepBoreReopens()
+{
+    // An exit slope far beyond any real one becomes the entry pitch of the
+    // reversed bore: the bore is still saved as one that opens again.
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    QVERIFY(bore.planFromPitch(-15000, 10000));
+    bore.setExitPitch(-1.0e12);
+    bore.reverseLayer(15.0);
+    QVERIFY(!bore.recordedPipes().empty());
+    QCOMPARE(bore.recordedPipes().front()->getPitch(), TLessData::MaxAngle);
+    const QByteArray once = saved(bore);
+    TestBore back;
+    QDataStream in(once);
+    VakStream::prepare(in);
+    QVERIFY(back.load(in));
+    QCOMPARE(saved(back).toHex(), once.toHex());
 }
 
 QTEST_MAIN(TstBoreDoc)

@@ -105,6 +105,7 @@ private slots:
     void deleteMovesCurrent();
     void moves();
     void updatePlanDerivesElevations();
+    void groundUpdateKeepsTheSavedOrder();
     void mirror();
     void builders();
     void gradePointNeedsAPoint();
@@ -402,6 +403,31 @@ void TestPlanDoc::updatePlanDerivesElevations()
     QCOMPARE(data.count(), 1);
     QCOMPARE(position(doc.pointAt(0)).elevation, 3.0);
     QCOMPARE(position(doc.pointAt(1)).elevation, 1.0);
+}
+
+void TestPlanDoc::groundUpdateKeepsTheSavedOrder()
+{
+    // Two points at one away whose stored elevations disagree with their
+    // depths: the ground update turns their order round, and what is saved
+    // then reads back in the same order.
+    const QByteArray bytes = streamBytes([](QDataStream &s) {
+        s << VakTags::Plan << PlanDoc::RecordVersion << QStringLiteral("Plan") << qint32(0) << qint32(2);
+        s << 5.0 << 0.0 << 10.0 << 0.0 << 1.0 << 0.0;    // away, lateral, elevation, pitch, depth, yaw
+        s << 5.0 << 0.0 << 20.0 << 0.0 << 5.0 << 0.0;
+        s << qint32(1);
+    });
+    PlanDoc doc;
+    connect(&doc, &PlanDoc::getElevation, [](double, double &e) { e = 50.0; });
+    std::unique_ptr<QDataStream> in(reader(bytes));
+    QVERIFY(doc.load(*in));
+    doc.updatePlan();
+    QCOMPARE(position(doc.pointAt(0)).elevation, 45.0);
+    QCOMPARE(position(doc.pointAt(1)).elevation, 49.0);
+    const QByteArray saved = streamBytes([&](QDataStream &s) { doc.save(s); });
+    PlanDoc back;
+    std::unique_ptr<QDataStream> again(reader(saved));
+    QVERIFY(back.load(*again));
+    QCOMPARE(streamBytes([&](QDataStream &s) { back.save(s); }).toHex(' '), saved.toHex(' '));
 }
 
 void TestPlanDoc::mirror()

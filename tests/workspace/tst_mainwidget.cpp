@@ -69,6 +69,8 @@ private slots:
     void unreadableFilesFailWhole();
     void missingFileIsANewJob();
     void saveLoadSaveIsIdentical();
+    void viewReopensAsSaved_data();
+    void viewReopensAsSaved();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void emptyJobDxfIsTheFrame();
@@ -223,6 +225,44 @@ void TstMainWidget::saveLoadSaveIsIdentical()
     QCOMPARE(again.w.getToolbox()->topoLayerItem()->count(), 3);
     QVERIFY(again.w.save(second));
     QCOMPARE(VakTest::toHex(readFile(second)), VakTest::toHex(saved));
+}
+
+void TstMainWidget::viewReopensAsSaved_data()
+{
+    QTest::addColumn<qint32>("scale");
+    QTest::addColumn<double>("away");
+    QTest::addColumn<qint32>("zoomTo");
+    QTest::newRow("plain view") << qint32(80) << 12.5 << qint32(0);
+    QTest::newRow("plain view, then closest zoom") << qint32(80) << 12.5 << qint32(1);
+    QTest::newRow("view far out, then closest zoom") << qint32(80) << 5.0e6 << qint32(1);
+    QTest::newRow("huge scale number") << qint32(1145457001) << -0.75 << qint32(0);
+    QTest::newRow("huge scale number, then closest zoom") << qint32(1145457001) << -0.75 << qint32(1);
+    QTest::newRow("negative scale number, then widest zoom") << qint32(-7) << 3.0 << qint32(2000);
+}
+
+void TstMainWidget::viewReopensAsSaved()
+{
+    // However the view stood when the job was saved, the job opened again
+    // saves the same bytes.
+    QFETCH(qint32, scale);
+    QFETCH(double, away);
+    QFETCH(qint32, zoomTo);
+    const QString first = work->filePath("first.vak"), second = work->filePath("second.vak");
+    QVERIFY(writeFile(first, jobFile(2050, twoLayers({{0, 10}}, {{0, 8}}), scale, away, 0.75, -0.5)));
+    QByteArray saved;
+    {
+        Workspace ws;
+        ws.w.load(first);
+        if (zoomTo)
+            ws.w.getMapView()->setScale(zoomTo);
+        QVERIFY(ws.w.save(second));
+        saved = readFile(second);
+    }
+    Workspace again;
+    again.w.load(second);
+    QVERIFY(again.w.save(second));
+    QCOMPARE(VakTest::toHex(readFile(second).left(60)), VakTest::toHex(saved.left(60)));
+    QCOMPARE(readFile(second), saved);
 }
 
 void TstMainWidget::failedSaveKeepsTheOldFile_data()

@@ -123,7 +123,7 @@ void BoreDoc::delPipe(DataTev *record)
     }
 }
 
-std::unique_ptr<TLessData> BoreDoc::nextPipe()
+std::unique_ptr<TLessData> BoreDoc::answerQuery()
 {
     int index = 0;
     if (!pipes.empty()) {
@@ -143,18 +143,6 @@ std::unique_ptr<TLessData> BoreDoc::nextPipe()
     emitRefresh(*next);
     setDisplayUnits(*next);
     return next;
-}
-
-void BoreDoc::curPipe(DataOrv *record)
-{
-    if (auto next = nextPipe())
-        next->encodeOrv(record);
-}
-
-void BoreDoc::curPipe(DataTev *record)
-{
-    if (auto next = nextPipe())
-        next->encodeTev(record);
 }
 
 // --- Import

@@ -58,8 +58,6 @@ public slots:
     void updateDrillString() override;
     virtual void delPipe(DataTev *record);
     virtual void delPipe(DataOrv *record);
-    virtual void curPipe(DataTev *record);
-    virtual void curPipe(DataOrv *record);
 
 protected:
     std::unique_ptr<TLessData> makePipe() const override;
@@ -70,8 +68,8 @@ protected:
     // Chained on from the last recorded pipe (the first from the ground),
     // and a walkover pipe where the topography covers it.
     void placeStored(TLessData &pipe) override;
-    // The pipe the display is asked to drill next, copied (null when none).
-    std::unique_ptr<TLessData> nextPipe();
+    // The pipe the display is asked to drill next.
+    std::unique_ptr<TLessData> answerQuery() override;
 
     bool entrySearch(double pitch, double away);
     double groundAt(double away);

@@ -473,6 +473,18 @@ void PipeLayerDoc::addPipe(DataTev *record)
     storeLive(record, [&] { storeRecord(record); });
 }
 
+void PipeLayerDoc::curPipe(DataOrv *record)
+{
+    if (auto answer = answerQuery())
+        answer->encodeOrv(record);
+}
+
+void PipeLayerDoc::curPipe(DataTev *record)
+{
+    if (auto answer = answerQuery())
+        answer->encodeTev(record);
+}
+
 TLessData *PipeLayerDoc::dropLastPipe()
 {
     if (pipes.empty())

@@ -123,6 +123,10 @@ public slots:
     virtual void updateDrillString() = 0;
     virtual void addPipe(DataTev *record);
     virtual void addPipe(DataOrv *record);
+    // The display asks for the pipe to show: the document's answer goes back
+    // in the record (left as it is when there is none).
+    virtual void curPipe(DataTev *record);
+    virtual void curPipe(DataOrv *record);
     // A download the display started while connected: the download wizard
     // opens on its last page to save the jobs.
     virtual void dmpPipe(DownloadOrv *download);
@@ -146,6 +150,9 @@ protected:
     virtual bool offersColumn(int column) const;
     // Places a pipe from the display, numbered but not yet stored.
     virtual void placeStored(TLessData &pipe) = 0;
+    // The answer to the display's query, copied (null when none); it
+    // selects the answered pipe and pans the views to it.
+    virtual std::unique_ptr<TLessData> answerQuery() = 0;
 
     // A pipe of the document's kind whose ground questions reach this
     // document's relay.

@@ -146,7 +146,7 @@ void ReamDoc::delPipe(DataTev *record)
         last->encodeTev(record);
 }
 
-std::unique_ptr<TLessData> ReamDoc::lastPipe()
+std::unique_ptr<TLessData> ReamDoc::answerQuery()
 {
     auto answer = makePipe();
     if (!pipes.empty()) {
@@ -156,16 +156,6 @@ std::unique_ptr<TLessData> ReamDoc::lastPipe()
     emitRefresh(*answer);
     setDisplayUnits(*answer);
     return answer;
-}
-
-void ReamDoc::curPipe(DataOrv *record)
-{
-    lastPipe()->encodeOrv(record);
-}
-
-void ReamDoc::curPipe(DataTev *record)
-{
-    lastPipe()->encodeTev(record);
 }
 
 // --- Import

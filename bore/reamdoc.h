@@ -39,8 +39,6 @@ public slots:
     void updateDrillString() override;
     virtual void delPipe(DataTev *record);
     virtual void delPipe(DataOrv *record);
-    virtual void curPipe(DataTev *record);
-    virtual void curPipe(DataOrv *record);
 
 protected:
     std::unique_ptr<TLessData> makePipe() const override;
@@ -52,8 +50,8 @@ protected:
     bool offersColumn(int column) const override;
     // Placed from the ground at the origin; the rebuild lays chained pipes.
     void placeStored(TLessData &pipe) override;
-    // The answer to a query: the last recorded pipe, copied.
-    std::unique_ptr<TLessData> lastPipe();
+    // The last recorded pipe; an empty pipe before the first.
+    std::unique_ptr<TLessData> answerQuery() override;
 
     PipeList origin;
 };

@@ -5,15 +5,13 @@
 // order, so it always runs towards increasing away.
 
 #include "linedata.h"
-#include "vakdoc.h"
+#include "vakpointlayer.h"
 
 #include <QColor>
 #include <QObject>
 #include <QPolygon>
-#include <memory>
-#include <vector>
 
-class LineDoc : public QObject, public VakDoc {
+class LineDoc : public QObject, public VakPointLayer<LineData> {
     Q_OBJECT
 public:
     // Version of the "LINE" record this program writes; it reads every version
@@ -33,46 +31,24 @@ public:
     void setWidth(int width);
 
     // The vertices in list order, and the current one (-1: none).
-    int count() const { return int(vertices.size()); }
-    const LineData &vertex(int index) const { return *vertices[std::size_t(index)]; }
-    int currentIndex() const;
+    int count() const { return int(records.size()); }
+    const LineData &vertex(int index) const { return records.at(std::size_t(index)); }
+    int currentIndex() const { return records.currentIndex(); }
 
     // Writes the point file the name asks for: a POINT DXF file when the name
     // ends in ".dxf", else a CSV point list. False when it could not be written.
     bool exportTo(const QString &fileName);
 
-    void getExtent(double &minAway, double &minLateral, double &minElevation,
-                   double &maxAway, double &maxLateral, double &maxElevation) override;
-    bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
-                         double &maxAway, double &maxLateral, double &maxElevation) override;
+    // The lowest vertex (the first one on ties); false when hidden or empty.
     bool getLowestPoint(double &away, double &lateral, double &elevation) override;
 
     void exportData() override;
     bool load(QDataStream &s) override;
     void save(QDataStream &s) override;
     QString createReport(QString jobName) override;
-    void currentPosition(double &away, double &lateral, double &elevation) override;
-
-    bool addItem() override;
-    bool addItemAt(double away, double lateral, double elevation) override;
-    bool deleteItem() override;
-    bool selectBase(double away, double lateral) override;
-    bool selectProfile(double away, double elevation) override;
-    bool selectNext() override;
-    bool selectPrev() override;
-    bool editBase(double away, double lateral) override;
-    bool editProfile(double away, double elevation) override;
-    bool editItem() override;
-    bool moveBase(double away, double lateral) override;
-    bool moveProfile(double away, double elevation) override;
 
     void drawProfile(QPainter *p, MapWidget *map) override;
-    void drawProfileSelection(QPainter *p, MapWidget *map) override;
     void drawBase(QPainter *p, MapWidget *map) override;
-    void drawBaseSelection(QPainter *p, MapWidget *map) override;
-
-    bool isReversible() override;
-    bool reverseLayer(double midAway) override;
 
 signals:
     void titleChanged();
@@ -84,19 +60,18 @@ signals:
 protected:
     void notifyTitleChanged() override { emit titleChanged(); }
     void notifyVisibilityChanged() override { emit visibilityChanged(); }
+    void notifyDataChanged() override { emit dataChanged(); }
+    // A new vertex goes before the vertices equal to it.
+    bool newGoesFirst() const override { return true; }
+    // A vertex nowhere would spoil extents and drawing.
+    bool acceptRead(const LineData &vertex) const override { return vertex.isFinite(); }
 
 private:
-    // Runs an edit of the current vertex; on success re-sorts and announces it.
-    template <class Edit>
-    bool editCurrent(Edit edit);
-    bool select(double away, double other, bool profile);
     void rebuildLines(MapWidget *map);
     void drawLine(QPainter *p, const QPolygon &line);
 
     QColor color;
     int width = 1;
-    std::vector<std::unique_ptr<LineData>> vertices;
-    LineData *current = nullptr;
     QPolygon profilePoints;    // side view, map units
     QPolygon basePoints;       // top view, map units
 };

@@ -170,10 +170,7 @@ bool ObstDoc::load(QDataStream &s)
 
     // Stored elevations are taken as read; updateObst derives them again
     // from the survey once the whole job is in.
-    records.clear();
-    records.appendAll(std::move(read));
-    records.sort();
-    records.setCurrentIndex(int(records.size()) - 1);
+    records.replaceWithRead(std::move(read));
     setTitle(newTitle);
     setHidden(newHidden != 0);
     setDiameter(newDiameter);

@@ -1,8 +1,9 @@
 #pragma once
-// The layer-document operations that every simple point layer (text notes,
-// pictures, line features) shares: a VakPointList of records with one current
-// record, hit tests, moves, the records' own edit dialogs, mirroring, extents
-// and the square selection marks. A document derives from QObject first and
+// The layer-document operations that every point layer (text notes,
+// pictures, line features, the survey, obstacles, the plan) shares: a
+// VakPointList of records with one current record, hit tests, moves, the
+// records' own edit dialogs, mirroring, extents, reading and writing the
+// record list, and the square selection marks (a kind may draw its own). A document derives from QObject first and
 // from VakPointLayer<Record> second, emits dataChanged() in notifyDataChanged(),
 // and adds its record stream, drawing and report:
 //

@@ -1,7 +1,6 @@
 #pragma once
 // An owning list of point records kept in the VakData order, with one current
-// record: the part every simple point layer (text notes, pictures, line
-// features) shares. The document keeps its own signals and hidden flag and
+// record: the part every point layer (see VakPointLayer) shares. The document keeps its own signals and hidden flag and
 // calls these for the list work:
 //
 //     VakPointList<TextData> notes;
@@ -80,6 +79,15 @@ public:
             cur = read.back().get();
         appendAll(std::move(read));
         sort();
+    }
+    // Replaces the records by those read from a file, sorted once (records
+    // that compare equal keep their stored order); the last one becomes current.
+    void replaceWithRead(List &&read)
+    {
+        list = std::move(read);
+        read.clear();
+        sort();
+        cur = list.empty() ? nullptr : list.back().get();
     }
 
     // Hit test: the first record strictly within 1 m of the click in away and

@@ -12,6 +12,7 @@ class TstVakPointList : public QObject {
     Q_OBJECT
 private slots:
     void keepsOrderAndCurrent();
+    void equalRecordsKeepTheirPlace();
     void hitTestIsStrictlyWithinOneMetre_data();
     void hitTestIsStrictlyWithinOneMetre();
     void stepsWrapRound();
@@ -71,6 +72,45 @@ void TstVakPointList::keepsOrderAndCurrent()
     a = l = e = 7;
     QVERIFY(!none.currentPosition(a, l, e));
     QCOMPARE(a, 7.0);
+}
+
+void TstVakPointList::equalRecordsKeepTheirPlace()
+{
+    List list;
+    fill(list, {{5, 0, 0}, {5, 0, 0}});
+    auto make = [] { return std::make_unique<VakData>(5, 0, 0); };
+    // A new record goes after the records equal to it, or before them.
+    auto after = make();
+    const VakData *afterRaw = after.get();
+    list.addSorted(std::move(after));
+    QCOMPARE(&list.at(2), afterRaw);
+    QCOMPARE(list.current(), afterRaw);
+    auto before = make();
+    const VakData *beforeRaw = before.get();
+    list.insertSorted(std::move(before));
+    QCOMPARE(&list.at(0), beforeRaw);
+    QCOMPARE(list.current(), beforeRaw);
+    // Records read from a file join after those there, in their stored
+    // order; the last one read becomes current.
+    List::List read;
+    read.push_back(make());
+    read.push_back(make());
+    const VakData *firstRead = read[0].get();
+    const VakData *lastRead = read[1].get();
+    list.takeRead(std::move(read));
+    QCOMPARE(list.size(), std::size_t(6));
+    QCOMPARE(&list.at(4), firstRead);
+    QCOMPARE(&list.at(5), lastRead);
+    QCOMPARE(list.current(), lastRead);
+    // Or they replace those there, sorted; the last one in order is current.
+    List::List again;
+    again.push_back(std::make_unique<VakData>(9, 0, 0));
+    again.push_back(std::make_unique<VakData>(1, 0, 0));
+    list.replaceWithRead(std::move(again));
+    QCOMPARE(list.size(), std::size_t(2));
+    QCOMPARE(awayAt(list, 0), 1.0);
+    QCOMPARE(list.currentIndex(), 1);
+    QCOMPARE(awayAt(list, 1), 9.0);
 }
 
 void TstVakPointList::hitTestIsStrictlyWithinOneMetre_data()

@@ -4,113 +4,24 @@
 #include "datatev.h"
 #include "drillstringprojection.h"
 #include "pipeimport.h"
-#include "pipepainter.h"
-#include "vakdownload.h"
-#include "vakimportprops.h"
-#include "vakpreferences.h"
 #include "vakstream.h"
 #include "vectorstate.h"
 
-#include <QFile>
-#include <QMessageBox>
-#include <QPainter>
 #include <QTextStream>
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <optional>
 
-BoreDoc::BoreDoc(QObject *parent) : QObject(parent)
+BoreDoc::BoreDoc(QObject *parent) : PipeLayerDoc(100, PipePainter::Bore, parent)
 {
     title = tr("Bore");
 }
 
-BoreDoc::~BoreDoc()
-{
-    link.close();
-    display.clear();
-}
+BoreDoc::~BoreDoc() = default;
 
-void BoreDoc::setFlags(bool on)
+std::unique_ptr<TLessData> BoreDoc::makePipe() const
 {
-    flags = on;
-    emit visibilityChanged();
-}
-
-void BoreDoc::setDiameter(int mm)
-{
-    diameter = mm;
-    emit diameterChanged();
-}
-
-void BoreDoc::setPipeLength(int mm)
-{
-    pipeLength = mm;
-    emit lengthChanged();
-}
-
-void BoreDoc::setBendRadius(int mm)
-{
-    minBend = mm;
-    emit bendChanged();
-}
-
-bool BoreDoc::getColumn(int column) const
-{
-    return column >= 0 && column < ColumnCount && columns[size_t(column)];
-}
-
-void BoreDoc::setColumn(int column, bool on)
-{
-    if (column >= 0 && column < ColumnCount)
-        columns[size_t(column)] = on;
-}
-
-void BoreDoc::setConnection(bool open, int newPort, bool newOrvMode)
-{
-    port = newPort;
-    orvMode = newOrvMode;
-    connected = false;
-    link.close();
-    if (open) {
-        std::optional<QString> thrown;
-        if (link.open(port, orvMode, thrown))
-            connected = true;
-        else
-            alert(thrown ? *thrown : tr("Could not open communications device!"));
-    }
-    emit connectionChanged();
-}
-
-void BoreDoc::pinged()
-{
-    QMessageBox::information(nullptr, QStringLiteral("OrvD"), tr("Orv Display Initialized!"));
-}
-
-void BoreDoc::alert(const QString &text)
-{
-    QMessageBox::critical(nullptr, tr("Vakmar"), text);
-}
-
-TLessData *BoreDoc::currentPipe() const
-{
-    return current >= 0 && current < int(display.size()) ? display[size_t(current)] : nullptr;
-}
-
-void BoreDoc::setCurrentIndex(int index)
-{
-    current = index >= 0 && index < int(display.size()) ? index : -1;
-}
-
-int BoreDoc::indexInDisplay(const TLessData *pipe) const
-{
-    const auto it = std::find(display.begin(), display.end(), pipe);
-    return it == display.end() ? -1 : int(it - display.begin());
-}
-
-bool BoreDoc::isRecorded(const TLessData *pipe) const
-{
-    return std::any_of(pipes.begin(), pipes.end(), [pipe](const auto &p) { return p.get() == pipe; });
+    return std::make_unique<TLessData>();
 }
 
 double BoreDoc::groundAt(double away)
@@ -120,125 +31,36 @@ double BoreDoc::groundAt(double away)
     return e;
 }
 
-std::unique_ptr<TLessData> BoreDoc::newPipe()
-{
-    auto pipe = std::make_unique<TLessData>();
-    connect(pipe.get(), qOverload<double, double &>(&TLessData::getElevation), this, &BoreDoc::getElevation,
-            Qt::DirectConnection);
-    return pipe;
-}
-
-void BoreDoc::sortPipes()
-{
-    std::stable_sort(pipes.begin(), pipes.end(),
-                     [](const auto &a, const auto &b) { return VakData::compare(*a, *b) < 0; });
-}
-
-void BoreDoc::inform(const QString &text)
-{
-    QMessageBox::information(nullptr, tr("Vakmar"), text);
-}
-
-// --- Extents and position
-
-void BoreDoc::getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
-                        double &maxLateral, double &maxElevation)
-{
-    VakRecords::paddedExtent(display).get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
-}
-
-bool BoreDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
-                              double &maxLateral, double &maxElevation)
-{
-    VakRecords::Extent box;
-    if (!VakRecords::strictExtent(display, box))
-        return false;
-    box.get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
-    return true;
-}
-
-void BoreDoc::currentPosition(double &away, double &lateral, double &elevation)
-{
-    away = lateral = elevation = 0.0;
-    if (TLessData *p = currentPipe())
-        positionOf(*p, away, lateral, elevation);
-}
-
 // --- The BORE record
 
-void BoreDoc::save(QDataStream &s)
+const QString &BoreDoc::recordTag() const
 {
-    s << VakTags::Bore << RecordVersion << title << qint32(hidden) << qint32(diameter) << qint32(pipeLength)
-      << qint32(minBend) << qint32(connected) << qint32(port) << qint32(orvMode);
+    return VakTags::Bore;
+}
+
+void BoreDoc::writeColumns(QDataStream &s) const
+{
     for (int c = ColAway; c <= ColDepth; ++c)
         s << qint32(columns[size_t(c)]);
     s << qint32((columns[ColPitchPercent] ? 1 : 0) | (columns[ColPitchDegrees] ? 2 : 0));
     for (int c = ColDeflection; c <= ColLength; ++c)
         s << qint32(columns[size_t(c)]);
-    s << qint32(pipes.size());
-    for (const auto &p : pipes)
-        p->write(s);
-    s << qint32(deleted.size());
-    for (const auto &p : deleted)
-        p->write(s);
 }
 
-bool BoreDoc::load(QDataStream &s)
+void BoreDoc::readColumns(QDataStream &s, PipeOutput::Columns &into) const
 {
-    QString tag;
-    double version = 0.0;
-    s >> tag;
-    if (s.status() != QDataStream::Ok || tag != VakTags::Bore)
-        return false;
-    s >> version;
-    if (s.status() != QDataStream::Ok || !(version <= RecordVersion))
-        return false;
-
-    // Everything is read before anything is taken, so that a damaged record
-    // leaves the layer as it was.
-    QString newTitle;
-    qint32 h = 0, dia = 0, len = 0, bend = 0, conn = 0, prt = 0, orv = 0, pitchColumns = 0;
-    std::array<qint32, ColumnCount> cols{};
-    s >> newTitle >> h >> dia >> len >> bend >> conn >> prt >> orv;
-    for (int c = ColAway; c <= ColDepth; ++c)
-        s >> cols[size_t(c)];
-    s >> pitchColumns;
-    for (int c = ColDeflection; c <= ColLength; ++c)
-        s >> cols[size_t(c)];
-    PipeList readPipes;
-    PipeList readDeleted;
-    for (PipeList *list : {&readPipes, &readDeleted}) {
-        qint32 n = 0;
-        s >> n;
-        if (s.status() != QDataStream::Ok || n < 0)
-            return false;
-        for (qint32 i = 0; i < n; ++i) {
-            auto p = list == &readPipes ? newPipe() : std::make_unique<TLessData>();
-            p->read(s);
-            if (s.status() != QDataStream::Ok || !p->isInRange())
-                return false;    // a pipe nowhere would spoil the string and the drawing
-            list->push_back(std::move(p));
-        }
+    qint32 word = 0;
+    for (int c = ColAway; c <= ColDepth; ++c) {
+        s >> word;
+        into[size_t(c)] = word != 0;
     }
-
-    if (!isDialogLength(dia) || !isDialogLength(len) || !isDialogLength(bend))
-        return false;
-
-    setTitle(newTitle);
-    setHidden(h != 0);
-    setDiameter(dia);
-    setPipeLength(len);
-    setBendRadius(bend);
-    for (int c = 0; c < ColumnCount; ++c)
-        columns[size_t(c)] = cols[size_t(c)] != 0;
-    columns[ColPitchPercent] = pitchColumns & 1;
-    columns[ColPitchDegrees] = pitchColumns & 2;
-    setConnection(conn != 0, prt, orv != 0);
-    for (auto &p : readPipes)
-        pipes.push_back(std::move(p));
-    for (auto &p : readDeleted)
-        deleted.push_back(std::move(p));
-    return true;
+    s >> word;
+    into[ColPitchPercent] = word & 1;
+    into[ColPitchDegrees] = word & 2;
+    for (int c = ColDeflection; c <= ColLength; ++c) {
+        s >> word;
+        into[size_t(c)] = word != 0;
+    }
 }
 
 // --- Item operations
@@ -265,260 +87,24 @@ bool BoreDoc::addItem()
 
 bool BoreDoc::addItemAt(double away, double lateral, double elevation)
 {
-    auto pipe = newPipe();
-    pipe->setAway(away);
-    pipe->setLateral(lateral);
-    pipe->setElevation(elevation);
-    pipe->setLengthMm(pipeLength);
-    pipe->updateDepth();
-    pipe->setChained(false);
+    auto pipe = pipeAt(away, lateral, elevation);
     pipe->setWalkover(true);
-    if (!pipe->editItem())
-        return false;
-    const bool manual = !pipe->isChained();
-    pipes.push_back(std::move(pipe));
-    if (manual)
-        sortPipes();
-    updateDrillString();
-    return true;
-}
-
-bool BoreDoc::deleteItem()
-{
-    TLessData *pipe = currentPipe();
-    if (!pipe || !isRecorded(pipe))
-        return false;
-    const int index = current;
-    auto it = std::find_if(pipes.begin(), pipes.end(), [pipe](const auto &p) { return p.get() == pipe; });
-    deleted.push_back(std::move(*it));
-    pipes.erase(it);
-    updateDrillString();
-    // The pipe that took the deleted one's place is selected, or the last one.
-    setCurrentIndex(std::min(index, int(display.size()) - 1));
-    emit dataChanged();
-    return true;
-}
-
-bool BoreDoc::selectNear(double away, double other, bool profile)
-{
-    if (isHidden())
-        return false;
-    const long i = VakRecords::findNear(display, away, other, profile);
-    if (i < 0)
-        return false;
-    current = int(i);
-    return true;
-}
-
-bool BoreDoc::selectBase(double away, double lateral)
-{
-    return selectNear(away, lateral, false);
-}
-
-bool BoreDoc::selectProfile(double away, double elevation)
-{
-    return selectNear(away, elevation, true);
-}
-
-bool BoreDoc::selectNext()
-{
-    if (display.empty())
-        return false;
-    if (current >= 0 && current + 1 < int(display.size())) {
-        ++current;
-        return false;
-    }
-    current = 0;
-    return true;
-}
-
-bool BoreDoc::selectPrev()
-{
-    if (display.empty())
-        return false;
-    if (current > 0) {
-        --current;
-        return false;
-    }
-    current = int(display.size()) - 1;
-    return true;
-}
-
-bool BoreDoc::editCurrent(bool evenHidden, const std::function<bool(TLessData &)> &edit)
-{
-    TLessData *pipe = currentPipe();
-    if ((isHidden() && !evenHidden) || !pipe)
-        return false;
-    // A predicted pipe is only shown, read-only.
-    if (!isRecorded(pipe)) {
-        pipe->viewData();
-        return false;
-    }
-    if (!edit(*pipe))
-        return false;
-    updateDrillString();
-    setCurrentIndex(indexInDisplay(pipe));
-    emit dataChanged();
-    return true;
-}
-
-bool BoreDoc::editBase(double away, double lateral)
-{
-    return editCurrent(false, [&](TLessData &p) { return p.editBase(away, lateral); });
-}
-
-bool BoreDoc::editProfile(double away, double elevation)
-{
-    return editCurrent(false, [&](TLessData &p) { return p.editProfile(away, elevation); });
-}
-
-bool BoreDoc::editItem()
-{
-    return editCurrent(true, [](TLessData &p) { return p.editItem(); });
-}
-
-bool BoreDoc::moveCurrent(const std::function<void(TLessData &)> &place)
-{
-    TLessData *pipe = currentPipe();
-    if (isHidden() || !pipe || !isRecorded(pipe))
-        return false;
-    pipe->setChained(false);
-    place(*pipe);
-    sortPipes();
-    updateDrillString();
-    setCurrentIndex(indexInDisplay(pipe));
-    return true;
-}
-
-bool BoreDoc::moveBase(double away, double lateral)
-{
-    return moveCurrent([&](TLessData &p) {
-        p.setAway(away);
-        p.setLateral(lateral);
-    });
-}
-
-bool BoreDoc::moveProfile(double away, double elevation)
-{
-    return moveCurrent([&](TLessData &p) {
-        p.setAway(away);
-        p.setElevation(elevation);
-    });
+    return addEdited(std::move(pipe));
 }
 
 // --- Tracker records
 
-TLessData *BoreDoc::storePipe(std::unique_ptr<TLessData> pipe, RawData *record, bool rebuild)
+void BoreDoc::placeStored(TLessData &pipe)
 {
-    const int n = int(pipes.size());
-    pipe->setLengthMm(pipeLength);
-    pipe->setRod(n);   // throws the range message past the last pipe number
-    record->setStatus(n);
-    TLessData *last = pipes.empty() ? nullptr : pipes.back().get();
-    if (last)
-        pipe->positionFrom(*last);
+    if (!pipes.empty())
+        pipe.positionFrom(*pipes.back());
     else
-        pipe->updateElevation();
-    TLessData *stored = pipe.get();
-    if (pipe->isDeleted()) {
-        deleted.push_back(std::move(pipe));
-    } else {
-        pipe->setChained(true);
-        pipes.push_back(std::move(pipe));
-    }
+        pipe.updateElevation();
     double away;
-    stored->VakData::getAway(away);
+    pipe.VakData::getAway(away);
     bool covered = false;
     emit checkTopo(away, &covered);
-    stored->setWalkover(covered);
-    if (rebuild) {
-        updateDrillString();
-        setCurrentIndex(indexInDisplay(stored));
-        emitRefresh(*stored);
-    }
-    return stored;
-}
-
-TLessData *BoreDoc::storeRecord(DataOrv *record, bool rebuild)
-{
-    auto pipe = newPipe();
-    pipe->decodeOrv(record);   // throws "Checksum failed" before anything changes
-    return storePipe(std::move(pipe), record, rebuild);
-}
-
-void BoreDoc::storeRecord(DataTev *record)
-{
-    auto pipe = newPipe();
-    pipe->decodeTev(record);
-    storePipe(std::move(pipe), record);
-}
-
-template <class Record>
-void BoreDoc::storeLive(Record *record)
-{
-    if (!record)
-        return;
-    // Nothing may leave the slot: it runs inside the link's poll step.
-    QString why;
-    try {
-        storeRecord(record);
-        refusalTold = false;
-        return;
-    } catch (const QString &text) {
-        why = text;
-    } catch (const char *text) {
-        why = QString::fromLatin1(text);
-    } catch (const std::exception &e) {
-        why = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        why = BoreDoc::tr("Unknown error");
-    }
-    // Refused: not stored, and the display gets no reply word, so it does
-    // not count the pipe as recorded.
-    record->setRefused(true);
-    emit sendMessage(why);
-    if (refusalTold)
-        return;
-    refusalTold = true;
-    alert(BoreDoc::tr("A pipe from the display was not stored: %1").arg(why));
-}
-
-void BoreDoc::addPipe(DataOrv *record)
-{
-    storeLive(record);
-}
-
-void BoreDoc::addPipe(DataTev *record)
-{
-    storeLive(record);
-}
-
-void BoreDoc::dmpPipe(DownloadOrv *download)
-{
-    try {
-        VakDownload wizard(nullptr, "VakDownload", true);
-        wizard.onDownload(download);
-        wizard.exec();
-    } catch (...) {
-        alert(tr("The downloaded jobs could not be shown."));
-    }
-}
-
-TLessData *BoreDoc::dropLastPipe()
-{
-    if (pipes.empty())
-        return nullptr;
-    deleted.push_back(std::move(pipes.back()));
-    pipes.pop_back();
-    // The drill string is rebuilt even when no pipe is left, so that it never
-    // shows a deleted pipe.
-    updateDrillString();
-    if (pipes.empty())
-        return nullptr;
-    TLessData *last = pipes.back().get();
-    setCurrentIndex(indexInDisplay(last));
-    emitRefresh(*last);
-    return last;
+    pipe.setWalkover(covered);
 }
 
 void BoreDoc::delPipe(DataOrv *record)
@@ -537,21 +123,7 @@ void BoreDoc::delPipe(DataTev *record)
     }
 }
 
-void BoreDoc::emitRefresh(const TLessData &pipe)
-{
-    double a, l, e;
-    positionOf(pipe, a, l, e);
-    emit refreshMap(a, l, e);
-}
-
-void BoreDoc::positionOf(const TLessData &pipe, double &away, double &lateral, double &elevation)
-{
-    pipe.VakData::getAway(away);
-    pipe.VakData::getLateral(lateral);
-    pipe.VakData::getElevation(elevation);
-}
-
-std::unique_ptr<TLessData> BoreDoc::nextPipe()
+std::unique_ptr<TLessData> BoreDoc::answerQuery()
 {
     int index = 0;
     if (!pipes.empty()) {
@@ -569,38 +141,11 @@ std::unique_ptr<TLessData> BoreDoc::nextPipe()
     updateDrillString();
     setCurrentIndex(index);
     emitRefresh(*next);
-    VakPreferences prefs;
-    prefs.load();
-    next->setMetric(!prefs.isImperial());
+    setDisplayUnits(*next);
     return next;
 }
 
-void BoreDoc::curPipe(DataOrv *record)
-{
-    if (auto next = nextPipe())
-        next->encodeOrv(record);
-}
-
-void BoreDoc::curPipe(DataTev *record)
-{
-    if (auto next = nextPipe())
-        next->encodeTev(record);
-}
-
 // --- Import
-
-void BoreDoc::importData()
-{
-    VakImportProps dialog(nullptr, "import", true);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (dialog.getFileName().isEmpty())
-        return;
-    if (dialog.orvKind)
-        importDisplayFile(dialog.getFileName());
-    else if (dialog.converterKind)
-        importConvertedFile(dialog.getFileName());
-}
 
 bool BoreDoc::importDisplayFile(const QString &fileName)
 {
@@ -617,32 +162,6 @@ bool BoreDoc::importDisplayFile(const QString &fileName)
     }
     if (added > 0)
         emit dataChanged();
-    return ok;
-}
-
-bool BoreDoc::importConvertedFile(const QString &fileName)
-{
-    int left = 0;
-    const bool ok = PipeImport::convertedFile(
-        fileName, converterLibrary,
-        [this, &left](const QString &line) {
-            auto pipe = newPipe();
-            pipe->setLengthMm(pipeLength);
-            pipe->setWalkover(false);
-            pipe->readKxLine(line);
-            // A depth or place beyond what the pipe editor takes would be
-            // saved into a job that could not be opened again.
-            if (!pipe->isInRange()) {
-                ++left;
-                return;
-            }
-            (pipe->isDeleted() ? deleted : pipes).push_back(std::move(pipe));
-        },
-        [this](const QString &t) { inform(t); });
-    if (ok)
-        updateDrillString();
-    if (left > 0)
-        inform(tr("%1 line(s) of the converted file were out of range and left out.").arg(left));
     return ok;
 }
 
@@ -771,22 +290,7 @@ bool BoreDoc::reverseLayer(double centreAway)
     return found;
 }
 
-// --- Reports and exports
-
-QString BoreDoc::createReport(QString jobName)
-{
-    PipeOutput::ReportOptions options;
-    options.title = title;
-    options.jobName = jobName;
-    options.minBend = minBend;
-    options.columns = columns;
-    return PipeOutput::report(options, display, PipeOutput::pointers(deleted));
-}
-
-void BoreDoc::exportData()
-{
-    PipeOutput::exportPipes(title, PipeOutput::exportedPipes(PipeOutput::pointers(pipes), display));
-}
+// --- Exports
 
 void BoreDoc::saveDXF(QTextStream &s, int typeCode)
 {
@@ -804,33 +308,3 @@ void BoreDoc::saveDXF(QTextStream &s, int typeCode)
         PipeOutput::writePolyline(s, QStringLiteral("PLAN"), ahead);
     }
 }
-
-// --- Drawing
-
-void BoreDoc::drawPipes(QPainter *p, MapWidget *map, bool side)
-{
-    if (isHidden())
-        return;
-    PipePainter::Options options;
-    options.style = PipePainter::Bore;
-    options.side = side;
-    options.diameter = diameter;
-    options.minBend = minBend;
-    options.pennants = !flags;
-    PipePainter::drawPipes(p, map, display, PipeOutput::pointers(pipes), options);
-}
-
-void BoreDoc::drawMarks(QPainter *p, MapWidget *map, bool side)
-{
-    if (isHidden())
-        return;
-    PipePainter::drawMarks(p, map, display, currentPipe(), side);
-}
-
-void BoreDoc::drawBase(QPainter *p, MapWidget *map) { drawPipes(p, map, false); }
-
-void BoreDoc::drawProfile(QPainter *p, MapWidget *map) { drawPipes(p, map, true); }
-
-void BoreDoc::drawBaseSelection(QPainter *p, MapWidget *map) { drawMarks(p, map, false); }
-
-void BoreDoc::drawProfileSelection(QPainter *p, MapWidget *map) { drawMarks(p, map, true); }

@@ -34,36 +34,8 @@
         <translation>Bohrung</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>Die Schnittstelle konnte nicht geöffnet werden!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Orv-Display initialisiert!</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Die heruntergeladenen Aufträge konnten nicht angezeigt werden.</translation>
-    </message>
-    <message>
         <source>New Bore</source>
         <translation>Neue Bohrung</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Eine Stange vom Display wurde nicht gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>%1 Zeile(n) der umgewandelten Datei lagen außerhalb des gültigen Bereichs und wurden ausgelassen.</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1452,37 @@ Der Auftrag bleibt geöffnet; diese Änderung kann nicht rückgängig gemacht we
     </message>
 </context>
 <context>
+    <name>PipeLayerDoc</name>
+    <message>
+        <source>Could not open communications device!</source>
+        <translation>Die Schnittstelle konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Orv Display Initialized!</source>
+        <translation>Orv-Display initialisiert!</translation>
+    </message>
+    <message>
+        <source>The downloaded jobs could not be shown.</source>
+        <translation>Die heruntergeladenen Aufträge konnten nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Vakmar</source>
+        <translation>Vakmar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>A pipe from the display was not stored: %1</source>
+        <translation>Eine Stange vom Display wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the converted file were out of range and left out.</source>
+        <translation>%1 Zeile(n) der umgewandelten Datei lagen außerhalb des gültigen Bereichs und wurden ausgelassen.</translation>
+    </message>
+</context>
+<context>
     <name>PipeOutput</name>
     <message>
         <source>Away</source>
@@ -1829,40 +1832,12 @@ Wenn Sie eine HDD-Anlage verwenden wollen, die (später) nicht in der Liste steh
         <translation>Aufweitung</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>Die Schnittstelle konnte nicht geöffnet werden!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Orv-Display initialisiert!</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Die heruntergeladenen Aufträge konnten nicht angezeigt werden.</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Eine Stange vom Display wurde nicht gespeichert: %1</translation>
-    </message>
-    <message>
         <source>New Backream</source>
         <translation>Neue Aufweitung</translation>
     </message>
     <message>
         <source>Backream Properties</source>
         <translation>Aufweitungseigenschaften</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>%1 Zeile(n) der umgewandelten Datei lagen außerhalb des gültigen Bereichs und wurden ausgelassen.</translation>
     </message>
 </context>
 <context>

@@ -34,36 +34,8 @@
         <translation>Perforación</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>¡No se pudo abrir el dispositivo de comunicaciones!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>¡Pantalla Orv inicializada!</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>No se pudieron mostrar las obras descargadas.</translation>
-    </message>
-    <message>
         <source>New Bore</source>
         <translation>Nueva perforación</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Error desconocido</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>No se guardó una barra recibida de la pantalla: %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>%1 línea(s) del archivo convertido estaban fuera de rango y se han omitido.</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1452,37 @@ La obra sigue abierta; este cambio no se podrá deshacer.</translation>
     </message>
 </context>
 <context>
+    <name>PipeLayerDoc</name>
+    <message>
+        <source>Could not open communications device!</source>
+        <translation>¡No se pudo abrir el dispositivo de comunicaciones!</translation>
+    </message>
+    <message>
+        <source>Orv Display Initialized!</source>
+        <translation>¡Pantalla Orv inicializada!</translation>
+    </message>
+    <message>
+        <source>The downloaded jobs could not be shown.</source>
+        <translation>No se pudieron mostrar las obras descargadas.</translation>
+    </message>
+    <message>
+        <source>Vakmar</source>
+        <translation>Vakmar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>A pipe from the display was not stored: %1</source>
+        <translation>No se guardó una barra recibida de la pantalla: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the converted file were out of range and left out.</source>
+        <translation>%1 línea(s) del archivo convertido estaban fuera de rango y se han omitido.</translation>
+    </message>
+</context>
+<context>
     <name>PipeOutput</name>
     <message>
         <source>Away</source>
@@ -1829,40 +1832,12 @@ Si piensa utilizar un sistema HDD que no figura en la lista (más adelante), tam
         <translation>Retroescariado</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>¡No se pudo abrir el dispositivo de comunicaciones!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>¡Pantalla Orv inicializada!</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>No se pudieron mostrar las obras descargadas.</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Error desconocido</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>No se guardó una barra recibida de la pantalla: %1</translation>
-    </message>
-    <message>
         <source>New Backream</source>
         <translation>Nuevo retroescariado</translation>
     </message>
     <message>
         <source>Backream Properties</source>
         <translation>Propiedades del retroescariado</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>%1 línea(s) del archivo convertido estaban fuera de rango y se han omitido.</translation>
     </message>
 </context>
 <context>

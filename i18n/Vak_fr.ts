@@ -34,36 +34,8 @@
         <translation>Forage</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>Impossible d&apos;ouvrir le port de communication !</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Afficheur Orv initialisé !</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Les chantiers téléchargés n&apos;ont pas pu être affichés.</translation>
-    </message>
-    <message>
         <source>New Bore</source>
         <translation>Nouveau forage</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Erreur inconnue</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Une tige transmise par l&apos;afficheur n&apos;a pas été enregistrée : %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>Lignes du fichier converti hors limites, donc ignorées : %1.</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1452,37 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     </message>
 </context>
 <context>
+    <name>PipeLayerDoc</name>
+    <message>
+        <source>Could not open communications device!</source>
+        <translation>Impossible d&apos;ouvrir le port de communication !</translation>
+    </message>
+    <message>
+        <source>Orv Display Initialized!</source>
+        <translation>Afficheur Orv initialisé !</translation>
+    </message>
+    <message>
+        <source>The downloaded jobs could not be shown.</source>
+        <translation>Les chantiers téléchargés n&apos;ont pas pu être affichés.</translation>
+    </message>
+    <message>
+        <source>Vakmar</source>
+        <translation>Vakmar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>A pipe from the display was not stored: %1</source>
+        <translation>Une tige transmise par l&apos;afficheur n&apos;a pas été enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the converted file were out of range and left out.</source>
+        <translation>Lignes du fichier converti hors limites, donc ignorées : %1.</translation>
+    </message>
+</context>
+<context>
     <name>PipeOutput</name>
     <message>
         <source>Away</source>
@@ -1829,40 +1832,12 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
         <translation>Alésage</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>Impossible d&apos;ouvrir le port de communication !</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Afficheur Orv initialisé !</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Les chantiers téléchargés n&apos;ont pas pu être affichés.</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Erreur inconnue</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Une tige transmise par l&apos;afficheur n&apos;a pas été enregistrée : %1</translation>
-    </message>
-    <message>
         <source>New Backream</source>
         <translation>Nouvel alésage</translation>
     </message>
     <message>
         <source>Backream Properties</source>
         <translation>Propriétés de l&apos;alésage</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>Lignes du fichier converti hors limites, donc ignorées : %1.</translation>
     </message>
 </context>
 <context>

@@ -13,26 +13,25 @@
     </message>
 </context>
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>no file name</source>
+        <translation>nessun nome di file</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 è una cartella</translation>
+    </message>
+    <message>
+        <source>the content could not be made</source>
+        <translation>impossibile creare il contenuto</translation>
+    </message>
+</context>
+<context>
     <name>BoreDoc</name>
     <message>
         <source>Bore</source>
         <translation>Perforazione</translation>
-    </message>
-    <message>
-        <source>Could not open communications device!</source>
-        <translation>Impossibile aprire il dispositivo di comunicazione!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Display Orv inizializzato!</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Impossibile visualizzare i lavori scaricati.</translation>
     </message>
     <message>
         <source>New Bore</source>
@@ -275,10 +274,28 @@
     </message>
 </context>
 <context>
+    <name>DisplayRecordCodec</name>
+    <message>
+        <source>Checksum failed</source>
+        <translation>Errore di checksum</translation>
+    </message>
+</context>
+<context>
     <name>Download</name>
     <message>
         <source>Download</source>
         <translation>Scaricamento</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicLibrary</name>
+    <message>
+        <source>not an absolute library path: %1</source>
+        <translation>percorso di libreria non assoluto: %1</translation>
+    </message>
+    <message>
+        <source>cannot load %1</source>
+        <translation>impossibile caricare %1</translation>
     </message>
 </context>
 <context>
@@ -826,6 +843,44 @@ Il lavoro resta aperto; questa modifica non potrà essere annullata.</translatio
         <source>the file exists</source>
         <translation>il file esiste già</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>tool bar</comment>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <comment>tool bar</comment>
+        <translation>modifica</translation>
+    </message>
+    <message>
+        <source>layer</source>
+        <comment>tool bar</comment>
+        <translation>livello</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <comment>tool bar</comment>
+        <translation>progetto</translation>
+    </message>
+    <message>
+        <source>view</source>
+        <comment>tool bar</comment>
+        <translation>visualizza</translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <comment>tool bar</comment>
+        <translation>scala</translation>
+    </message>
+    <message>
+        <source>The undo step&apos;s file has gone</source>
+        <translation>Il file del passo di annullamento non esiste più</translation>
+    </message>
 </context>
 <context>
     <name>GridProps</name>
@@ -1133,6 +1188,30 @@ Il lavoro resta aperto; questa modifica non potrà essere annullata.</translatio
         <source>Printing failed.</source>
         <translation>Stampa non riuscita.</translation>
     </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Unknown version</source>
+        <translation>Versione sconosciuta</translation>
+    </message>
+    <message>
+        <source>The job file is cut short</source>
+        <translation>Il file del lavoro è troncato</translation>
+    </message>
+    <message>
+        <source>The job file holds a view centre that is not a number</source>
+        <translation>Il file del lavoro contiene un centro della vista non numerico</translation>
+    </message>
+    <message>
+        <source>The layers of the job file could not be read</source>
+        <translation>Impossibile leggere i livelli del file del lavoro</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza misurata</translation>
+    </message>
 </context>
 <context>
     <name>MapFrame</name>
@@ -1158,6 +1237,14 @@ Il lavoro resta aperto; questa modifica non potrà essere annullata.</translatio
     <message>
         <source>Could not print to %1</source>
         <translation>Impossibile stampare su %1</translation>
+    </message>
+    <message>
+        <source>Away: %1, Lateral: %2</source>
+        <translation>Distanza: %1, Laterale: %2</translation>
+    </message>
+    <message>
+        <source>Away: %1, Elevation: %2</source>
+        <translation>Distanza: %1, Quota: %2</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1449,37 @@ Il lavoro resta aperto; questa modifica non potrà essere annullata.</translatio
     <message>
         <source>Could not complete conversion!</source>
         <translation>Impossibile completare la conversione!</translation>
+    </message>
+</context>
+<context>
+    <name>PipeLayerDoc</name>
+    <message>
+        <source>Could not open communications device!</source>
+        <translation>Impossibile aprire il dispositivo di comunicazione!</translation>
+    </message>
+    <message>
+        <source>Orv Display Initialized!</source>
+        <translation>Display Orv inizializzato!</translation>
+    </message>
+    <message>
+        <source>The downloaded jobs could not be shown.</source>
+        <translation>Impossibile visualizzare i lavori scaricati.</translation>
+    </message>
+    <message>
+        <source>Vakmar</source>
+        <translation>Vakmar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>A pipe from the display was not stored: %1</source>
+        <translation>Un&apos;asta ricevuta dal display non è stata memorizzata: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the converted file were out of range and left out.</source>
+        <translation>Righe del file convertito fuori intervallo e tralasciate: %1.</translation>
     </message>
 </context>
 <context>
@@ -1714,47 +1832,12 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
         <translation>Alesatura</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>Impossibile aprire il dispositivo di comunicazione!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Display Orv inizializzato!</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Impossibile visualizzare i lavori scaricati.</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Errore sconosciuto</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Un&apos;asta ricevuta dal display non è stata memorizzata: %1</translation>
-    </message>
-    <message>
         <source>New Backream</source>
         <translation>Nuova alesatura</translation>
     </message>
     <message>
         <source>Backream Properties</source>
         <translation>Proprietà alesatura</translation>
-    </message>
-</context>
-<context>
-    <name>Record</name>
-    <message>
-        <source>Unknown error</source>
-        <translation>Errore sconosciuto</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Un&apos;asta ricevuta dal display non è stata memorizzata: %1</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2112,13 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
     </message>
 </context>
 <context>
+    <name>TLessData</name>
+    <message>
+        <source>Value out of range: %1 &lt; %2 &lt; %3</source>
+        <translation>Valore fuori intervallo: %1 &lt; %2 &lt; %3</translation>
+    </message>
+</context>
+<context>
     <name>TLessDataView</name>
     <message>
         <source>Properties</source>
@@ -2245,6 +2335,10 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Reference Heading/Bearing (degrees)</source>
+        <translation>Direzione di riferimento/azimut (gradi)</translation>
     </message>
 </context>
 <context>
@@ -2699,6 +2793,126 @@ esiste già... Sovrascrivere?
         <source>%1:%2:%3</source>
         <comment>23:59:59</comment>
         <translation>%1:%2:%3</translation>
+    </message>
+    <message>
+        <source>A4 (210x297 mm, 8.26x11.7 inches)</source>
+        <translation>A4 (210x297 mm, 8,26x11,7 pollici)</translation>
+    </message>
+    <message>
+        <source>B5 (182x257 mm, 7.17x10.13 inches)</source>
+        <translation>B5 (182x257 mm, 7,17x10,13 pollici)</translation>
+    </message>
+    <message>
+        <source>Letter (8.5x11 inches, 216x279 mm)</source>
+        <translation>Letter (8,5x11 pollici, 216x279 mm)</translation>
+    </message>
+    <message>
+        <source>Legal (8.5x14 inches, 216x356 mm)</source>
+        <translation>Legal (8,5x14 pollici, 216x356 mm)</translation>
+    </message>
+    <message>
+        <source>Executive (7.5x10 inches, 191x254 mm)</source>
+        <translation>Executive (7,5x10 pollici, 191x254 mm)</translation>
+    </message>
+    <message>
+        <source>A0 (841 x 1189 mm)</source>
+        <translation>A0 (841 x 1189 mm)</translation>
+    </message>
+    <message>
+        <source>A1 (594 x 841 mm)</source>
+        <translation>A1 (594 x 841 mm)</translation>
+    </message>
+    <message>
+        <source>A2 (420 x 594 mm)</source>
+        <translation>A2 (420 x 594 mm)</translation>
+    </message>
+    <message>
+        <source>A3 (297 x 420 mm)</source>
+        <translation>A3 (297 x 420 mm)</translation>
+    </message>
+    <message>
+        <source>A5 (148 x 210 mm)</source>
+        <translation>A5 (148 x 210 mm)</translation>
+    </message>
+    <message>
+        <source>A6 (105 x 148 mm)</source>
+        <translation>A6 (105 x 148 mm)</translation>
+    </message>
+    <message>
+        <source>A7 (74 x 105 mm)</source>
+        <translation>A7 (74 x 105 mm)</translation>
+    </message>
+    <message>
+        <source>A8 (52 x 74 mm)</source>
+        <translation>A8 (52 x 74 mm)</translation>
+    </message>
+    <message>
+        <source>A9 (37 x 52 mm)</source>
+        <translation>A9 (37 x 52 mm)</translation>
+    </message>
+    <message>
+        <source>B0 (1030 x 1456 mm)</source>
+        <translation>B0 (1030 x 1456 mm)</translation>
+    </message>
+    <message>
+        <source>B1 (728 x 1030 mm)</source>
+        <translation>B1 (728 x 1030 mm)</translation>
+    </message>
+    <message>
+        <source>B10 (32 x 45 mm)</source>
+        <translation>B10 (32 x 45 mm)</translation>
+    </message>
+    <message>
+        <source>B2 (515 x 728 mm)</source>
+        <translation>B2 (515 x 728 mm)</translation>
+    </message>
+    <message>
+        <source>B3 (364 x 515 mm)</source>
+        <translation>B3 (364 x 515 mm)</translation>
+    </message>
+    <message>
+        <source>B4 (257 x 364 mm)</source>
+        <translation>B4 (257 x 364 mm)</translation>
+    </message>
+    <message>
+        <source>B6 (128 x 182 mm)</source>
+        <translation>B6 (128 x 182 mm)</translation>
+    </message>
+    <message>
+        <source>B7 (91 x 128 mm)</source>
+        <translation>B7 (91 x 128 mm)</translation>
+    </message>
+    <message>
+        <source>B8 (64 x 91 mm)</source>
+        <translation>B8 (64 x 91 mm)</translation>
+    </message>
+    <message>
+        <source>B9 (45 x 64 mm)</source>
+        <translation>B9 (45 x 64 mm)</translation>
+    </message>
+    <message>
+        <source>C5E (163 x 229 mm)</source>
+        <translation>C5E (163 x 229 mm)</translation>
+    </message>
+    <message>
+        <source>Comm10E (105 x 241 mm, US Common #10 Envelope)</source>
+        <translation>Comm10E (105 x 241 mm, busta US Common #10)</translation>
+    </message>
+    <message>
+        <source>DLE (110 x 220 mm)</source>
+        <translation>DLE (110 x 220 mm)</translation>
+    </message>
+    <message>
+        <source>Folio (210 x 330 mm)</source>
+        <translation>Folio (210 x 330 mm)</translation>
+    </message>
+    <message>
+        <source>Ledger (432 x 279 mm)</source>
+        <translation>Ledger (432 x 279 mm)</translation>
+    </message>
+    <message>
+        <source>Tabloid (279 x 432 mm)</source>
+        <translation>Tabloid (279 x 432 mm)</translation>
     </message>
 </context>
 <context>

@@ -34,36 +34,8 @@
         <translation>Скважина</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>Не удалось открыть порт связи!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Дисплей Orv инициализирован!</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Не удалось показать загруженные проекты.</translation>
-    </message>
-    <message>
         <source>New Bore</source>
         <translation>Новая скважина</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Неизвестная ошибка</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Штанга с дисплея не сохранена: %1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>Строки преобразованного файла вне допустимого диапазона пропущены: %1.</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1452,37 @@ The job stays open; this change cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>PipeLayerDoc</name>
+    <message>
+        <source>Could not open communications device!</source>
+        <translation>Не удалось открыть порт связи!</translation>
+    </message>
+    <message>
+        <source>Orv Display Initialized!</source>
+        <translation>Дисплей Orv инициализирован!</translation>
+    </message>
+    <message>
+        <source>The downloaded jobs could not be shown.</source>
+        <translation>Не удалось показать загруженные проекты.</translation>
+    </message>
+    <message>
+        <source>Vakmar</source>
+        <translation>Vakmar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>A pipe from the display was not stored: %1</source>
+        <translation>Штанга с дисплея не сохранена: %1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the converted file were out of range and left out.</source>
+        <translation>Строки преобразованного файла вне допустимого диапазона пропущены: %1.</translation>
+    </message>
+</context>
+<context>
     <name>PipeOutput</name>
     <message>
         <source>Away</source>
@@ -1829,40 +1832,12 @@ If you are planning to use an HDD System not listed (later), then you will have 
         <translation>Расширение</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>Не удалось открыть порт связи!</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Дисплей Orv инициализирован!</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>Не удалось показать загруженные проекты.</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Неизвестная ошибка</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>Штанга с дисплея не сохранена: %1</translation>
-    </message>
-    <message>
         <source>New Backream</source>
         <translation>Новое расширение</translation>
     </message>
     <message>
         <source>Backream Properties</source>
         <translation>Свойства расширения</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>Строки преобразованного файла вне допустимого диапазона пропущены: %1.</translation>
     </message>
 </context>
 <context>

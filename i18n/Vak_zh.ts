@@ -34,36 +34,8 @@
         <translation>钻孔</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>无法打开通信设备！</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Orv 显示器已初始化！</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>无法显示已下载的工程。</translation>
-    </message>
-    <message>
         <source>New Bore</source>
         <translation>新钻孔</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>来自显示器的一根钻杆未能保存：%1</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>转换后的文件中有 %1 行超出范围，已被略去。</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1452,37 @@ The job stays open; this change cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>PipeLayerDoc</name>
+    <message>
+        <source>Could not open communications device!</source>
+        <translation>无法打开通信设备！</translation>
+    </message>
+    <message>
+        <source>Orv Display Initialized!</source>
+        <translation>Orv 显示器已初始化！</translation>
+    </message>
+    <message>
+        <source>The downloaded jobs could not be shown.</source>
+        <translation>无法显示已下载的工程。</translation>
+    </message>
+    <message>
+        <source>Vakmar</source>
+        <translation>Vakmar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>A pipe from the display was not stored: %1</source>
+        <translation>来自显示器的一根钻杆未能保存：%1</translation>
+    </message>
+    <message>
+        <source>%1 line(s) of the converted file were out of range and left out.</source>
+        <translation>转换后的文件中有 %1 行超出范围，已被略去。</translation>
+    </message>
+</context>
+<context>
     <name>PipeOutput</name>
     <message>
         <source>Away</source>
@@ -1829,40 +1832,12 @@ If you are planning to use an HDD System not listed (later), then you will have 
         <translation>回扩</translation>
     </message>
     <message>
-        <source>Could not open communications device!</source>
-        <translation>无法打开通信设备！</translation>
-    </message>
-    <message>
-        <source>Orv Display Initialized!</source>
-        <translation>Orv 显示器已初始化！</translation>
-    </message>
-    <message>
-        <source>The downloaded jobs could not be shown.</source>
-        <translation>无法显示已下载的工程。</translation>
-    </message>
-    <message>
-        <source>Vakmar</source>
-        <translation>Vakmar</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>A pipe from the display was not stored: %1</source>
-        <translation>来自显示器的一根钻杆未能保存：%1</translation>
-    </message>
-    <message>
         <source>New Backream</source>
         <translation>新回扩</translation>
     </message>
     <message>
         <source>Backream Properties</source>
         <translation>回扩属性</translation>
-    </message>
-    <message>
-        <source>%1 line(s) of the converted file were out of range and left out.</source>
-        <translation>转换后的文件中有 %1 行超出范围，已被略去。</translation>
     </message>
 </context>
 <context>

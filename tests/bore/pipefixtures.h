@@ -6,7 +6,11 @@
 // millimetres.
 
 #include "tlessdata.h"
+#include "vaktest.h"
 
+#include <QByteArray>
+#include <QDataStream>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -86,4 +90,32 @@ std::unique_ptr<Pipe> manualPipe(double away, double lateral, double elevation)
     p->setChained(false);
     p->setLengthMm(3000);
     return p;
+}
+
+// A bore or backream document that keeps its messages instead of showing
+// them, answers every ground question with `ground`, and lets a test reach
+// its pipe lists.
+template <class Doc>
+class QuietDoc : public Doc {
+public:
+    QStringList messages;
+    double ground = 100.0;
+
+    QuietDoc()
+    {
+        QObject::connect(this, &Doc::getElevation, this, [this](double, double &e) { e = ground; });
+    }
+    typename Doc::PipeList &recorded() { return const_cast<typename Doc::PipeList &>(Doc::recordedPipes()); }
+    typename Doc::PipeList &dropped() { return const_cast<typename Doc::PipeList &>(Doc::deletedPipes()); }
+
+protected:
+    void inform(const QString &text) override { messages << text; }
+    void alert(const QString &text) override { messages << text; }
+};
+
+// The layer record the document writes.
+template <class Doc>
+QByteArray saved(Doc &doc)
+{
+    return VakTest::streamBytes([&](QDataStream &s) { doc.save(s); });
 }

@@ -2,7 +2,7 @@
 #include "drillstringprojection.h"
 #include "pipefixtures.h"
 #include "dataorv.h"
-#include "mapwidget.h"
+#include "pipecanvas.h"
 #include "reamdoc.h"
 #include "simdisplay.h"
 #include "vakstream.h"
@@ -22,31 +22,20 @@ using namespace VakTest;
 
 namespace {
 
-class TestBore : public BoreDoc {
+// A quiet bore whose plan questions the fake plan answers while connected.
+class TestBore : public QuietDoc<BoreDoc> {
 public:
-    QStringList messages;
-    double ground = 100.0;
     FakePlan plan;
     bool planConnected = true;
 
     TestBore()
     {
-        connect(this, &BoreDoc::getElevation, this, [this](double, double &e) { e = ground; });
         connect(this, &BoreDoc::getPlanParameter, this, [this](TLessData &p) {
             if (planConnected)
                 plan.answer(p);
         });
     }
-
-protected:
-    void inform(const QString &text) override { messages << text; }
-    void alert(const QString &text) override { messages << text; }
 };
-
-QByteArray saved(BoreDoc &doc)
-{
-    return streamBytes([&](QDataStream &s) { doc.save(s); });
-}
 
 } // namespace
 
@@ -65,8 +54,6 @@ private slots:
     void predictedPipeIsOnlyShown();
     void emptyRecordBytes();
     void recordRoundTrip();
-    void recordRefused_data();
-    void recordRefused();
     void storeAndDelete();
     void displayFileImport();
     void displayFileImportRebuildsOnce();
@@ -332,42 +319,6 @@ void TstBoreDoc::recordRoundTrip()
     QCOMPARE(toHex(saved(back)), toHex(first));
     // Predicted pipes come back from the rebuild, never from the file.
     QVERIFY(back.displayList().empty());
-}
-
-void TstBoreDoc::recordRefused_data()
-{
-    QTest::addColumn<int>("cut");
-    QTest::addColumn<QByteArray>("replaceHead");
-    QTest::newRow("other tag") << -1 << hex("00 00 00 08 00 50 00 4c 00 41 00 4e");
-    QTest::newRow("newer version") << -1 << hex("00 00 00 08 00 42 00 4f 00 52 00 45 40 08 00 00 00 00 00 01");
-    QTest::newRow("cut in the settings") << 40 << QByteArray();
-    // The settings of the record titled "Source" and its pipe count take 120 bytes.
-    QTest::newRow("cut in a pipe") << 120 + 50 << QByteArray();
-    QTest::newRow("cut before the deleted count") << 120 + 2 * 106 << QByteArray();
-}
-
-void TstBoreDoc::recordRefused()
-{
-    QFETCH(int, cut);
-    QFETCH(QByteArray, replaceHead);
-    TestBore source;
-    source.setTitle(QStringLiteral("Source"));
-    BoreDoc::PipeList &pipes = const_cast<BoreDoc::PipeList &>(source.recordedPipes());
-    pipes.push_back(manualPipe(1, 0, 99));
-    pipes.push_back(manualPipe(2, 0, 99));
-    QByteArray bytes = saved(source);
-    if (cut >= 0)
-        bytes.truncate(cut);
-    if (!replaceHead.isEmpty())
-        bytes.replace(0, replaceHead.size(), replaceHead);
-
-    TestBore target;
-    target.setTitle(QStringLiteral("Kept"));
-    const QByteArray before = saved(target);
-    QDataStream in(bytes);
-    VakStream::prepare(in);
-    QVERIFY(!target.load(in));
-    QCOMPARE(toHex(saved(target)), toHex(before));
 }
 
 void TstBoreDoc::storeAndDelete()
@@ -680,13 +631,7 @@ void TstBoreDoc::drawing()
     QFETCH(bool, side);
     QFETCH(bool, hidden);
     WorkDir wd;
-    MapWidget canvas;
-    canvas.resize(400, 300);
-    canvas.setModelOrigin(0, 0);
-    canvas.setModelScale(1000, side ? -1000 : 1000);
-    canvas.setMapScale(0.02);
-    canvas.setMapOrigin(-1000, side ? -102000 : -5000);
-    canvas.setGridShown(false);
+    PipeCanvas canvas(side, -1000);
 
     TestBore bore;
     bore.setDiameter(1000);   // 1 m wide: 20 pixels at this scale
@@ -703,24 +648,9 @@ void TstBoreDoc::drawing()
     bore.updateDrillString();
     bore.setCurrentIndex(0);
     bore.setHidden(hidden);
-    connect(&canvas, &MapWidget::onDraw, &bore, [&](QPainter *painter, MapWidget *m) {
-        if (side) {
-            bore.drawProfile(painter, m);
-            bore.drawProfileSelection(painter, m);
-        } else {
-            bore.drawBase(painter, m);
-            bore.drawBaseSelection(painter, m);
-        }
-    });
-    const QString file = wd.filePath("bore.png");
-    QVERIFY(canvas.saveReportImage(file, 1));
-    const QImage img(file);
-    auto pixelOf = [&](double away, double other) {
-        int mx = 0, my = 0, x = 0, y = 0;
-        canvas.modelToMap(away, other, mx, my);
-        canvas.mapToScreen(mx, my, x, y);
-        return QPoint(x, y);
-    };
+    const QImage img = canvas.draw(bore, wd.filePath("bore.png"));
+    QVERIFY(!img.isNull());
+    auto pixelOf = [&](double away, double other) { return canvas.pixelOf(away, other); };
     const double level = side ? 95 : 0;
     const QColor grey(128, 128, 128), white(Qt::white), black(Qt::black);
     const QPoint recorded = pixelOf(1.5, level + 0.25);   // inside the recorded pipe

@@ -3,6 +3,7 @@
 // connected reaches the download wizard.
 #include "boredoc.h"
 #include "dataorv.h"
+#include "pipefixtures.h"
 #include "simdisplay.h"
 #include "tlessdata.h"
 #include "vakdownload.h"
@@ -21,19 +22,14 @@ using namespace VakTest;
 
 namespace {
 
-class LiveBore : public BoreDoc {
+// A quiet bore that also keeps the messages it relays to the status line.
+class LiveBore : public QuietDoc<BoreDoc> {
 public:
-    QStringList messages;
     QStringList relayed;
     LiveBore()
     {
-        connect(this, &BoreDoc::getElevation, this, [](double, double &e) { e = 100.0; });
         connect(this, &BoreDoc::sendMessage, this, [this](const QString &m) { relayed << m; });
     }
-
-protected:
-    void inform(const QString &text) override { messages << text; }
-    void alert(const QString &text) override { messages << text; }
 };
 
 QByteArray goodRecord(int depthMm)

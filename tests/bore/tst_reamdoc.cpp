@@ -1,6 +1,6 @@
 #include "dataorv.h"
 #include "datatev.h"
-#include "mapwidget.h"
+#include "pipecanvas.h"
 #include "pipefixtures.h"
 #include "reamdoc.h"
 #include "vakpointexport.h"
@@ -19,27 +19,7 @@ using namespace VakTest;
 
 namespace {
 
-class TestReam : public ReamDoc {
-public:
-    QStringList messages;
-    double ground = 100.0;
-
-    TestReam()
-    {
-        connect(this, &ReamDoc::getElevation, this, [this](double, double &e) { e = ground; });
-    }
-    ReamDoc::PipeList &recorded() { return const_cast<ReamDoc::PipeList &>(recordedPipes()); }
-    ReamDoc::PipeList &dropped() { return const_cast<ReamDoc::PipeList &>(deletedPipes()); }
-
-protected:
-    void inform(const QString &text) override { messages << text; }
-    void alert(const QString &text) override { messages << text; }
-};
-
-QByteArray saved(ReamDoc &doc)
-{
-    return streamBytes([&](QDataStream &s) { doc.save(s); });
-}
+using TestReam = QuietDoc<ReamDoc>;
 
 std::unique_ptr<ReamPipe> chained(int pitchGrade = 0, int yawGrade = 0)
 {
@@ -84,8 +64,6 @@ private slots:
     void manualFirstPipeIsNumberZero();
     void emptyRecordBytes();
     void recordRoundTrip();
-    void recordRefused_data();
-    void recordRefused();
     void storeDeleteQuery();
     void tevStoreAndQuery();
     void damagedRecordRefused();
@@ -304,48 +282,6 @@ void TstReamDoc::recordRoundTrip()
     QVERIFY(back.displayList().empty());
 }
 
-void TstReamDoc::recordRefused_data()
-{
-    QTest::addColumn<int>("cut");
-    QTest::addColumn<QByteArray>("replaceHead");
-    QTest::newRow("bore record") << -1 << hex("00 00 00 08 00 42 00 4f 00 52 00 45");
-    QTest::newRow("newer version") << -1 << hex("00 00 00 08 00 52 00 45 00 41 00 4d 40 08 00 00 00 00 00 01");
-    QTest::newRow("cut in the settings") << 40 << QByteArray();
-    // Head with the title "Source" (12 + 8 + 16), 7 settings, 13 columns and the pipe count.
-    const int head = 36 + 28 + 52 + 4;
-    QTest::newRow("cut in a pipe") << head + 50 << QByteArray();
-    QTest::newRow("cut before the deleted count") << head + 2 * 106 << QByteArray();
-    QTest::newRow("negative pipe count") << -2 << QByteArray();
-}
-
-void TstReamDoc::recordRefused()
-{
-    QFETCH(int, cut);
-    QFETCH(QByteArray, replaceHead);
-    TestReam source;
-    source.setTitle(QStringLiteral("Source"));
-    source.recorded().push_back(manualPipe<ReamPipe>(2, 0, 99));
-    source.recorded().push_back(manualPipe<ReamPipe>(1, 0, 99));
-    QByteArray bytes = saved(source);
-    if (cut >= 0)
-        bytes.truncate(cut);
-    if (cut == -2)
-        bytes.replace(36 + 28 + 52, 4, hex("ff ff ff fe"));
-    if (!replaceHead.isEmpty())
-        bytes.replace(0, replaceHead.size(), replaceHead);
-
-    TestReam target;
-    target.setTitle(QStringLiteral("Kept"));
-    target.recorded().push_back(manualPipe<ReamPipe>(5, 0, 90));
-    const QByteArray before = saved(target);
-    QSignalSpy titles(&target, &ReamDoc::titleChanged);
-    QDataStream in(bytes);
-    VakStream::prepare(in);
-    QVERIFY(!target.load(in));
-    QCOMPARE(toHex(saved(target)), toHex(before));
-    QCOMPARE(titles.count(), 0);
-}
-
 void TstReamDoc::storeDeleteQuery()
 {
     TestReam ream;
@@ -549,13 +485,7 @@ void TstReamDoc::drawing()
     QFETCH(bool, side);
     QFETCH(bool, hidden);
     WorkDir wd;
-    MapWidget canvas;
-    canvas.resize(400, 300);
-    canvas.setModelOrigin(0, 0);
-    canvas.setModelScale(1000, side ? -1000 : 1000);
-    canvas.setMapScale(0.02);
-    canvas.setMapOrigin(-9000, side ? -102000 : -5000);
-    canvas.setGridShown(false);
+    PipeCanvas canvas(side, -9000);
 
     TestReam ream;
     ream.setDiameter(1000);   // 20 pixels wide at this scale
@@ -568,24 +498,9 @@ void TstReamDoc::drawing()
     ream.updateDrillString();
     ream.setCurrentIndex(0);
     ream.setHidden(hidden);
-    connect(&canvas, &MapWidget::onDraw, &ream, [&](QPainter *painter, MapWidget *m) {
-        if (side) {
-            ream.drawProfile(painter, m);
-            ream.drawProfileSelection(painter, m);
-        } else {
-            ream.drawBase(painter, m);
-            ream.drawBaseSelection(painter, m);
-        }
-    });
-    const QString file = wd.filePath("ream.png");
-    QVERIFY(canvas.saveReportImage(file, 1));
-    const QImage img(file);
-    auto pixelOf = [&](double away, double other) {
-        int mx = 0, my = 0, x = 0, y = 0;
-        canvas.modelToMap(away, other, mx, my);
-        canvas.mapToScreen(mx, my, x, y);
-        return QPoint(x, y);
-    };
+    const QImage img = canvas.draw(ream, wd.filePath("ream.png"));
+    QVERIFY(!img.isNull());
+    auto pixelOf = [&](double away, double other) { return canvas.pixelOf(away, other); };
     const double level = side ? 95 : 0;
     const QRgb white = QColor(Qt::white).rgb(), black = QColor(Qt::black).rgb(), red = QColor(Qt::red).rgb();
     if (hidden) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "mapwidget.h"
 #include "tlessdata.h"
@@ -42,82 +43,45 @@ PlanDoc::PlanDoc()
 
 PlanDoc::~PlanDoc() = default;
 
-std::unique_ptr<PlanData> PlanDoc::makePoint(double away, double lateral, double elevation)
+std::unique_ptr<PlanData> PlanDoc::makeRecord(double away, double lateral, double elevation)
 {
     auto point = std::make_unique<PlanData>(away, lateral, elevation);
     connect(point.get(), static_cast<GroundSignal>(&PlanData::getElevation), this, &PlanDoc::getElevation);
     return point;
 }
 
-void PlanDoc::insertSorted(std::unique_ptr<PlanData> point)
+std::unique_ptr<PlanData> PlanDoc::newRecordAt(double away, double lateral, double elevation)
 {
-    PlanData *p = point.get();
-    VakRecords::insertSorted(points, std::move(point));
-    current = p;
+    auto point = makeRecord(away, lateral, elevation);
+    point->moveToElevation(elevation);
+    return point;
 }
 
-void PlanDoc::resort()
+void PlanDoc::recordMoved(PlanData &point, bool profile)
 {
-    VakRecords::sort(points);
+    if (profile)
+        point.moveToElevation(VakRecords::elevationOf(point));
 }
 
 const PlanData *PlanDoc::pointAt(int index) const
 {
     if (index < 0 || index >= pointCount())
         return nullptr;
-    return points[std::size_t(index)].get();
-}
-
-int PlanDoc::currentIndex() const
-{
-    return int(VakRecords::indexOf(points, current));
-}
-
-// --- Extents
-
-void PlanDoc::getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
-                        double &maxLateral, double &maxElevation)
-{
-    VakRecords::paddedExtent(points).get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
-}
-
-bool PlanDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
-                              double &maxLateral, double &maxElevation)
-{
-    VakRecords::Extent box;
-    if (!VakRecords::strictExtent(points, box))
-        return false;
-    box.get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
-    return true;
+    return &records.at(std::size_t(index));
 }
 
 // --- Job file
 
 bool PlanDoc::load(QDataStream &s)
 {
-    QString tag;
-    s >> tag;
-    if (s.status() != QDataStream::Ok || tag != VakTags::Plan)
-        return false;
-
+    // Every version is read; only this one holds the punch-out flag.
     double version = 0.0;
     QString newTitle;
     qint32 newHidden = 0;
-    qint32 count = 0;
-    s >> version >> newTitle >> newHidden >> count;
-    if (s.status() != QDataStream::Ok || count < 0)
+    List read;
+    if (!readHeader(s, VakTags::Plan, std::numeric_limits<double>::infinity(), newTitle, newHidden, &version)
+        || !readRecords(s, read, 6 * int(sizeof(double))))
         return false;
-
-    // The count comes from the file: read point by point and give up at the
-    // first point the stream cannot deliver, so a damaged count costs nothing.
-    std::vector<std::unique_ptr<PlanData>> read;
-    for (qint32 i = 0; i < count; ++i) {
-        auto point = makePoint();
-        point->read(s);
-        if (s.status() != QDataStream::Ok || !point->isFinite())
-            return false;    // a point nowhere has no place in the order
-        read.push_back(std::move(point));
-    }
     const bool withPunchoness = version == RecordVersion;
     qint32 newPunchoness = 0;
     if (withPunchoness) {
@@ -128,12 +92,7 @@ bool PlanDoc::load(QDataStream &s)
 
     setTitle(newTitle);
     setHidden(newHidden != 0);
-    // One stable sort: points that compare equal keep their stored order.
-    if (!read.empty())
-        current = read.back().get();
-    for (auto &point : read)
-        points.push_back(std::move(point));
-    VakRecords::sort(points);
+    records.takeRead(std::move(read));
     if (withPunchoness)
         setPunchoness(newPunchoness != 0);
     return true;
@@ -141,15 +100,14 @@ bool PlanDoc::load(QDataStream &s)
 
 void PlanDoc::save(QDataStream &s)
 {
-    s << VakTags::Plan << RecordVersion << title << qint32(hidden ? 1 : 0) << qint32(points.size());
-    for (const auto &p : points)
-        p->write(s);
+    writeHeader(s, VakTags::Plan, RecordVersion);
+    writeRecords(s);
     s << qint32(punchoness ? 1 : 0);
 }
 
 void PlanDoc::saveDXF(QTextStream &s, int)
 {
-    for (const auto &p : points) {
+    for (const auto &p : records.items()) {
         double a, l, e;
         p->getAway(a);
         p->getLateral(l);
@@ -167,7 +125,7 @@ QList<VakPointExport::Point> PlanDoc::exportPoints()
     int bearing = -1;
     emit getBearing(bearing);
     QList<VakPointExport::Point> out;
-    for (const auto &p : points) {
+    for (const auto &p : records.items()) {
         VakPointExport::Point point;
         p->getAway(point.away);
         p->getLateral(point.lateral);
@@ -195,7 +153,7 @@ QString PlanDoc::createReport(QString jobName)
                                                   tr("Depth"), tr("Pitch"), tr("Deflection")});
     QString rows;
     int index = 1;
-    for (const auto &p : points) {
+    for (const auto &p : records.items()) {
         QString cells = VakReport::positionCells(index++, *p, prefs);
         cells += VakReport::centredCell(prefs.formatLength(p->getDepthMm()));
         cells += VakReport::centredCell(prefs.formatPercent(p->getPitchGrade()));
@@ -241,7 +199,7 @@ void PlanDoc::drawMarkers(QPainter *p, MapWidget *map, bool side)
     const QRect window = p->window();
     QPoint last;
     bool any = false;
-    for (const auto &point : points) {
+    for (const auto &point : records.items()) {
         const QPoint at = pixelOf(*point, map, side);
         if (!VakMarks::touchesWindow(p, at, std::max(w, h) + 1))
             continue;
@@ -256,6 +214,7 @@ void PlanDoc::drawMarkers(QPainter *p, MapWidget *map, bool side)
 
 void PlanDoc::drawSelection(QPainter *p, MapWidget *map, bool side)
 {
+    const PlanData *current = records.current();
     if (hidden || !current || !p || !map)
         return;
     const QPoint at = pixelOf(*current, map, side);
@@ -294,127 +253,6 @@ void PlanDoc::drawBaseSelection(QPainter *p, MapWidget *map)
 
 // --- Items
 
-void PlanDoc::currentPosition(double &away, double &lateral, double &elevation)
-{
-    if (!current)
-        return;
-    current->getAway(away);
-    current->getLateral(lateral);
-    current->getElevation(elevation);
-}
-
-bool PlanDoc::addItem()
-{
-    return addItemAt(0.0, 0.0, 0.0);
-}
-
-bool PlanDoc::addItemAt(double away, double lateral, double elevation)
-{
-    try {
-        auto point = makePoint(away, lateral, elevation);
-        point->moveToElevation(elevation);
-        if (!point->editItem())
-            return false;
-        insertSorted(std::move(point));
-        emit dataChanged();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool PlanDoc::deleteItem()
-{
-    if (!VakRecords::eraseCurrent(points, current))
-        return false;
-    emit dataChanged();
-    return true;
-}
-
-bool PlanDoc::selectNear(double away, double other, bool profile)
-{
-    if (hidden)
-        return false;
-    return VakRecords::selectNear(points, current, away, other, profile);
-}
-
-bool PlanDoc::selectBase(double away, double lateral)
-{
-    return selectNear(away, lateral, false);
-}
-
-bool PlanDoc::selectProfile(double away, double elevation)
-{
-    return selectNear(away, elevation, true);
-}
-
-bool PlanDoc::selectNext()
-{
-    VakRecords::stepNext(points, current);
-    return false;
-}
-
-bool PlanDoc::selectPrev()
-{
-    VakRecords::stepPrev(points, current);
-    return false;
-}
-
-bool PlanDoc::editBase(double away, double lateral)
-{
-    if (!current || hidden)
-        return false;
-    if (!current->editBase(away, lateral))
-        return false;
-    resort();
-    emit dataChanged();
-    return true;
-}
-
-bool PlanDoc::editProfile(double away, double elevation)
-{
-    if (!current || hidden)
-        return false;
-    if (!current->editProfile(away, elevation))
-        return false;
-    resort();
-    emit dataChanged();
-    return true;
-}
-
-bool PlanDoc::editItem()
-{
-    if (!current)
-        return false;
-    if (!current->editItem())
-        return false;
-    resort();
-    emit dataChanged();
-    return true;
-}
-
-bool PlanDoc::moveBase(double away, double lateral)
-{
-    if (!current || hidden)
-        return false;
-    current->setAway(away);
-    current->setLateral(lateral);
-    resort();
-    emit dataChanged();
-    return true;
-}
-
-bool PlanDoc::moveProfile(double away, double elevation)
-{
-    if (!current || hidden)
-        return false;
-    current->setAway(away);
-    current->moveToElevation(elevation);
-    resort();
-    emit dataChanged();
-    return true;
-}
-
 bool PlanDoc::canImport()
 {
     return false;
@@ -425,30 +263,16 @@ bool PlanDoc::canExport()
     return false;
 }
 
-bool PlanDoc::isReversible()
-{
-    return true;
-}
-
 bool PlanDoc::reverseLayer(double x)
 {
-    std::vector<std::unique_ptr<PlanData>> mirrored;
-    mirrored.reserve(points.size());
-    for (const auto &p : points) {
-        auto m = makePoint();
-        m->copy(*p);
-        double a, l, pitch;
-        p->getAway(a);
-        p->getLateral(l);
-        p->getPitch(pitch);
-        m->setAway(2.0 * x - a);
-        m->setLateral(-l);
-        m->setPitch(-pitch);
-        mirrored.push_back(std::move(m));
+    if (!VakPointLayer::reverseLayer(x))
+        return false;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        PlanData &p = records.at(i);
+        double pitch;
+        p.getPitch(pitch);
+        p.setPitch(-pitch);
     }
-    points = std::move(mirrored);
-    resort();
-    current = points.empty() ? nullptr : points.front().get();
     return true;
 }
 
@@ -456,18 +280,19 @@ bool PlanDoc::reverseLayer(double x)
 
 void PlanDoc::updatePlan()
 {
-    for (const auto &p : points) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
         double d;
-        p->getDepth(d);
-        p->setDepth(d);
+        records.at(i).getDepth(d);
+        records.at(i).setDepth(d);
     }
     // New elevations can change the order of points at the same away.
-    resort();
+    records.sort();
     emit dataChanged();
 }
 
 void PlanDoc::getPlanParameter(TLessData &pipe) const
 {
+    const auto &points = records.items();
     if (pipe.isDeleted() && !pipe.isModified()) {
         if (points.empty()) {
             pipe.setDeleted(true);
@@ -556,46 +381,45 @@ void PlanDoc::setPunchoness(bool on)
 
 void PlanDoc::addEntryPoint(int awayMm, int depthMm, int pitchGrade)
 {
-    auto point = makePoint();
+    auto point = makeRecord(0.0, 0.0, 0.0);
     point->setAway(awayMm * 0.001);
     point->setDepthMm(depthMm);
     point->setPitchGrade(pitchGrade);
-    insertSorted(std::move(point));
+    records.insertSorted(std::move(point));
 }
 
 bool PlanDoc::addGradePoint(int distanceMm)
 {
-    if (points.empty())
+    if (records.empty())
         return false;
-    const PlanData &first = *points.front();
+    const PlanData &first = records.at(0);
     const int grade = first.getPitchGrade();
     const int rise = int(std::trunc(grade * 0.00001 * distanceMm));
-    auto point = makePoint();
+    auto point = makeRecord(0.0, 0.0, 0.0);
     point->setAway(double(qint64(first.getAwayMm()) + distanceMm) * 0.001);
     point->moveToElevation(double(qint64(first.getElevationMm()) + rise) * 0.001);
     point->setPitchGrade(grade);
-    insertSorted(std::move(point));
+    records.insertSorted(std::move(point));
     return true;
 }
 
 void PlanDoc::addExitPoint(int distanceMm, int pitchGrade)
 {
-    const qint64 start = points.empty() ? 0 : points.front()->getAwayMm();
-    auto point = makePoint();
+    const qint64 start = records.empty() ? 0 : records.at(0).getAwayMm();
+    auto point = makeRecord(0.0, 0.0, 0.0);
     point->setAway(double(start + distanceMm) * 0.001);
     point->setDepthMm(0);
     point->setPitchGrade(pitchGrade);
-    insertSorted(std::move(point));
+    records.insertSorted(std::move(point));
 }
 
 bool PlanDoc::addPoint(bool edit, double away, double lateral, double elevation)
 {
     try {
-        auto point = makePoint(away, lateral, elevation);
-        point->moveToElevation(elevation);
+        auto point = newRecordAt(away, lateral, elevation);
         if (edit && !point->editItem())
             return false;
-        insertSorted(std::move(point));
+        records.insertSorted(std::move(point));
         emit dataChanged();
         return true;
     } catch (...) {

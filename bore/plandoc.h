@@ -12,16 +12,13 @@
 #include <QObject>
 #include <QStringList>
 
-#include <memory>
-#include <vector>
-
 #include "plandata.h"
 #include "vakpointexport.h"
-#include "vakdoc.h"
+#include "vakpointlayer.h"
 
 class TLessData;
 
-class PlanDoc : public QObject, public VakDoc
+class PlanDoc : public QObject, public VakPointLayer<PlanData>
 {
     Q_OBJECT
 
@@ -33,11 +30,6 @@ public:
     ~PlanDoc() override;
 
     // --- VakInterface
-    void getExtent(double &minAway, double &minLateral, double &minElevation,
-                   double &maxAway, double &maxLateral, double &maxElevation) override;
-    bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
-                         double &maxAway, double &maxLateral, double &maxElevation) override;
-
     // Asks for a file name and writes the points as a POINT DXF file or a CSV
     // list (with depth, pitch, yaw and bearing columns).
     void exportData() override;
@@ -49,21 +41,6 @@ public:
     void save(QDataStream &s) override;
     void saveDXF(QTextStream &s, int typeCode) override;
 
-    void currentPosition(double &away, double &lateral, double &elevation) override;
-
-    bool addItem() override;
-    bool addItemAt(double away, double lateral, double elevation) override;
-    bool deleteItem() override;
-    bool selectBase(double away, double lateral) override;
-    bool selectProfile(double away, double elevation) override;
-    bool selectNext() override;
-    bool selectPrev() override;
-    bool editBase(double away, double lateral) override;
-    bool editProfile(double away, double elevation) override;
-    bool editItem() override;
-    bool moveBase(double away, double lateral) override;
-    bool moveProfile(double away, double elevation) override;
-
     // The plan point marker at every point; nothing when hidden.
     void drawProfile(QPainter *p, MapWidget *map) override;
     void drawBase(QPainter *p, MapWidget *map) override;
@@ -73,7 +50,6 @@ public:
 
     bool canImport() override;
     bool canExport() override;
-    bool isReversible() override;
     // Mirrors the plan about the away x: away := 2x - away, lateral and pitch
     // change sign. No signal: the caller redraws.
     bool reverseLayer(double x) override;
@@ -110,10 +86,10 @@ public:
     static const QImage &markerImage();
 
     // The plan points in list order, and the current one (null when none).
-    int pointCount() const { return int(points.size()); }
+    int pointCount() const { return int(records.size()); }
     const PlanData *pointAt(int index) const;
-    PlanData *currentPoint() const { return current; }
-    int currentIndex() const;
+    PlanData *currentPoint() const { return records.current(); }
+    int currentIndex() const { return records.currentIndex(); }
 
 public slots:
     // Every elevation again from its depth and the ground under it.
@@ -136,16 +112,17 @@ protected:
     void drawMarkers(QPainter *p, MapWidget *map, bool side);
     void drawSelection(QPainter *p, MapWidget *map, bool side);
 
-    // A new point whose ground questions go to this document's getElevation.
-    std::unique_ptr<PlanData> makePoint(double away = 0.0, double lateral = 0.0, double elevation = 0.0);
-    // Inserts before the first point not less than it; it becomes current.
-    void insertSorted(std::unique_ptr<PlanData> point);
-    // Sorts the list again; the current point stays current.
-    void resort();
-    // Makes the point near a clicked place current (top or side view).
-    bool selectNear(double away, double other, bool profile);
+    void notifyDataChanged() override { emit dataChanged(); }
+    // A point whose ground questions go to this document's getElevation.
+    std::unique_ptr<PlanData> makeRecord(double away, double lateral, double elevation) override;
+    // A new point keeps the given elevation; its depth follows from the ground.
+    std::unique_ptr<PlanData> newRecordAt(double away, double lateral, double elevation) override;
+    // A new point goes before the points equal to it.
+    bool newGoesFirst() const override { return true; }
+    // A point moved in the side view takes its depth from the ground.
+    void recordMoved(PlanData &point, bool profile) override;
+    // A point nowhere has no place in the order.
+    bool acceptRead(const PlanData &point) const override { return point.isFinite(); }
 
-    std::vector<std::unique_ptr<PlanData>> points;
-    PlanData *current = nullptr;
     bool punchoness = false; // true: no automatic punch-out after the last point
 };

@@ -83,7 +83,7 @@ ObstDoc::ObstDoc()
 
 ObstDoc::~ObstDoc() = default;
 
-std::unique_ptr<ObstData> ObstDoc::makePoint(double away, double lateral, double elevation)
+std::unique_ptr<ObstData> ObstDoc::makeRecord(double away, double lateral, double elevation)
 {
     auto point = std::make_unique<ObstData>(away, lateral, elevation);
     connect(point.get(), static_cast<GroundSignal>(&ObstData::getElevation), this, &ObstDoc::getElevation);
@@ -125,47 +125,20 @@ QString ObstDoc::dxfLayerName(int typeCode)
     }
 }
 
-int ObstDoc::currentIndex() const
-{
-    return int(VakRecords::indexOf(points, current));
-}
-
 void ObstDoc::updateObst()
 {
-    for (auto &p : points)
-        p->setDepth(depthOf(*p));
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records.at(i).setDepth(depthOf(records.at(i)));
     // New elevations can change the order of points at the same away.
-    resort();
+    records.sort();
     emit dataChanged();
 }
 
 // --- extents -------------------------------------------------------------
 
-void ObstDoc::getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
-                        double &maxLateral, double &maxElevation)
-{
-    VakRecords::paddedExtent(points).get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
-}
-
-bool ObstDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
-                              double &maxLateral, double &maxElevation)
-{
-    VakRecords::Extent box;
-    if (!VakRecords::strictExtent(points, box))
-        return false;
-    box.get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
-    return true;
-}
-
 bool ObstDoc::getLowestPoint(double &away, double &lateral, double &elevation)
 {
-    const ObstData *low = VakRecords::lowest(points);
-    if (hidden || !low)
-        return false;
-    away = awayOf(*low);
-    lateral = lateralOf(*low);
-    elevation = elevationOf(*low);
-    return true;
+    return !hidden && records.lowest(away, lateral, elevation);
 }
 
 // --- files ---------------------------------------------------------------
@@ -174,8 +147,8 @@ void ObstDoc::exportData()
 {
     try {
         QList<VakPointExport::Point> list;
-        list.reserve(qsizetype(points.size()));
-        for (const auto &p : points)
+        list.reserve(qsizetype(records.size()));
+        for (const auto &p : records.items())
             list.append({awayOf(*p), lateralOf(*p), elevationOf(*p), {}});
         VakPointExport::exportPoints(title, list, VakPointExport::Default);
     } catch (...) {
@@ -184,43 +157,23 @@ void ObstDoc::exportData()
 
 bool ObstDoc::load(QDataStream &s)
 {
-    QString tag;
-    s >> tag;
-    if (s.status() != QDataStream::Ok || tag != VakTags::Obst)
-        return false;
-    double version = 0.0;
-    s >> version;
-    // A newer record, or no number at all.
-    if (s.status() != QDataStream::Ok || !(version <= RecordVersion))
-        return false;
-
     QString newTitle;
-    qint32 newHidden = 0, newDiameter = 0, newZone = 0, n = 0;
+    qint32 newHidden = 0, newDiameter = 0, newZone = 0;
     quint32 rgb = 0;
-    s >> newTitle >> newHidden >> newDiameter >> newZone >> rgb >> n;
-    if (s.status() != QDataStream::Ok || n < 0)
+    // A foreign tag, a newer record, or no number at all is refused.
+    if (!readHeader(s, VakTags::Obst, RecordVersion, newTitle, newHidden))
         return false;
-    // The count comes from the file: points are read one by one and the first
-    // one the stream cannot deliver ends the record, so a damaged count costs
-    // no more than the bytes that are there.
-    std::vector<std::unique_ptr<ObstData>> read;
-    for (qint32 i = 0; i < n; ++i) {
-        auto p = makePoint();
-        p->read(s);
-        if (s.status() != QDataStream::Ok)
-            return false;
-        double d = 0;
-        p->getDepth(d);
-        if (!allFinite({awayOf(*p), lateralOf(*p), elevationOf(*p), d}))
-            return false;
-        read.push_back(std::move(p));
-    }
+    s >> newDiameter >> newZone >> rgb;
+    List read;
+    if (s.status() != QDataStream::Ok || !readRecords(s, read, 4 * int(sizeof(double))))
+        return false;
 
     // Stored elevations are taken as read; updateObst derives them again
     // from the survey once the whole job is in.
-    points = std::move(read);
-    resort();
-    current = points.empty() ? nullptr : points.back().get();
+    records.clear();
+    records.appendAll(std::move(read));
+    records.sort();
+    records.setCurrentIndex(int(records.size()) - 1);
     setTitle(newTitle);
     setHidden(newHidden != 0);
     setDiameter(newDiameter);
@@ -233,17 +186,16 @@ void ObstDoc::save(QDataStream &s)
 {
     // The colour word: 0xFF, then red, green and blue.
     const quint32 rgb = 0xFF000000u | (quint32(color.isValid() ? color.rgb() : 0u) & 0x00FFFFFFu);
-    s << VakTags::Obst << RecordVersion << title << qint32(hidden ? 1 : 0) << qint32(diameter)
-      << qint32(zone) << rgb << qint32(points.size());
-    for (const auto &p : points)
-        p->write(s);
+    writeHeader(s, VakTags::Obst, RecordVersion);
+    s << qint32(diameter) << qint32(zone) << rgb;
+    writeRecords(s);
 }
 
 void ObstDoc::saveDXF(QTextStream &s, int typeCode)
 {
     const QString layer = dxfLayerName(typeCode);
     const double radius = (diameter * 0.5 + zone) * 0.001;
-    for (const auto &p : points) {
+    for (const auto &p : records.items()) {
         s << " 0 \nCIRCLE\n 8 \n" << layer << "\n 10 \n" << awayOf(*p) << "\n 20 \n" << elevationOf(*p)
           << "\n 30 \n" << -lateralOf(*p) << "\n 40 \n" << radius << '\n';
     }
@@ -256,7 +208,7 @@ QString ObstDoc::createReport(QString jobName)
     const QString date = prefs.formatDate(QDate::currentDate());
     QString rows;
     int index = 0;
-    for (const auto &p : points) {
+    for (const auto &p : records.items()) {
         QString cells = VakReport::centredCell(QString::number(++index));
         cells += VakReport::centredCell(prefs.formatLength(p->getAwayMm()));
         cells += VakReport::centredCell(prefs.formatLength(p->getLateralMm()));
@@ -271,149 +223,27 @@ QString ObstDoc::createReport(QString jobName)
     return VakReport::frame(VakReport::Compact, title, jobName, date, headings, rows, size);
 }
 
-void ObstDoc::currentPosition(double &away, double &lateral, double &elevation)
-{
-    if (!current)
-        return;
-    away = awayOf(*current);
-    lateral = lateralOf(*current);
-    elevation = elevationOf(*current);
-}
-
 // --- items ---------------------------------------------------------------
 
-void ObstDoc::resort()
-{
-    VakRecords::sort(points);
-}
-
-bool ObstDoc::addItem()
-{
-    return addItemAt(0.0, 0.0, 0.0);
-}
-
-bool ObstDoc::addItemAt(double away, double lateral, double elevation)
+std::unique_ptr<ObstData> ObstDoc::newRecordAt(double away, double lateral, double elevation)
 {
     if (!allFinite({away, lateral, elevation}))
-        return false;
-    try {
-        auto point = makePoint(away, lateral, elevation);
-        point->setElevation(elevation);
-        if (!point->editItem())
-            return false;
-        current = point.get();
-        VakRecords::insertSorted(points, std::move(point));
-        emit dataChanged();
-        return true;
-    } catch (...) {
-        return false;
-    }
+        return nullptr;
+    auto point = makeRecord(away, lateral, elevation);
+    point->setElevation(elevation);
+    return point;
 }
 
-bool ObstDoc::deleteItem()
+void ObstDoc::recordMoved(ObstData &point, bool profile)
 {
-    if (!VakRecords::eraseCurrent(points, current))
-        return false;
-    emit dataChanged();
-    return true;
+    // Still as deep below the ground at the new place.
+    if (!profile)
+        point.setDepth(depthOf(point));
 }
 
-bool ObstDoc::select(double away, double other, bool profile)
+bool ObstDoc::acceptRead(const ObstData &point) const
 {
-    return !hidden && VakRecords::selectNear(points, current, away, other, profile);
-}
-
-bool ObstDoc::selectBase(double away, double lateral)
-{
-    return select(away, lateral, false);
-}
-
-bool ObstDoc::selectProfile(double away, double elevation)
-{
-    return select(away, elevation, true);
-}
-
-bool ObstDoc::selectNext()
-{
-    VakRecords::stepNext(points, current);
-    return false;
-}
-
-bool ObstDoc::selectPrev()
-{
-    VakRecords::stepPrev(points, current);
-    return false;
-}
-
-template <class Edit>
-bool ObstDoc::editCurrent(Edit edit)
-{
-    if (!current)
-        return false;
-    if (!edit(*current))
-        return false;
-    resort();
-    emit dataChanged();
-    return true;
-}
-
-bool ObstDoc::editBase(double away, double lateral)
-{
-    if (hidden)
-        return false;
-    return editCurrent([&](ObstData &p) { return p.editBase(away, lateral); });
-}
-
-bool ObstDoc::editProfile(double away, double elevation)
-{
-    if (hidden)
-        return false;
-    return editCurrent([&](ObstData &p) { return p.editProfile(away, elevation); });
-}
-
-bool ObstDoc::editItem()
-{
-    return editCurrent([](ObstData &p) { return p.editItem(); });
-}
-
-bool ObstDoc::moveBase(double away, double lateral)
-{
-    if (hidden || !allFinite({away, lateral}))
-        return false;
-    return editCurrent([&](ObstData &p) {
-        p.setAway(away);
-        p.setLateral(lateral);
-        // Still as deep below the ground at the new place.
-        p.setDepth(depthOf(p));
-        return true;
-    });
-}
-
-bool ObstDoc::moveProfile(double away, double elevation)
-{
-    if (hidden || !allFinite({away, elevation}))
-        return false;
-    return editCurrent([&](ObstData &p) {
-        p.setAway(away);
-        p.setElevation(elevation);
-        return true;
-    });
-}
-
-bool ObstDoc::isReversible()
-{
-    return true;
-}
-
-bool ObstDoc::reverseLayer(double centreAway)
-{
-    for (auto &p : points) {
-        p->setAway(2.0 * centreAway - awayOf(*p));
-        p->setLateral(-lateralOf(*p));
-    }
-    resort();
-    current = points.empty() ? nullptr : points.front().get();
-    return true;
+    return allFinite({awayOf(point), lateralOf(point), elevationOf(point), depthOf(point)});
 }
 
 // --- drawing -------------------------------------------------------------
@@ -431,7 +261,7 @@ void ObstDoc::drawBase(QPainter *p, MapWidget *map)
     const QRectF reachable = reachableMap(p);
     QPoint previous;
     bool first = true;
-    for (const auto &pt : points) {
+    for (const auto &pt : records.items()) {
         const double a = awayOf(*pt), l = lateralOf(*pt);
         const QPoint centre = mapPoint(map, a, l);
         if (!first && reaches(reachable, QRectF(previous, centre).normalized().adjusted(-1, -1, 1, 1))) {
@@ -465,7 +295,7 @@ void ObstDoc::drawProfile(QPainter *p, MapWidget *map)
     const QRectF reachable = reachableMap(p);
     QPoint previous;
     bool first = true;
-    for (const auto &pt : points) {
+    for (const auto &pt : records.items()) {
         const double a = awayOf(*pt), e = elevationOf(*pt);
         const QPoint centre = mapPoint(map, a, e);
         if (!first && reaches(reachable, QRectF(previous, centre).normalized().adjusted(-1, -1, 1, 1))) {
@@ -489,6 +319,7 @@ void ObstDoc::drawProfile(QPainter *p, MapWidget *map)
 
 void ObstDoc::drawMark(QPainter *p, MapWidget *map, bool profile)
 {
+    const ObstData *current = records.current();
     if (hidden || !current || !p || !map)
         return;
     const QPoint m = mapPoint(map, awayOf(*current), profile ? elevationOf(*current) : lateralOf(*current));

@@ -9,14 +9,12 @@
 // lateral); one of them is the current point.
 
 #include "obstdata.h"
-#include "vakdoc.h"
+#include "vakpointlayer.h"
 
 #include <QColor>
 #include <QObject>
-#include <memory>
-#include <vector>
 
-class ObstDoc : public QObject, public VakDoc {
+class ObstDoc : public QObject, public VakPointLayer<ObstData> {
     Q_OBJECT
 public:
     // Version of the "Obst" record this program writes; it reads every version
@@ -38,14 +36,10 @@ public:
     static QString dxfLayerName(int typeCode);
 
     // The points in list order, and the current one (-1: none).
-    int count() const { return int(points.size()); }
-    const ObstData &point(int index) const { return *points[std::size_t(index)]; }
-    int currentIndex() const;
+    int count() const { return int(records.size()); }
+    const ObstData &point(int index) const { return records.at(std::size_t(index)); }
+    int currentIndex() const { return records.currentIndex(); }
 
-    void getExtent(double &minAway, double &minLateral, double &minElevation,
-                   double &maxAway, double &maxLateral, double &maxElevation) override;
-    bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
-                         double &maxAway, double &maxLateral, double &maxElevation) override;
     // The lowest point (the first one on ties); false when hidden or empty.
     bool getLowestPoint(double &away, double &lateral, double &elevation) override;
 
@@ -59,30 +53,11 @@ public:
     // One circle per point, radius diameter / 2 + zone, on the kind's layer.
     void saveDXF(QTextStream &s, int typeCode) override;
     QString createReport(QString jobName) override;
-    void currentPosition(double &away, double &lateral, double &elevation) override;
-
-    bool addItem() override;
-    bool addItemAt(double away, double lateral, double elevation) override;
-    bool deleteItem() override;
-    bool selectBase(double away, double lateral) override;
-    bool selectProfile(double away, double elevation) override;
-    bool selectNext() override;
-    bool selectPrev() override;
-    bool editBase(double away, double lateral) override;
-    bool editProfile(double away, double elevation) override;
-    bool editItem() override;
-    // The point keeps its depth below the ground at its new away.
-    bool moveBase(double away, double lateral) override;
-    // The depth follows from the ground at the new away.
-    bool moveProfile(double away, double elevation) override;
 
     void drawProfile(QPainter *p, MapWidget *map) override;
     void drawProfileSelection(QPainter *p, MapWidget *map) override;
     void drawBase(QPainter *p, MapWidget *map) override;
     void drawBaseSelection(QPainter *p, MapWidget *map) override;
-
-    bool isReversible() override;
-    bool reverseLayer(double centreAway) override;
 
 public slots:
     // Every elevation again from its depth and the current ground.
@@ -99,19 +74,24 @@ signals:
 protected:
     void notifyTitleChanged() override { emit titleChanged(); }
     void notifyVisibilityChanged() override { emit visibilityChanged(); }
+    void notifyDataChanged() override { emit dataChanged(); }
+    // A point whose ground questions go to this document's getElevation.
+    std::unique_ptr<ObstData> makeRecord(double away, double lateral, double elevation) override;
+    // A new point keeps the given elevation (its depth follows from the
+    // ground); a point that is not finite is refused.
+    std::unique_ptr<ObstData> newRecordAt(double away, double lateral, double elevation) override;
+    // A new point goes before the points equal to it.
+    bool newGoesFirst() const override { return true; }
+    // A point moved in the top view keeps its depth below the ground at its
+    // new away; one moved in the side view takes its depth from the ground.
+    void recordMoved(ObstData &point, bool profile) override;
+    // A point read with a coordinate or depth that is no finite number is refused.
+    bool acceptRead(const ObstData &point) const override;
 
 private:
-    // A new point whose ground questions go to this document's getElevation.
-    std::unique_ptr<ObstData> makePoint(double away = 0.0, double lateral = 0.0, double elevation = 0.0);
-    void resort();
-    template <class Edit>
-    bool editCurrent(Edit edit);
-    bool select(double away, double other, bool profile);
     void drawMark(QPainter *p, MapWidget *map, bool profile);
 
     QColor color;
     int zone = 1000;        // millimetres
     int diameter = 100;     // millimetres
-    std::vector<std::unique_ptr<ObstData>> points;
-    ObstData *current = nullptr;
 };

@@ -32,16 +32,12 @@ TopoDoc::TopoDoc()
 
 TopoDoc::~TopoDoc() = default;
 
-int TopoDoc::currentIndex() const
-{
-    return int(VakRecords::indexOf(points, current));
-}
-
 // --- questions of the other layers ---------------------------------------
 
 void TopoDoc::getElevation(double away, double &elevation)
 {
     elevation = 0.0;
+    const auto &points = records.items();
     if (points.empty())
         return;
     // The first point whose away is not below the asked one (the list runs by
@@ -69,6 +65,7 @@ void TopoDoc::getElevation(double away, double &elevation)
 
 bool TopoDoc::checkTopo(double away) const
 {
+    const auto &points = records.items();
     return !points.empty() && awayOf(*points.front()) <= away && away <= awayOf(*points.back());
 }
 
@@ -85,31 +82,9 @@ void TopoDoc::setBearing(int &degrees)
 
 // --- extents -------------------------------------------------------------
 
-void TopoDoc::getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
-                        double &maxLateral, double &maxElevation)
-{
-    VakRecords::paddedExtent(points).get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
-}
-
-bool TopoDoc::getStrictExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
-                              double &maxLateral, double &maxElevation)
-{
-    VakRecords::Extent box;
-    if (!VakRecords::strictExtent(points, box))
-        return false;
-    box.get(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
-    return true;
-}
-
 bool TopoDoc::getLowestPoint(double &away, double &lateral, double &elevation)
 {
-    const TopoData *low = VakRecords::lowest(points);
-    if (!low)
-        return false;
-    away = awayOf(*low);
-    lateral = lateralOf(*low);
-    elevation = elevationOf(*low);
-    return true;
+    return records.lowest(away, lateral, elevation);
 }
 
 // --- files ---------------------------------------------------------------
@@ -117,8 +92,8 @@ bool TopoDoc::getLowestPoint(double &away, double &lateral, double &elevation)
 void TopoDoc::exportData()
 {
     QList<VakPointExport::Point> list;
-    list.reserve(qsizetype(points.size()));
-    for (const auto &p : points)
+    list.reserve(qsizetype(records.size()));
+    for (const auto &p : records.items())
         list.append({awayOf(*p), lateralOf(*p), elevationOf(*p), {}});
     VakPointExport::exportPoints(title, list, VakPointExport::FixedThree);
 }
@@ -127,55 +102,21 @@ bool TopoDoc::load(QDataStream &s)
 {
     // Everything is read first and taken over only when the record is whole,
     // so a foreign, newer or broken record leaves the layer as it was.
-    QString tag;
-    s >> tag;
-    if (s.status() != QDataStream::Ok || tag != VakTags::Topo)
-        return false;
     double version = 0.0;
-    s >> version;
-    if (s.status() != QDataStream::Ok)
-        return false;
-
-    bool hasBearing = false;
-    bool hasPoints = false;
-    if (version == RecordVersion) {
-        hasBearing = hasPoints = true;
-    } else if (version < 3.0) {
-        // title and hidden only
-    } else if (version <= 3.01) {
-        hasPoints = true;
-    } else if (version <= RecordVersion) {
-        hasBearing = hasPoints = true;
-    } else {
-        return false;    // a newer record (or no number at all)
-    }
-
     QString newTitle;
     qint32 newHidden = 0;
+    if (!readHeader(s, VakTags::Topo, RecordVersion, newTitle, newHidden, &version))
+        return false;    // a foreign or newer record (or no number at all)
+    // Before 3.0 the record holds title and hidden flag only; the bearing
+    // came with 3.02.
+    const bool hasPoints = version >= 3.0;
+    const bool hasBearing = version > 3.01;
     qint32 newBearing = 0;
-    s >> newTitle >> newHidden;
     if (hasBearing)
         s >> newBearing;
-    std::vector<std::unique_ptr<TopoData>> read;
-    if (hasPoints) {
-        qint32 n = 0;
-        s >> n;
-        if (s.status() != QDataStream::Ok || n < 0)
-            return false;
-        for (qint32 i = 0; i < n; ++i) {
-            auto p = std::make_unique<TopoData>();
-            double a = 0, l = 0, e = 0;
-            s >> a >> l >> e;
-            if (s.status() != QDataStream::Ok)
-                return false;
-            p->setAway(a);
-            p->setLateral(l);
-            p->setElevation(e);
-            if (!p->isFinite())
-                return false;    // a point nowhere has no place in the order
-            read.push_back(std::move(p));
-        }
-    }
+    List read;
+    if (hasPoints && !readRecords(s, read, 3 * int(sizeof(double))))
+        return false;
     if (s.status() != QDataStream::Ok)
         return false;
 
@@ -185,29 +126,24 @@ bool TopoDoc::load(QDataStream &s)
         int b = newBearing;
         setBearing(b);
     }
-    // One stable sort: points that compare equal keep their stored order.
-    if (!read.empty())
-        current = read.back().get();
-    for (auto &p : read)
-        points.push_back(std::move(p));
-    VakRecords::sort(points);
+    records.takeRead(std::move(read));
+    ++revision;
     return true;
 }
 
 void TopoDoc::save(QDataStream &s)
 {
-    s << VakTags::Topo << RecordVersion << title << qint32(hidden ? 1 : 0) << qint32(bearing)
-      << qint32(points.size());
-    for (const auto &p : points)
-        p->write(s);
+    writeHeader(s, VakTags::Topo, RecordVersion);
+    s << qint32(bearing);
+    writeRecords(s);
 }
 
 void TopoDoc::saveDXF(QTextStream &s, int)
 {
-    if (points.empty())
+    if (records.empty())
         return;
     s << " 0 \nPOLYLINE\n 8 \nTOPO\n 66 \n1\n 10 \n0.0\n 20 \n0.0\n 30 \n0.0\n 70 \n8\n";
-    for (const auto &p : points) {
+    for (const auto &p : records.items()) {
         s << " 0 \nVERTEX\n 8 \nTOPO\n 10 \n" << awayOf(*p) << "\n 20 \n" << elevationOf(*p)
           << "\n 30 \n" << -lateralOf(*p) << "\n 70 \n32\n";
     }
@@ -221,162 +157,18 @@ QString TopoDoc::createReport(QString jobName)
     const QString date = prefs.formatDate(QDate::currentDate());
     QString rows;
     int index = 0;
-    for (const auto &p : points)
+    for (const auto &p : records.items())
         rows += VakReport::row(VakReport::positionCells(++index, *p, prefs));
     const QString headings =
         VakReport::headings({tr("Index"), tr("Away"), tr("Lateral"), tr("Elevation")});
     return VakReport::frame(VakReport::Spaced, title, jobName, date, headings, rows);
 }
 
-void TopoDoc::currentPosition(double &away, double &lateral, double &elevation)
-{
-    if (!current)
-        return;
-    away = awayOf(*current);
-    lateral = lateralOf(*current);
-    elevation = elevationOf(*current);
-}
-
-// --- items ---------------------------------------------------------------
-
-std::size_t TopoDoc::insertSorted(std::unique_ptr<TopoData> point)
-{
-    auto pos = std::lower_bound(points.begin(), points.end(), point, VakDataOrder());
-    pos = points.insert(pos, std::move(point));
-    ++revision;
-    return std::size_t(pos - points.begin());
-}
-
-void TopoDoc::resort()
-{
-    ++revision;
-    VakRecords::sort(points);
-}
-
-bool TopoDoc::addItem()
-{
-    return addItemAt(0.0, 0.0, 0.0);
-}
-
-bool TopoDoc::addItemAt(double away, double lateral, double elevation)
-{
-    try {
-        auto point = std::make_unique<TopoData>(away, lateral, elevation);
-        if (!point->editItem())
-            return false;
-        current = point.get();
-        insertSorted(std::move(point));
-        emit dataChanged();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool TopoDoc::deleteItem()
-{
-    if (!VakRecords::eraseCurrent(points, current))
-        return false;
-    ++revision;
-    emit dataChanged();
-    return true;
-}
-
-bool TopoDoc::select(double away, double other, bool profile)
-{
-    if (hidden)
-        return false;
-    return VakRecords::selectNear(points, current, away, other, profile);
-}
-
-bool TopoDoc::selectBase(double away, double lateral)
-{
-    return select(away, lateral, false);
-}
-
-bool TopoDoc::selectProfile(double away, double elevation)
-{
-    return select(away, elevation, true);
-}
-
-bool TopoDoc::selectNext()
-{
-    VakRecords::stepNext(points, current);
-    return false;
-}
-
-bool TopoDoc::selectPrev()
-{
-    VakRecords::stepPrev(points, current);
-    return false;
-}
-
-template <class Edit>
-bool TopoDoc::editCurrent(Edit edit)
-{
-    if (!current)
-        return false;
-    if (!edit(*current))
-        return false;
-    resort();
-    emit dataChanged();
-    return true;
-}
-
-bool TopoDoc::editBase(double away, double lateral)
-{
-    if (hidden)
-        return false;
-    return editCurrent([&](TopoData &p) { return p.editBase(away, lateral); });
-}
-
-bool TopoDoc::editProfile(double away, double elevation)
-{
-    if (hidden)
-        return false;
-    return editCurrent([&](TopoData &p) { return p.editProfile(away, elevation); });
-}
-
-bool TopoDoc::editItem()
-{
-    return editCurrent([](TopoData &p) { return p.editItem(); });
-}
-
-bool TopoDoc::moveBase(double away, double lateral)
-{
-    if (hidden)
-        return false;
-    return editCurrent([&](TopoData &p) {
-        p.setAway(away);
-        p.setLateral(lateral);
-        return true;
-    });
-}
-
-bool TopoDoc::moveProfile(double away, double elevation)
-{
-    if (hidden)
-        return false;
-    return editCurrent([&](TopoData &p) {
-        p.setAway(away);
-        p.setElevation(elevation);
-        return true;
-    });
-}
-
-bool TopoDoc::isReversible()
-{
-    return true;
-}
-
 bool TopoDoc::reverseLayer(double centreAway)
 {
-    for (auto &p : points) {
-        p->setAway(2.0 * centreAway - awayOf(*p));
-        p->setLateral(-lateralOf(*p));
-    }
-    resort();
-    current = points.empty() ? nullptr : points.front().get();
+    if (!VakPointLayer::reverseLayer(centreAway))
+        return false;
+    ++revision;
     return true;
 }
 
@@ -388,9 +180,9 @@ const QPolygon &TopoDoc::mapLine(MapWidget *map, bool profile)
     const MapTransform &xf = map->transform();
     if (c.revision != revision || c.originX != xf.modelOriginX() || c.originY != xf.modelOriginY()
         || c.scaleX != xf.modelScaleX() || c.scaleY != xf.modelScaleY() || c.heading != xf.modelHeading()) {
-        c.line.resize(qsizetype(points.size()));
+        c.line.resize(qsizetype(records.size()));
         int i = 0;
-        for (const auto &p : points) {
+        for (const auto &p : records.items()) {
             int x = 0, y = 0;
             map->modelToMap(awayOf(*p), profile ? elevationOf(*p) : lateralOf(*p), x, y);
             c.line.setPoint(i++, x, y);
@@ -486,11 +278,11 @@ void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
     QPoint currentPixel;
     bool currentShown = false;
     qsizetype i = 0;
-    for (const auto &pt : points) {
+    for (const auto &pt : records.items()) {
         const QPoint m = line.at(i++);
         int x = 0, y = 0;
         map->mapToScreen(m.x(), m.y(), x, y);
-        if (pt.get() == current) {
+        if (pt.get() == records.current()) {
             currentPixel = QPoint(x, y);
             currentShown = true;
             continue;

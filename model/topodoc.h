@@ -6,14 +6,12 @@
 // stores itself as the "TOPO" record.
 
 #include "topodata.h"
-#include "vakdoc.h"
+#include "vakpointlayer.h"
 
 #include <QObject>
 #include <QPolygon>
-#include <memory>
-#include <vector>
 
-class TopoDoc : public QObject, public VakDoc {
+class TopoDoc : public QObject, public VakPointLayer<TopoData> {
     Q_OBJECT
 public:
     // Version of the "TOPO" record this program writes.
@@ -28,14 +26,10 @@ public:
     void setBearing(int &degrees);
 
     // The survey in list order, and the current point (-1: none).
-    int count() const { return int(points.size()); }
-    const TopoData &point(int index) const { return *points[std::size_t(index)]; }
-    int currentIndex() const;
+    int count() const { return int(records.size()); }
+    const TopoData &point(int index) const { return records.at(std::size_t(index)); }
+    int currentIndex() const { return records.currentIndex(); }
 
-    void getExtent(double &minAway, double &minLateral, double &minElevation,
-                   double &maxAway, double &maxLateral, double &maxElevation) override;
-    bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
-                         double &maxAway, double &maxLateral, double &maxElevation) override;
     bool getLowestPoint(double &away, double &lateral, double &elevation) override;
 
     void exportData() override;
@@ -43,20 +37,6 @@ public:
     void save(QDataStream &s) override;
     void saveDXF(QTextStream &s, int typeCode) override;
     QString createReport(QString jobName) override;
-    void currentPosition(double &away, double &lateral, double &elevation) override;
-
-    bool addItem() override;
-    bool addItemAt(double away, double lateral, double elevation) override;
-    bool deleteItem() override;
-    bool selectBase(double away, double lateral) override;
-    bool selectProfile(double away, double elevation) override;
-    bool selectNext() override;
-    bool selectPrev() override;
-    bool editBase(double away, double lateral) override;
-    bool editProfile(double away, double elevation) override;
-    bool editItem() override;
-    bool moveBase(double away, double lateral) override;
-    bool moveProfile(double away, double elevation) override;
 
     void drawProfile(QPainter *p, MapWidget *map) override;
     void drawProfileSelection(QPainter *p, MapWidget *map) override;
@@ -64,7 +44,6 @@ public:
     void drawBaseSelection(QPainter *p, MapWidget *map) override;
     void printProfile(QPainter *p, MapWidget *map) override;
 
-    bool isReversible() override;
     bool reverseLayer(double centreAway) override;
 
 public slots:
@@ -82,16 +61,18 @@ signals:
 protected:
     void notifyTitleChanged() override { emit titleChanged(); }
     void notifyVisibilityChanged() override { emit visibilityChanged(); }
+    // Every change of the survey goes through here: the ground line is drawn anew.
+    void notifyDataChanged() override
+    {
+        ++revision;
+        emit dataChanged();
+    }
+    // A new point goes before the points equal to it.
+    bool newGoesFirst() const override { return true; }
+    // A point nowhere has no place in the order.
+    bool acceptRead(const TopoData &point) const override { return point.isFinite(); }
 
 private:
-    // Inserts before the first point that is not less than it; returns the index.
-    std::size_t insertSorted(std::unique_ptr<TopoData> point);
-    // Puts the list back in order after a point moved; the current point stays.
-    void resort();
-    // Runs an edit of the current point; on success re-sorts and announces it.
-    template <class Edit>
-    bool editCurrent(Edit edit);
-    bool select(double away, double other, bool profile);
     // The ground line of one view in map units, kept while neither the
     // survey nor the canvas's model axes change.
     const QPolygon &mapLine(MapWidget *map, bool profile);
@@ -99,8 +80,6 @@ private:
     void drawMarks(QPainter *p, MapWidget *map, bool profile);
 
     int bearing = 0;
-    std::vector<std::unique_ptr<TopoData>> points;
-    TopoData *current = nullptr;
     struct LineCache {
         QPolygon line;          // map units
         quint64 revision = ~quint64(0);

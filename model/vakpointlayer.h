@@ -13,6 +13,11 @@
 //
 // The hidden flag: a hidden layer refuses selection, moves and position edits;
 // editItem, deleteItem, adding and stepping act on it all the same.
+//
+// Where the kinds differ they override the hooks below: how a record is made
+// (makeRecord, newRecordAt), where a new record goes among equal ones
+// (newGoesFirst), what a move also changes (recordMoved), and which records
+// read from a file are taken (acceptRead).
 
 #include "vakdoc.h"
 #include "vakmarks.h"
@@ -44,10 +49,13 @@ public:
     bool addItemAt(double away, double lateral, double elevation) override
     {
         try {
-            auto r = std::make_unique<Record>(away, lateral, elevation);
-            if (!r->editItem())
+            auto r = newRecordAt(away, lateral, elevation);
+            if (!r || !r->editItem())
                 return false;
-            records.addSorted(std::move(r));
+            if (newGoesFirst())
+                records.insertSorted(std::move(r));
+            else
+                records.addSorted(std::move(r));
             notifyDataChanged();
             return true;
         } catch (...) {
@@ -84,11 +92,13 @@ public:
     }
     bool moveBase(double away, double lateral) override
     {
-        return !hidden && changed(records.moveCurrent(away, lateral, false));
+        return !hidden
+            && changed(records.moveCurrent(away, lateral, false, [this](Record &r) { recordMoved(r, false); }));
     }
     bool moveProfile(double away, double elevation) override
     {
-        return !hidden && changed(records.moveCurrent(away, elevation, true));
+        return !hidden
+            && changed(records.moveCurrent(away, elevation, true, [this](Record &r) { recordMoved(r, true); }));
     }
 
     void drawProfileSelection(QPainter *p, MapWidget *map) override
@@ -108,8 +118,8 @@ public:
     // centre that is not finite.
     bool reverseLayer(double midAway) override
     {
-        return records.mirror(midAway, [](const Record &r) {
-            auto c = std::make_unique<Record>(0.0, 0.0, 0.0);
+        return records.mirror(midAway, [this](const Record &r) {
+            auto c = makeRecord(0.0, 0.0, 0.0);
             c->copy(r);
             return c;
         });
@@ -118,6 +128,25 @@ public:
 protected:
     // Emit the document's dataChanged().
     virtual void notifyDataChanged() = 0;
+
+    // A record of this layer: new ones, copies and those read from a file.
+    virtual std::unique_ptr<Record> makeRecord(double away, double lateral, double elevation)
+    {
+        return std::make_unique<Record>(away, lateral, elevation);
+    }
+    // The record addItemAt offers its dialog; null refuses the point.
+    virtual std::unique_ptr<Record> newRecordAt(double away, double lateral, double elevation)
+    {
+        return makeRecord(away, lateral, elevation);
+    }
+    // True: a new record goes before the records that compare equal to it;
+    // false: after them.
+    virtual bool newGoesFirst() const { return false; }
+    // Called on a moved record (top view: away and lateral set; side view:
+    // away and elevation set) before the list is sorted again.
+    virtual void recordMoved(Record &, bool /*profile*/) {}
+    // Whether a record read from a file is taken; false refuses the record.
+    virtual bool acceptRead(const Record &) const { return true; }
 
     bool changed(bool result)
     {
@@ -129,25 +158,26 @@ protected:
     // Reads a record count and that many records (each by its own read, at
     // least minBytes long in the stream) into `out`; false, with `out` to be
     // dropped, when the stream cannot hold them or a record is refused.
-    static bool readRecords(QDataStream &s, List &out, int minBytes)
+    bool readRecords(QDataStream &s, List &out, int minBytes)
     {
         qint32 n = 0;
         s >> n;
         if (s.status() != QDataStream::Ok || !VakPointList<Record>::countFits(s, n, minBytes))
             return false;
         for (qint32 i = 0; i < n; ++i) {
-            auto r = std::make_unique<Record>(0.0, 0.0, 0.0);
+            auto r = makeRecord(0.0, 0.0, 0.0);
             r->read(s);
-            if (s.status() != QDataStream::Ok)
+            if (s.status() != QDataStream::Ok || !acceptRead(*r))
                 return false;
             out.push_back(std::move(r));
         }
         return true;
     }
     // Reads a record's tag (false unless `tag`), its version (false above
-    // maxVersion or not a number), the title and the hidden flag.
+    // maxVersion or not a number; kept in `readVersion` when given), the title
+    // and the hidden flag.
     static bool readHeader(QDataStream &s, const QString &tag, double maxVersion, QString &newTitle,
-                           qint32 &newHidden)
+                           qint32 &newHidden, double *readVersion = nullptr)
     {
         QString t;
         s >> t;
@@ -155,6 +185,8 @@ protected:
             return false;
         double version = 0.0;
         s >> version;
+        if (readVersion)
+            *readVersion = version;
         if (s.status() != QDataStream::Ok || !(version <= maxVersion))
             return false;
         s >> newTitle >> newHidden;

@@ -44,11 +44,20 @@ public:
     }
     // Puts the list back in order; the current record stays current.
     void sort() { VakRecords::sort(list); }
-    // Appends, sorts, and makes the record current.
+    // Appends, sorts, and makes the record current: it goes after the records
+    // that compare equal to it.
     void addSorted(std::unique_ptr<T> item)
     {
         cur = append(std::move(item));
         sort();
+    }
+    // Inserts before the first record that does not come before it (so before
+    // the records that compare equal to it) and makes it current.
+    void insertSorted(std::unique_ptr<T> item)
+    {
+        T *raw = item.get();
+        VakRecords::insertSorted(list, std::move(item));
+        cur = raw;
     }
     void clear()
     {
@@ -61,6 +70,16 @@ public:
         for (auto &r : other)
             list.push_back(std::move(r));
         other.clear();
+    }
+    // Takes over records as read from a file: the last one read becomes
+    // current, all are added to those there and sorted once, so records that
+    // compare equal keep their stored order.
+    void takeRead(List &&read)
+    {
+        if (!read.empty())
+            cur = read.back().get();
+        appendAll(std::move(read));
+        sort();
     }
 
     // Hit test: the first record strictly within 1 m of the click in away and
@@ -90,9 +109,10 @@ public:
     }
 
     // Moves the current record to a top-view (away, lateral) or side-view
-    // (away, elevation) point. False without a current record, and for a point
-    // that is not finite (it would lie nowhere).
-    bool moveCurrent(double away, double other, bool profile)
+    // (away, elevation) point; `moved`, when given, then adjusts the record
+    // (before the list is sorted again). False without a current record, and
+    // for a point that is not finite (it would lie nowhere).
+    bool moveCurrent(double away, double other, bool profile, const std::function<void(T &)> &moved = {})
     {
         if (!std::isfinite(away) || !std::isfinite(other))
             return false;
@@ -102,6 +122,8 @@ public:
                 r.setElevation(other);
             else
                 r.setLateral(other);
+            if (moved)
+                moved(r);
             return true;
         });
     }

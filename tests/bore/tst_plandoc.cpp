@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 #include "mapwidget.h"
 #include "plandoc.h"
@@ -389,6 +390,19 @@ void TestPlanDoc::moves()
     QVERIFY(!doc.moveBase(0, 0));
     QVERIFY(!doc.moveProfile(0, 0));
     QCOMPARE(position(moved).away, 25.0);
+
+    // A place that is no number is refused, and so is a mirror about one.
+    doc.setHidden(false);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QVERIFY(!doc.moveBase(nan, 0));
+    QVERIFY(!doc.moveBase(0, inf));
+    QVERIFY(!doc.moveProfile(inf, 0));
+    QVERIFY(!doc.moveProfile(0, nan));
+    QVERIFY(!doc.reverseLayer(nan));
+    QCOMPARE(position(moved).away, 25.0);
+    QCOMPARE(position(moved).elevation, -1.0);
+    QCOMPARE(data.count(), 2);
 }
 
 void TestPlanDoc::updatePlanDerivesElevations()

@@ -583,6 +583,10 @@ void TstObstDoc::mirror()
     // The mirrored points still ask the layer for the ground.
     doc.updateObst();
     QCOMPARE(asked, 2);
+    // A mirror about a place that is no number is refused.
+    const QList<double> first = coords(doc, 0);
+    QVERIFY(!doc.reverseLayer(std::numeric_limits<double>::quiet_NaN()));
+    compareCoords(coords(doc, 0), first);
 }
 
 void TstObstDoc::extents()

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 using VakTest::hex;
 
@@ -92,6 +93,8 @@ private slots:
     void deleteMovesCurrent();
     void moveKeepsCurrentAndSignalsOnce();
     void mirror();
+    void refusesPointsNowhere();
+    void groundLineFollowsMirror();
 
     void recordBytes();
     void recordRoundTrip();
@@ -345,6 +348,58 @@ void TstTopoDoc::mirror()
     QCOMPARE(coords(doc, 1), QList<double>({90, -1, 2}));
     QCOMPARE(doc.currentIndex(), 0);
     QCOMPARE(changed.count(), 0);
+}
+
+void TstTopoDoc::refusesPointsNowhere()
+{
+    // A point moved or mirrored to a place that is no number would have no
+    // place in the order: the survey stays as it was, without a signal.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    TopoDoc doc;
+    addPoints(doc, {{1, 2, 3}, {4, 5, 6}});
+    QSignalSpy changed(&doc, &TopoDoc::dataChanged);
+    QVERIFY(!doc.moveBase(nan, 0));
+    QVERIFY(!doc.moveBase(0, inf));
+    QVERIFY(!doc.moveProfile(-inf, 0));
+    QVERIFY(!doc.moveProfile(0, nan));
+    QVERIFY(!doc.reverseLayer(nan));
+    QCOMPARE(coords(doc, 0), QList<double>({1, 2, 3}));
+    QCOMPARE(coords(doc, 1), QList<double>({4, 5, 6}));
+    QCOMPARE(doc.currentIndex(), 1);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TstTopoDoc::groundLineFollowsMirror()
+{
+    // The ground line is kept between draws: a mirror (which sends no signal)
+    // must still move it.
+    MapWidget canvas;
+    canvas.resize(200, 150);
+    canvas.setModelOrigin(0, 0);
+    canvas.setModelScale(1000, -1000);
+    canvas.setMapScale(0.01);
+    canvas.setMapOrigin(-10000, -7500);
+    TopoDoc doc;
+    addPoints(doc, {{-6, 0, 0}, {-2, 0, 0}});
+    const QColor brown(128, 64, 0);
+    auto groundAt = [&](double away) {
+        QImage img(200, 150, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        canvas.useMapXForm(&p);
+        doc.drawProfile(&p, &canvas);
+        p.end();
+        int mx = 0, my = 0, x = 0, y = 0;
+        canvas.modelToMap(away, 0, mx, my);
+        canvas.mapToScreen(mx, my, x, y);
+        return img.pixelColor(x, y) == brown;
+    };
+    QVERIFY(groundAt(-4));
+    QVERIFY(!groundAt(4));
+    QVERIFY(doc.reverseLayer(0));
+    QVERIFY(!groundAt(-4));
+    QVERIFY(groundAt(4));
 }
 
 void TstTopoDoc::recordBytes()

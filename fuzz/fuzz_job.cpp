@@ -71,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Q_UNUSED(registered);
     // A bore or backream record may ask for the display link: a port in memory.
     static VakTest::FakeSerialFactory port;
+    struct Settle {
+        ~Settle() { Fuzz::settle(); }
+    } settleAfter;
     auto w = openJob(Fuzz::bytes(data, size));
     if (!w)
         return 0;

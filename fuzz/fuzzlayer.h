@@ -7,6 +7,9 @@
 
 #include "fuzzsupport.h"
 
+#include <QObject>
+#include <QString>
+
 #include <functional>
 
 namespace Fuzz {
@@ -15,6 +18,9 @@ template <class Doc>
 int layerRound(const uint8_t *data, size_t size, const std::function<void(Doc &)> &after = {})
 {
     init();
+    struct Settle {
+        ~Settle() { settle(); }
+    } settleAfter;
     Doc doc;
     if (!doc.load(*openStream(bytes(data, size))))
         return 0;
@@ -39,5 +45,20 @@ int layerRound(const uint8_t *data, size_t size, const std::function<void(Doc &)
     drawViews(doc);
     return 0;
 }
+
+// A bore or backream layer over a sloping ground that keeps its messages to
+// itself.
+template <class PipeDoc>
+class QuietPipes : public PipeDoc {
+public:
+    QuietPipes()
+    {
+        QObject::connect(this, &PipeDoc::getElevation, this, [](double away, double &e) { e = 100.0 + away * 0.1; });
+    }
+
+protected:
+    void inform(const QString &) override {}
+    void alert(const QString &) override {}
+};
 
 } // namespace Fuzz

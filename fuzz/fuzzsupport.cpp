@@ -157,6 +157,11 @@ void keepSaved(const QByteArray &record)
         fail("seed not written");
 }
 
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void fail(const char *what)
 {
     std::fprintf(stderr, "vakfuzz: %s\n", what);

@@ -35,6 +35,10 @@ QByteArray saveBytes(VakInterface &layer);
 // made by the program's own writers.
 void keepSaved(const QByteArray &record);
 
+// Deletes what was handed to deleteLater(): no event loop runs between two
+// inputs, so it would pile up for the whole run.
+void settle();
+
 // Stops the run with a message (libFuzzer keeps the input) when a check fails.
 [[noreturn]] void fail(const char *what);
 

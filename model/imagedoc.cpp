@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QPainter>
 
+#include <algorithm>
+
 ImageDoc::ImageDoc()
 {
     title = tr("Image");
@@ -71,7 +73,12 @@ void ImageDoc::drawPictures(QPainter *p, MapWidget *map, bool profile)
             qWarning("Picture not loaded: %s", qPrintable(r->loadError()));
             emit imageNotLoaded(r->getFileName(), r->loadError());
         }
-        if (pic && pic->width() != 0) {
+        const bool shown = pic && pic->width() != 0;
+        // A picture far off the window (its pixel clamped to the int range)
+        // is not placed: its corner would not fit in an int.
+        if (!VakMarks::touchesWindow(p, pixel, shown ? std::max(pic->width(), pic->height()) : EmptyFrameSize))
+            continue;
+        if (shown) {
             p->drawPixmap(pixel.x() - pic->width(), pixel.y() - pic->height(), *pic);
         } else {
             // A picture that cannot be loaded shows as an empty frame.

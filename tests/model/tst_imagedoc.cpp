@@ -132,6 +132,8 @@ private slots:
     void pictureLowerRightOnThePoint();
     void unloadableFilesDrawEmptyFrames_data();
     void unloadableFilesDrawEmptyFrames();
+    void farPicturesDrawNothing_data();
+    void farPicturesDrawNothing();
     void changedFileNameLoadsAgain();
     void failedLoadTriedAgainWhenTheFileChanges();
     void backslashPathsAreRelative_data();
@@ -550,6 +552,35 @@ void TstImageDoc::cancelledPictureIsNotAdded()
     });
     QVERIFY(!doc.editItem());
     QCOMPARE(doc.picture(0).getFileName(), QStringLiteral("keep.png"));
+}
+
+void TstImageDoc::farPicturesDrawNothing_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<double>("distance");
+    QTest::newRow("side view, 3000 km ahead") << true << 3.0e6;
+    QTest::newRow("top view, 3000 km behind") << false << -3.0e6;
+    QTest::newRow("top view, beyond the int range of map units") << false << -1.0e9;
+}
+
+void TstImageDoc::farPicturesDrawNothing()
+{
+    // At the closest zoom, a picture thousands of kilometres off the window
+    // has its pixel clamped to the int range: nothing is placed round it.
+    QFETCH(bool, side);
+    QFETCH(double, distance);
+    auto one = [](double at) {
+        return VakTest::streamBytes([at](QDataStream &s) {
+            s << qint32(1) << at << at << at << QStringLiteral("missing.png");
+        });
+    };
+    ImageDoc far;
+    QVERIFY(loadBytes(far, record("4008000000000000", one(distance))));
+    QCOMPARE(VakTest::paintedPixels(far, side), 0);
+    // The same picture at the origin shows its empty frame.
+    ImageDoc near;
+    QVERIFY(loadBytes(near, record("4008000000000000", one(0.0))));
+    QVERIFY(VakTest::paintedPixels(near, side) > 0);
 }
 
 QTEST_MAIN(TstImageDoc)

@@ -914,30 +914,14 @@ void TstObstDoc::farPointsDrawNothing()
     QFETCH(bool, side);
     QFETCH(double, distance);
     QFETCH(qint32, size);
-    MapWidget canvas;
-    canvas.resize(200, 150);
-    canvas.setModelOrigin(0, 0);
-    canvas.setModelScale(1000, side ? -1000 : 1000);
-    canvas.setMapScale(1.0);
-    canvas.setMapOrigin(-100, -75);
     ObstDoc doc;
     QVERIFY(loadBytes(doc, recordOf({{distance, distance, distance, 1}}, QStringLiteral("Far"), size, size)));
     QCOMPARE(doc.currentIndex(), 0);
-    QImage img(200, 150, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    canvas.useMapXForm(&p);
-    if (side) {
-        doc.drawProfile(&p, &canvas);
-        doc.drawProfileSelection(&p, &canvas);
-    } else {
-        doc.drawBase(&p, &canvas);
-        doc.drawBaseSelection(&p, &canvas);
-    }
-    p.end();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            QCOMPARE(img.pixelColor(x, y), QColor(Qt::white));
+    QCOMPARE(VakTest::paintedPixels(doc, side), 0);
+    // The same point at the origin is drawn.
+    ObstDoc near;
+    QVERIFY(loadBytes(near, recordOf({{0, 0, 0, 1}})));
+    QVERIFY(VakTest::paintedPixels(near, side) > 0);
 }
 
 void TstObstDoc::groundUpdateKeepsTheSavedOrder()

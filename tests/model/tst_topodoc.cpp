@@ -791,29 +791,9 @@ void TstTopoDoc::farPointsDrawNothing()
     // pixels clamped to the int range: no mark may be built round them.
     QFETCH(bool, side);
     QFETCH(double, distance);
-    MapWidget canvas;
-    canvas.resize(200, 150);
-    canvas.setModelOrigin(0, 0);
-    canvas.setModelScale(1000, side ? -1000 : 1000);
-    canvas.setMapScale(1.0);
-    canvas.setMapOrigin(-100, -75);
     TopoDoc doc;
     addPoints(doc, {{distance, distance, distance}, {distance + 1, distance, distance}});
-    QImage img(200, 150, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    canvas.useMapXForm(&p);
-    if (side) {
-        doc.drawProfile(&p, &canvas);
-        doc.drawProfileSelection(&p, &canvas);
-    } else {
-        doc.drawBase(&p, &canvas);
-        doc.drawBaseSelection(&p, &canvas);
-    }
-    p.end();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            QCOMPARE(img.pixelColor(x, y), QColor(Qt::white));
+    QCOMPARE(VakTest::paintedPixels(doc, side), 0);
 }
 
 QTEST_MAIN(TstTopoDoc)

@@ -1,4 +1,6 @@
 #include "vaktest.h"
+#include "mapwidget.h"
+#include "vakinterface.h"
 #include "vakpointexport.h"
 #include "vakstream.h"
 
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <QComboBox>
@@ -445,6 +449,33 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+int paintedPixels(VakInterface &layer, bool side)
+{
+    MapWidget canvas;
+    canvas.resize(200, 150);
+    canvas.setModelOrigin(0, 0);
+    canvas.setModelScale(1000, side ? -1000 : 1000);
+    canvas.setMapScale(1.0);
+    canvas.setMapOrigin(-100, -75);
+    QImage img(200, 150, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    canvas.useMapXForm(&p);
+    if (side) {
+        layer.drawProfile(&p, &canvas);
+        layer.drawProfileSelection(&p, &canvas);
+    } else {
+        layer.drawBase(&p, &canvas);
+        layer.drawBaseSelection(&p, &canvas);
+    }
+    p.end();
+    int painted = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            painted += img.pixel(x, y) != QColor(Qt::white).rgb();
+    return painted;
 }
 
 } // namespace VakTest

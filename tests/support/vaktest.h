@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class VakInterface;
+
 class QDialog;
 class QObject;
 class QWidget;
@@ -138,5 +140,10 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // Bytes written by `write` through a stream prepared for the job-file form.
 QByteArray streamBytes(const std::function<void(QDataStream &)> &write);
+
+// Draws a layer (lines, then selection marks) in the side or the top view at
+// the closest zoom, on a 200 x 150 window centred on the origin, and answers
+// how many pixels it painted.
+int paintedPixels(VakInterface &layer, bool side);
 
 } // namespace VakTest

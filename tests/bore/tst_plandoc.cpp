@@ -754,31 +754,10 @@ void TestPlanDoc::farPointsDrawNothing()
     // selection square may be built round it.
     VakTest::WorkDir dir;
     QVERIFY(dir.isValid());
-    for (bool side : {true, false}) {
-        MapWidget canvas;
-        canvas.resize(200, 150);
-        canvas.setModelOrigin(0, 0);
-        canvas.setModelScale(1000, side ? -1000 : 1000);
-        canvas.setMapScale(1.0);
-        canvas.setMapOrigin(-100, -75);
-        PlanDoc doc;
-        fill(doc, {{3.0e6, 3.0e6, 3.0e6}, {-4.0e6, -4.0e6, -4.0e6}});
-        QImage img(200, 150, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        canvas.useMapXForm(&p);
-        if (side) {
-            doc.drawProfile(&p, &canvas);
-            doc.drawProfileSelection(&p, &canvas);
-        } else {
-            doc.drawBase(&p, &canvas);
-            doc.drawBaseSelection(&p, &canvas);
-        }
-        p.end();
-        QImage white(200, 150, QImage::Format_RGB32);
-        white.fill(Qt::white);
-        QVERIFY2(img == white, side ? "side view" : "top view");
-    }
+    PlanDoc doc;
+    fill(doc, {{3.0e6, 3.0e6, 3.0e6}, {-4.0e6, -4.0e6, -4.0e6}});
+    QCOMPARE(VakTest::paintedPixels(doc, true), 0);
+    QCOMPARE(VakTest::paintedPixels(doc, false), 0);
 }
 
 QTEST_MAIN(TestPlanDoc)

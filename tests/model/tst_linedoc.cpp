@@ -655,20 +655,7 @@ void TstLineDoc::hiddenLayerDrawsNothing()
     setVertices(doc, {{0, 2, 6}, {10, 2, 6}});
     doc.setWidth(6);
     doc.setHidden(true);
-    connect(&canvas, &MapWidget::onDraw, &doc, [&](QPainter *p, MapWidget *m) {
-        doc.drawProfile(p, m);
-        doc.drawProfileSelection(p, m);
-        doc.drawBase(p, m);
-        doc.drawBaseSelection(p, m);
-        doc.printProfile(p, m);
-        doc.printBase(p, m);
-    });
-    const QString file = m_dir->filePath("hidden.png");
-    QVERIFY(canvas.saveReportImage(file, 1));
-    const QImage img = QImage(file).copy(2, 2, 396, 296);    // inside the frame
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            QCOMPARE(img.pixelColor(x, y), QColor(Qt::white));
+    QCOMPARE(VakTest::reportInk(doc, canvas, m_dir->filePath("hidden.png"), true), 0);
 }
 
 QTEST_MAIN(TstLineDoc)

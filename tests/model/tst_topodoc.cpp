@@ -656,18 +656,7 @@ void TstTopoDoc::hiddenLayerDrawsNothing()
     TopoDoc doc;
     addPoints(doc, {{0, 0, 6}, {2, 0, 6}});
     doc.setHidden(true);
-    connect(&canvas, &MapWidget::onDraw, &doc, [&](QPainter *p, MapWidget *m) {
-        doc.drawProfile(p, m);
-        doc.drawProfileSelection(p, m);
-        doc.drawBase(p, m);
-        doc.drawBaseSelection(p, m);
-    });
-    const QString file = m_dir->filePath("hidden.png");
-    QVERIFY(canvas.saveReportImage(file, 1));
-    const QImage img = QImage(file).copy(2, 2, 196, 96);    // inside the frame
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            QCOMPARE(img.pixelColor(x, y), QColor(Qt::white));
+    QCOMPARE(VakTest::reportInk(doc, canvas, m_dir->filePath("hidden.png")), 0);
 }
 
 void TstTopoDoc::denseSurveyKeepsDetailWhenEnlarged_data()

@@ -451,6 +451,20 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+namespace {
+
+// How many pixels of a picture are not white.
+int inkOf(const QImage &img)
+{
+    int painted = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            painted += img.pixel(x, y) != QColor(Qt::white).rgb();
+    return painted;
+}
+
+} // namespace
+
 int paintedPixels(VakInterface &layer, bool side)
 {
     MapWidget canvas;
@@ -471,11 +485,28 @@ int paintedPixels(VakInterface &layer, bool side)
         layer.drawBaseSelection(&p, &canvas);
     }
     p.end();
-    int painted = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            painted += img.pixel(x, y) != QColor(Qt::white).rgb();
-    return painted;
+    return inkOf(img);
+}
+
+int reportInk(VakInterface &layer, MapWidget &canvas, const QString &file, bool printed)
+{
+    const QMetaObject::Connection drawing =
+        QObject::connect(&canvas, &MapWidget::onDraw, &canvas, [&](QPainter *p, MapWidget *m) {
+            layer.drawProfile(p, m);
+            layer.drawProfileSelection(p, m);
+            layer.drawBase(p, m);
+            layer.drawBaseSelection(p, m);
+            if (printed) {
+                layer.printProfile(p, m);
+                layer.printBase(p, m);
+            }
+        });
+    const bool saved = canvas.saveReportImage(file, 1);
+    QObject::disconnect(drawing);
+    const QImage whole(file);
+    if (!saved || whole.isNull())
+        return -1;
+    return inkOf(whole.copy(2, 2, whole.width() - 4, whole.height() - 4));
 }
 
 } // namespace VakTest

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class MapWidget;
 class VakInterface;
 
 class QDialog;
@@ -145,5 +146,11 @@ QByteArray streamBytes(const std::function<void(QDataStream &)> &write);
 // the closest zoom, on a 200 x 150 window centred on the origin, and answers
 // how many pixels it painted.
 int paintedPixels(VakInterface &layer, bool side);
+
+// Saves the canvas's report picture to `file` with all of a layer's drawing on
+// it (both views with their selections, and the printed forms too when
+// `printed`), and answers how many pixels inside its 2-pixel frame are not
+// white; -1 when the picture could not be saved.
+int reportInk(VakInterface &layer, MapWidget &canvas, const QString &file, bool printed = false);
 
 } // namespace VakTest

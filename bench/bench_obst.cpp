@@ -4,10 +4,8 @@
 
 #include "mapwidget.h"
 #include "obstdoc.h"
-#include "vakstream.h"
 #include "vaktest.h"
 
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -30,37 +28,17 @@ QByteArray obstRecord()
 
 bool load(ObstDoc &doc, const QByteArray &bytes)
 {
-    QDataStream s(bytes);
-    VakStream::prepare(s);
-    return doc.load(s);
+    return VakTest::loadRecord(doc, bytes);
 }
 
 void setUpCanvas(MapWidget &canvas, bool side, double minY, double maxY)
 {
-    canvas.resize(1920, 1080);
-    canvas.setModelOrigin(0, 0);
-    canvas.setModelScale(1000, side ? -1000 : 1000);
-    const double away = Obstacles * 0.5;
-    canvas.setMapScale(1920.0 / (away * 1000.0 * 1.05));
-    int mx = 0, my = 0;
-    canvas.modelToMap(-away * 0.025, side ? maxY : minY, mx, my);
-    canvas.setMapOrigin(mx, my);
+    VakTest::fullHdCanvas(canvas, side, Obstacles * 0.5, minY, maxY);
 }
 
 void redraw(MapWidget &canvas, ObstDoc &doc, bool side, QImage &image)
 {
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setWindow(0, 0, canvas.width(), canvas.height());
-    p.setClipRect(0, 0, canvas.width(), canvas.height());
-    canvas.useMapXForm(&p);
-    if (side) {
-        doc.drawProfile(&p, &canvas);
-        doc.drawProfileSelection(&p, &canvas);
-    } else {
-        doc.drawBase(&p, &canvas);
-        doc.drawBaseSelection(&p, &canvas);
-    }
+    VakTest::paintView(doc, canvas, side, image);
 }
 
 } // namespace

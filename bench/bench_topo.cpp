@@ -4,7 +4,6 @@
 
 #include "mapwidget.h"
 #include "topodoc.h"
-#include "vakstream.h"
 #include "vaktest.h"
 
 #include <QPainter>
@@ -31,40 +30,18 @@ QByteArray surveyRecord()
 
 bool load(TopoDoc &doc, const QByteArray &bytes)
 {
-    QDataStream s(bytes);
-    VakStream::prepare(s);
-    return doc.load(s);
+    return VakTest::loadRecord(doc, bytes);
 }
 
 // A canvas of full-HD size showing the whole survey, as the views set theirs up.
 void setUpCanvas(MapWidget &canvas, bool side, double minY, double maxY)
 {
-    canvas.resize(1920, 1080);
-    canvas.setModelOrigin(0, 0);
-    canvas.setModelScale(1000, side ? -1000 : 1000);
-    canvas.setGridSize(3048);
-    const double away = SurveyPoints * 0.5;
-    canvas.setMapScale(1920.0 / (away * 1000.0 * 1.05));
-    int mx = 0, my = 0;
-    canvas.modelToMap(-away * 0.025, side ? maxY : minY, mx, my);
-    canvas.setMapOrigin(mx, my);
+    VakTest::fullHdCanvas(canvas, side, SurveyPoints * 0.5, minY, maxY);
 }
 
 void redraw(MapWidget &canvas, TopoDoc &doc, bool side, QImage &image)
 {
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setWindow(0, 0, canvas.width(), canvas.height());
-    p.setClipRect(0, 0, canvas.width(), canvas.height());
-    canvas.drawGrid(&p);
-    canvas.useMapXForm(&p);
-    if (side) {
-        doc.drawProfile(&p, &canvas);
-        doc.drawProfileSelection(&p, &canvas);
-    } else {
-        doc.drawBase(&p, &canvas);
-        doc.drawBaseSelection(&p, &canvas);
-    }
+    VakTest::paintView(doc, canvas, side, image, true);
 }
 
 } // namespace
@@ -80,6 +57,8 @@ private slots:
     void marksOnly();
 
 private:
+    void drawSidePart(bool marks);
+
     std::unique_ptr<VakTest::WorkDir> m_dir;
     QByteArray m_record;
 };
@@ -128,24 +107,17 @@ void BenchTopo::redrawBothViews()
 
 void BenchTopo::linesOnly()
 {
-    TopoDoc doc;
-    QVERIFY(load(doc, m_record));
-    double a0, l0, e0, a1, l1, e1;
-    QVERIFY(doc.getStrictExtent(a0, l0, e0, a1, l1, e1));
-    MapWidget side;
-    setUpCanvas(side, true, e0 - 1.0, e1 + 1.0);
-    QImage img(1920, 1080, QImage::Format_RGB32);
-    QBENCHMARK {
-        img.fill(Qt::white);
-        QPainter p(&img);
-        p.setWindow(0, 0, 1920, 1080);
-        side.useMapXForm(&p);
-        doc.drawProfile(&p, &side);
-    }
+    drawSidePart(false);
 }
 
 void BenchTopo::marksOnly()
 {
+    drawSidePart(true);
+}
+
+void BenchTopo::drawSidePart(bool marks)
+{
+    // The side view's ground line alone, or its point marks alone.
     TopoDoc doc;
     QVERIFY(load(doc, m_record));
     double a0, l0, e0, a1, l1, e1;
@@ -158,7 +130,10 @@ void BenchTopo::marksOnly()
         QPainter p(&img);
         p.setWindow(0, 0, 1920, 1080);
         side.useMapXForm(&p);
-        doc.drawProfileSelection(&p, &side);
+        if (marks)
+            doc.drawProfileSelection(&p, &side);
+        else
+            doc.drawProfile(&p, &side);
     }
 }
 

@@ -439,6 +439,13 @@ QByteArray streamBytes(const std::function<void(QDataStream &)> &write)
     return out;
 }
 
+bool loadRecord(VakInterface &layer, const QByteArray &bytes)
+{
+    QDataStream s(bytes);
+    VakStream::prepare(s);
+    return layer.load(s);
+}
+
 QByteArray readWholeFile(const QString &path)
 {
     QFile f(path);
@@ -465,6 +472,36 @@ int inkOf(const QImage &img)
 
 } // namespace
 
+void paintView(VakInterface &layer, MapWidget &canvas, bool side, QImage &picture, bool grid)
+{
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setWindow(0, 0, canvas.width(), canvas.height());
+    p.setClipRect(0, 0, canvas.width(), canvas.height());
+    if (grid)
+        canvas.drawGrid(&p);
+    canvas.useMapXForm(&p);
+    if (side) {
+        layer.drawProfile(&p, &canvas);
+        layer.drawProfileSelection(&p, &canvas);
+    } else {
+        layer.drawBase(&p, &canvas);
+        layer.drawBaseSelection(&p, &canvas);
+    }
+}
+
+void fullHdCanvas(MapWidget &canvas, bool side, double away, double minY, double maxY)
+{
+    canvas.resize(1920, 1080);
+    canvas.setModelOrigin(0, 0);
+    canvas.setModelScale(1000, side ? -1000 : 1000);
+    canvas.setGridSize(3048);
+    canvas.setMapScale(1920.0 / (away * 1000.0 * 1.05));
+    int mx = 0, my = 0;
+    canvas.modelToMap(-away * 0.025, side ? maxY : minY, mx, my);
+    canvas.setMapOrigin(mx, my);
+}
+
 int paintedPixels(VakInterface &layer, bool side)
 {
     MapWidget canvas;
@@ -474,17 +511,7 @@ int paintedPixels(VakInterface &layer, bool side)
     canvas.setMapScale(1.0);
     canvas.setMapOrigin(-100, -75);
     QImage img(200, 150, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    canvas.useMapXForm(&p);
-    if (side) {
-        layer.drawProfile(&p, &canvas);
-        layer.drawProfileSelection(&p, &canvas);
-    } else {
-        layer.drawBase(&p, &canvas);
-        layer.drawBaseSelection(&p, &canvas);
-    }
-    p.end();
+    paintView(layer, canvas, side, img);
     return inkOf(img);
 }
 

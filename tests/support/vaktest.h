@@ -12,6 +12,7 @@
 #include <memory>
 
 class MapWidget;
+class QImage;
 class VakInterface;
 
 class QDialog;
@@ -141,6 +142,17 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // Bytes written by `write` through a stream prepared for the job-file form.
 QByteArray streamBytes(const std::function<void(QDataStream &)> &write);
+// Reads one layer record from bytes through a stream prepared the same way.
+bool loadRecord(VakInterface &layer, const QByteArray &bytes);
+
+// Paints a layer's side view (drawProfile, drawProfileSelection) or top view
+// (drawBase, drawBaseSelection) onto `picture`, first filled white, through
+// the canvas's map transform; with `grid` the canvas's grid goes under it.
+void paintView(VakInterface &layer, MapWidget &canvas, bool side, QImage &picture, bool grid = false);
+// Sets a full-HD canvas (1920 x 1080) as a view shows aways 0 to `away`
+// (2.5 % more before the start) and, at the top edge, lateral minY (top view)
+// or elevation maxY (side view); the grid at 3048 mm.
+void fullHdCanvas(MapWidget &canvas, bool side, double away, double minY, double maxY);
 
 // Draws a layer (lines, then selection marks) in the side or the top view at
 // the closest zoom, on a 200 x 150 window centred on the origin, and answers

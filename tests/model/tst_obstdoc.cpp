@@ -788,18 +788,7 @@ void TstObstDoc::drawsCirclesInBothViews()
     doc.setZone(800);        // outer radius 1.0 m: 50 pixels
     addPoints(doc, {{0, 0, 0, 1}, {5, 0, 0, 1}});
     doc.selectNext();    // the first point is current
-    connect(&canvas, &MapWidget::onDraw, &doc, [&](QPainter *p, MapWidget *m) {
-        if (side) {
-            doc.drawProfile(p, m);
-            doc.drawProfileSelection(p, m);
-        } else {
-            doc.drawBase(p, m);
-            doc.drawBaseSelection(p, m);
-        }
-    });
-    const QString file = m_dir->filePath("obst.png");
-    QVERIFY(canvas.saveReportImage(file, 1));
-    const QImage img(file);
+    const QImage img = VakTest::viewPicture(doc, canvas, side, m_dir->filePath("obst.png"));
     QCOMPARE(img.size(), QSize(400, 300));
 
     auto pixelOf = [&](double away, double other) {

@@ -597,18 +597,7 @@ void TstTopoDoc::drawsWhereTheTransformsSay()
     // Top view: lateral 2 m from away 0 to 10 m, then 4 m at 12 m.
     addPoints(doc, {{0, 2, 6}, {10, 2, 6}, {12, 4, 8}});
     doc.selectNext();    // the first point is current
-    connect(&canvas, &MapWidget::onDraw, &doc, [&](QPainter *p, MapWidget *m) {
-        if (side) {
-            doc.drawProfile(p, m);
-            doc.drawProfileSelection(p, m);
-        } else {
-            doc.drawBase(p, m);
-            doc.drawBaseSelection(p, m);
-        }
-    });
-    const QString file = m_dir->filePath("topo.png");
-    QVERIFY(canvas.saveReportImage(file, 1));
-    const QImage img(file);
+    const QImage img = VakTest::viewPicture(doc, canvas, side, m_dir->filePath("topo.png"));
     QCOMPARE(img.size(), QSize(400, 300));
 
     const QColor brown(128, 64, 0), white(Qt::white), black(Qt::black);

@@ -515,23 +515,46 @@ int paintedPixels(VakInterface &layer, bool side)
     return inkOf(img);
 }
 
-int reportInk(VakInterface &layer, MapWidget &canvas, const QString &file, bool printed)
+namespace {
+
+// The report picture the canvas saves to `file` while `draw` paints on it;
+// a null picture when it could not be saved.
+QImage savedPicture(MapWidget &canvas, const QString &file, const std::function<void(QPainter *, MapWidget *)> &draw)
 {
-    const QMetaObject::Connection drawing =
-        QObject::connect(&canvas, &MapWidget::onDraw, &canvas, [&](QPainter *p, MapWidget *m) {
-            layer.drawProfile(p, m);
-            layer.drawProfileSelection(p, m);
-            layer.drawBase(p, m);
-            layer.drawBaseSelection(p, m);
-            if (printed) {
-                layer.printProfile(p, m);
-                layer.printBase(p, m);
-            }
-        });
+    const QMetaObject::Connection drawing = QObject::connect(&canvas, &MapWidget::onDraw, &canvas, draw);
     const bool saved = canvas.saveReportImage(file, 1);
     QObject::disconnect(drawing);
-    const QImage whole(file);
-    if (!saved || whole.isNull())
+    return saved ? QImage(file) : QImage();
+}
+
+} // namespace
+
+QImage viewPicture(VakInterface &layer, MapWidget &canvas, bool side, const QString &file)
+{
+    return savedPicture(canvas, file, [&](QPainter *p, MapWidget *m) {
+        if (side) {
+            layer.drawProfile(p, m);
+            layer.drawProfileSelection(p, m);
+        } else {
+            layer.drawBase(p, m);
+            layer.drawBaseSelection(p, m);
+        }
+    });
+}
+
+int reportInk(VakInterface &layer, MapWidget &canvas, const QString &file, bool printed)
+{
+    const QImage whole = savedPicture(canvas, file, [&](QPainter *p, MapWidget *m) {
+        layer.drawProfile(p, m);
+        layer.drawProfileSelection(p, m);
+        layer.drawBase(p, m);
+        layer.drawBaseSelection(p, m);
+        if (printed) {
+            layer.printProfile(p, m);
+            layer.printBase(p, m);
+        }
+    });
+    if (whole.isNull())
         return -1;
     return inkOf(whole.copy(2, 2, whole.width() - 4, whole.height() - 4));
 }

@@ -159,6 +159,10 @@ void fullHdCanvas(MapWidget &canvas, bool side, double away, double minY, double
 // how many pixels it painted.
 int paintedPixels(VakInterface &layer, bool side);
 
+// The report picture the canvas saves to `file` with one view of a layer on
+// it (side: drawProfile, drawProfileSelection; top: drawBase,
+// drawBaseSelection); a null picture when it could not be saved.
+QImage viewPicture(VakInterface &layer, MapWidget &canvas, bool side, const QString &file);
 // Saves the canvas's report picture to `file` with all of a layer's drawing on
 // it (both views with their selections, and the printed forms too when
 // `printed`), and answers how many pixels inside its 2-pixel frame are not

@@ -89,7 +89,6 @@ public:
     int pointCount() const { return int(records.size()); }
     const PlanData *pointAt(int index) const;
     PlanData *currentPoint() const { return records.current(); }
-    int currentIndex() const { return records.currentIndex(); }
 
 public slots:
     // Every elevation again from its depth and the ground under it.

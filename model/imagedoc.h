@@ -20,10 +20,8 @@ public:
     ImageDoc();
     ~ImageDoc() override;
 
-    int count() const { return int(records.size()); }
     const ImageData &picture(int index) const { return records.at(std::size_t(index)); }
     ImageData &picture(int index) { return records.at(std::size_t(index)); }
-    int currentIndex() const { return records.currentIndex(); }
 
     bool getLowestPoint(double &away, double &lateral, double &elevation) override;
 

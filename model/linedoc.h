@@ -30,10 +30,8 @@ public:
     int getWidth() const;
     void setWidth(int width);
 
-    // The vertices in list order, and the current one (-1: none).
-    int count() const { return int(records.size()); }
+    // The vertices in list order (count() and currentIndex() in VakPointLayer).
     const LineData &vertex(int index) const { return records.at(std::size_t(index)); }
-    int currentIndex() const { return records.currentIndex(); }
 
     // Writes the point file the name asks for: a POINT DXF file when the name
     // ends in ".dxf", else a CSV point list. False when it could not be written.

@@ -35,10 +35,8 @@ public:
     // 9 "WATER", any other "0".
     static QString dxfLayerName(int typeCode);
 
-    // The points in list order, and the current one (-1: none).
-    int count() const { return int(records.size()); }
+    // The points in list order (count() and currentIndex() in VakPointLayer).
     const ObstData &point(int index) const { return records.at(std::size_t(index)); }
-    int currentIndex() const { return records.currentIndex(); }
 
     // The lowest point (the first one on ties); false when hidden or empty.
     bool getLowestPoint(double &away, double &lateral, double &elevation) override;

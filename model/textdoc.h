@@ -17,10 +17,8 @@ public:
     TextDoc();
     ~TextDoc() override;
 
-    // The notes in list order, and the current one (-1: none).
-    int count() const { return int(records.size()); }
+    // The notes in list order (count() and currentIndex() in VakPointLayer).
     const TextData &note(int index) const { return records.at(std::size_t(index)); }
-    int currentIndex() const { return records.currentIndex(); }
 
     bool load(QDataStream &s) override;
     void save(QDataStream &s) override;

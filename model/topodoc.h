@@ -26,9 +26,7 @@ public:
     void setBearing(int &degrees);
 
     // The survey in list order, and the current point (-1: none).
-    int count() const { return int(records.size()); }
     const TopoData &point(int index) const { return records.at(std::size_t(index)); }
-    int currentIndex() const { return records.currentIndex(); }
 
     bool getLowestPoint(double &away, double &lateral, double &elevation) override;
 

@@ -29,6 +29,11 @@ class VakPointLayer : public VakDoc {
 public:
     using List = typename VakPointList<Record>::List;
 
+    // How many records the layer holds, and the index of the current one
+    // (-1: none).
+    int count() const { return int(records.size()); }
+    int currentIndex() const { return records.currentIndex(); }
+
     void getExtent(double &minAway, double &minLateral, double &minElevation, double &maxAway,
                    double &maxLateral, double &maxElevation) override
     {

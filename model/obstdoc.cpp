@@ -245,30 +245,41 @@ bool ObstDoc::acceptRead(const ObstData &point) const
 
 // --- drawing -------------------------------------------------------------
 
-void ObstDoc::drawBase(QPainter *p, MapWidget *map)
+void ObstDoc::drawCircles(QPainter *p, MapWidget *map, bool profile)
 {
     if (hidden || !p || !map)
         return;
-    const double radius = (double(zone) + diameter / 2) * 0.001;    // no int overflow
+    // The top view shows each point's clearance circle filled; the side view
+    // shows it hatched round the pipe's own cross-section. Their radii are
+    // worked out apart: the top view halves the diameter in whole millimetres.
+    const double outer = profile ? (zone + diameter * 0.5) * 0.001
+                                 : (double(zone) + diameter / 2) * 0.001;    // no int overflow
+    const double inner = diameter * 0.0005;
     const QPen previousPen = p->pen();
     const QBrush previousBrush = p->brush();
     const QPen linePen = thinPen(color, Qt::DashLine);
     const QPen outlinePen = thinPen(Qt::black, Qt::SolidLine);
-    p->setBrush(QBrush(color, Qt::SolidPattern));
+    const QBrush zoneBrush(color, profile ? Qt::Dense5Pattern : Qt::SolidPattern);
+    const QBrush pipeBrush(color, Qt::SolidPattern);
     const QRectF reachable = reachableMap(p);
     QPoint previous;
     bool first = true;
     for (const auto &pt : records.items()) {
-        const double a = awayOf(*pt), l = lateralOf(*pt);
-        const QPoint centre = mapPoint(map, a, l);
+        const double a = awayOf(*pt), o = profile ? elevationOf(*pt) : lateralOf(*pt);
+        const QPoint centre = mapPoint(map, a, o);
         if (!first && reaches(reachable, QRectF(previous, centre).normalized().adjusted(-1, -1, 1, 1))) {
             p->setPen(linePen);
             p->drawLine(previous, centre);
         }
-        const QRectF box = circleBox(map, a, l, radius);
+        const QRectF box = circleBox(map, a, o, outer);
         if (reaches(reachable, box)) {
             p->setPen(outlinePen);
+            p->setBrush(zoneBrush);
             p->drawEllipse(box);
+            if (profile) {
+                p->setBrush(pipeBrush);
+                p->drawEllipse(circleBox(map, a, o, inner));
+            }
         }
         previous = centre;
         first = false;
@@ -277,41 +288,14 @@ void ObstDoc::drawBase(QPainter *p, MapWidget *map)
     p->setBrush(previousBrush);
 }
 
+void ObstDoc::drawBase(QPainter *p, MapWidget *map)
+{
+    drawCircles(p, map, false);
+}
+
 void ObstDoc::drawProfile(QPainter *p, MapWidget *map)
 {
-    if (hidden || !p || !map)
-        return;
-    const double outer = (zone + diameter * 0.5) * 0.001;
-    const double inner = diameter * 0.0005;
-    const QPen previousPen = p->pen();
-    const QBrush previousBrush = p->brush();
-    const QPen linePen = thinPen(color, Qt::DashLine);
-    const QPen outlinePen = thinPen(Qt::black, Qt::SolidLine);
-    const QBrush zoneBrush(color, Qt::Dense5Pattern);
-    const QBrush pipeBrush(color, Qt::SolidPattern);
-    const QRectF reachable = reachableMap(p);
-    QPoint previous;
-    bool first = true;
-    for (const auto &pt : records.items()) {
-        const double a = awayOf(*pt), e = elevationOf(*pt);
-        const QPoint centre = mapPoint(map, a, e);
-        if (!first && reaches(reachable, QRectF(previous, centre).normalized().adjusted(-1, -1, 1, 1))) {
-            p->setPen(linePen);
-            p->drawLine(previous, centre);
-        }
-        const QRectF box = circleBox(map, a, e, outer);
-        if (reaches(reachable, box)) {
-            p->setPen(outlinePen);
-            p->setBrush(zoneBrush);
-            p->drawEllipse(box);
-            p->setBrush(pipeBrush);
-            p->drawEllipse(circleBox(map, a, e, inner));
-        }
-        previous = centre;
-        first = false;
-    }
-    p->setPen(previousPen);
-    p->setBrush(previousBrush);
+    drawCircles(p, map, true);
 }
 
 void ObstDoc::drawMark(QPainter *p, MapWidget *map, bool profile)

@@ -87,6 +87,8 @@ protected:
     bool acceptRead(const ObstData &point) const override;
 
 private:
+    // The points' circles joined by a dashed line, in one view.
+    void drawCircles(QPainter *p, MapWidget *map, bool profile);
     void drawMark(QPainter *p, MapWidget *map, bool profile);
 
     QColor color;

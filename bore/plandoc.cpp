@@ -280,14 +280,7 @@ bool PlanDoc::reverseLayer(double x)
 
 void PlanDoc::updatePlan()
 {
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        double d;
-        records.at(i).getDepth(d);
-        records.at(i).setDepth(d);
-    }
-    // New elevations can change the order of points at the same away.
-    records.sort();
-    emit dataChanged();
+    updateFromDepths();
 }
 
 void PlanDoc::getPlanParameter(TLessData &pipe) const

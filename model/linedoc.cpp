@@ -59,22 +59,9 @@ bool LineDoc::getLowestPoint(double &away, double &lateral, double &elevation)
 
 // --- files ---------------------------------------------------------------
 
-namespace {
-
-QList<VakPointExport::Point> exportList(const VakPointList<LineData>::List &vertices)
-{
-    QList<VakPointExport::Point> list;
-    list.reserve(qsizetype(vertices.size()));
-    for (const auto &v : vertices)
-        list.append({awayOf(*v), lateralOf(*v), elevationOf(*v), {}});
-    return list;
-}
-
-} // namespace
-
 bool LineDoc::exportTo(const QString &fileName)
 {
-    const auto list = exportList(records.items());
+    const auto list = exportPointList();
     if (VakPointExport::isDxfName(fileName))
         return VakPointExport::writeDxf(fileName, title, list, VakPointExport::Default);
     return VakPointExport::writeCsv(fileName, list, VakPointExport::Default);
@@ -82,7 +69,7 @@ bool LineDoc::exportTo(const QString &fileName)
 
 void LineDoc::exportData()
 {
-    VakPointExport::exportPoints(title, exportList(records.items()), VakPointExport::Default);
+    VakPointExport::exportPoints(title, exportPointList(), VakPointExport::Default);
 }
 
 bool LineDoc::load(QDataStream &s)

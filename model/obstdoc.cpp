@@ -127,11 +127,7 @@ QString ObstDoc::dxfLayerName(int typeCode)
 
 void ObstDoc::updateObst()
 {
-    for (std::size_t i = 0; i < records.size(); ++i)
-        records.at(i).setDepth(depthOf(records.at(i)));
-    // New elevations can change the order of points at the same away.
-    records.sort();
-    emit dataChanged();
+    updateFromDepths();
 }
 
 // --- extents -------------------------------------------------------------
@@ -146,11 +142,7 @@ bool ObstDoc::getLowestPoint(double &away, double &lateral, double &elevation)
 void ObstDoc::exportData()
 {
     try {
-        QList<VakPointExport::Point> list;
-        list.reserve(qsizetype(records.size()));
-        for (const auto &p : records.items())
-            list.append({awayOf(*p), lateralOf(*p), elevationOf(*p), {}});
-        VakPointExport::exportPoints(title, list, VakPointExport::Default);
+        VakPointExport::exportPoints(title, exportPointList(), VakPointExport::Default);
     } catch (...) {
     }
 }

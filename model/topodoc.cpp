@@ -91,11 +91,7 @@ bool TopoDoc::getLowestPoint(double &away, double &lateral, double &elevation)
 
 void TopoDoc::exportData()
 {
-    QList<VakPointExport::Point> list;
-    list.reserve(qsizetype(records.size()));
-    for (const auto &p : records.items())
-        list.append({awayOf(*p), lateralOf(*p), elevationOf(*p), {}});
-    VakPointExport::exportPoints(title, list, VakPointExport::FixedThree);
+    VakPointExport::exportPoints(title, exportPointList(), VakPointExport::FixedThree);
 }
 
 bool TopoDoc::load(QDataStream &s)

@@ -22,6 +22,7 @@
 
 #include "vakdoc.h"
 #include "vakmarks.h"
+#include "vakpointexport.h"
 #include "vakpointlist.h"
 
 template <class Record>
@@ -159,6 +160,32 @@ protected:
         if (result)
             notifyDataChanged();
         return result;
+    }
+
+    // The records' positions in list order, as the point files take them.
+    QList<VakPointExport::Point> exportPointList() const
+    {
+        QList<VakPointExport::Point> list;
+        list.reserve(qsizetype(records.size()));
+        for (const auto &r : records.items())
+            list.append({VakRecords::awayOf(*r), VakRecords::lateralOf(*r), VakRecords::elevationOf(*r), {}});
+        return list;
+    }
+
+    // For records that keep a depth below the ground: every elevation again
+    // from its depth and the ground under it, then the list in order again
+    // (new elevations can change the order of records at the same away), and
+    // dataChanged().
+    void updateFromDepths()
+    {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            Record &r = records.at(i);
+            double depth = 0.0;
+            r.getDepth(depth);
+            r.setDepth(depth);
+        }
+        records.sort();
+        notifyDataChanged();
     }
 
     // Reads a record count and that many records (each by its own read, at

@@ -1,5 +1,7 @@
 #include "dlgprint.h"
 
+#include "printerpicture.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -22,21 +24,6 @@ QIcon previewIcon()
     p.setBrush(QColor(200, 220, 255));
     p.drawEllipse(7, 6, 7, 7);
     p.drawLine(13, 12, 15, 15);
-    return QIcon(pm);
-}
-
-QIcon printerIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 8, 5);
-    p.setBrush(QColor(160, 160, 160));
-    p.drawRect(1, 6, 14, 6);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 10, 8, 5);
     return QIcon(pm);
 }
 
@@ -97,7 +84,7 @@ dlgPrint::dlgPrint(QWidget *parent, const QString &caption)
     rightCol->addWidget(bttnPreview);
 
     bttnPrint = new QPushButton(this);
-    bttnPrint->setIcon(printerIcon());
+    bttnPrint->setIcon(QIcon(PrinterPicture::pixmap()));
     bttnPrint->setMinimumSize(32, 32);
     bttnPrint->setToolTip(tr("Print"));
     connect(bttnPrint, &QPushButton::clicked, this, &dlgPrint::onPrint);

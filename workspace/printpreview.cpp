@@ -1,26 +1,8 @@
 #include "printpreview.h"
 
-#include <QPainter>
+#include "printerpicture.h"
+
 #include <QtDebug>
-
-namespace {
-
-QPixmap printerPicture()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 8, 5);
-    p.setBrush(QColor(160, 160, 160));
-    p.drawRect(1, 6, 14, 6);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 10, 8, 5);
-    return pm;
-}
-
-} // namespace
 
 PrintPreview::PrintPreview(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
     : QDialog(parent, f)
@@ -28,7 +10,7 @@ PrintPreview::PrintPreview(QWidget *parent, const char *name, bool modal, Qt::Wi
     setupUi(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("PrintPreview"));
     setModal(modal);
-    const QPixmap picture = printerPicture();
+    const QPixmap picture = PrinterPicture::pixmap();
     bttnPrint->setIcon(QIcon(picture));
     pxView->setPixmap(picture);
     connect(bttnPrint, &QToolButton::clicked, this, &QDialog::accept);

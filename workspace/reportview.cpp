@@ -1,5 +1,7 @@
 #include "reportview.h"
 
+#include "printerpicture.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QtDebug>
@@ -20,21 +22,6 @@ QIcon publishIcon()
     return QIcon(pm);
 }
 
-QIcon printIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 8, 5);
-    p.setBrush(QColor(160, 160, 160));
-    p.drawRect(1, 6, 14, 6);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 10, 8, 5);
-    return QIcon(pm);
-}
-
 } // namespace
 
 ReportView::ReportView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
@@ -44,7 +31,7 @@ ReportView::ReportView(QWidget *parent, const char *name, bool modal, Qt::Window
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("ReportView"));
     setModal(modal);
     bttnPublish->setIcon(publishIcon());
-    bttnPrint->setIcon(printIcon());
+    bttnPrint->setIcon(QIcon(PrinterPicture::pixmap()));
     connect(bttnPublish, &QToolButton::clicked, this, &ReportView::publish);
     connect(bttnPrint, &QToolButton::clicked, this, &ReportView::print);
     connect(bttnDone, &QPushButton::clicked, this, &QDialog::reject);

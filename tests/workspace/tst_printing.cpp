@@ -100,6 +100,92 @@ int colouredPixels(const QImage &image)
     return n;
 }
 
+// The first page of a PDF rendered at `dpi` without smoothing, so that thin
+// lines and glyph edges keep their full colour.
+QImage renderPage(const QString &pdf, const QString &prefix, double dpi)
+{
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi, 'f', 2),
+                                     QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                                     QStringLiteral("no"), QStringLiteral("-f"), QStringLiteral("1"),
+                                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                     prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+bool black(QRgb c)
+{
+    return qGray(c) < 100 && std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) < 40;
+}
+
+// The map's frame on a rendered sheet: the rows whose longest black run is
+// long, but shorter than the page border's (the longest of all).
+QRect mapFrame(const QImage &page)
+{
+    QList<int> best(page.height(), 0), start(page.height(), 0);
+    for (int y = 0; y < page.height(); ++y) {
+        int length = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            length = black(page.pixel(x, y)) ? length + 1 : 0;
+            if (length > best[y]) {
+                best[y] = length;
+                start[y] = x - length + 1;
+            }
+        }
+    }
+    const int border = *std::max_element(best.begin(), best.end());
+    int top = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        if (best[y] > page.width() * 0.3 && best[y] < border * 0.97) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    if (top < 0)
+        return QRect();
+    return QRect(QPoint(start[top], top), QPoint(start[top] + best[top] - 1, bottom));
+}
+
+// The height in pixels of the grid's row labels on a picture of the map: the
+// rows of grid-coloured ink near the left edge that are not grid lines,
+// taken in runs; the median run.
+int labelHeight(const QImage &map)
+{
+    const QImage img = map.convertToFormat(QImage::Format_RGB32);
+    const auto bluish = [&](int x, int y) {
+        const QRgb c = img.pixel(x, y);
+        return qBlue(c) - qRed(c) > 30;
+    };
+    QList<bool> lineColumn(img.width(), false);
+    for (int x = 0; x < img.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            n += bluish(x, y);
+        lineColumn[x] = n > img.height() / 2;
+    }
+    const int strip = std::max(10, img.width() * 7 / 100);
+    QList<int> runs;
+    int length = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        int across = 0, ink = 0;
+        for (int x = 0; x < img.width(); ++x)
+            if (bluish(x, y)) {
+                ++across;
+                if (x >= 2 && x < strip && !lineColumn[x])
+                    ++ink;
+            }
+        if (ink > 0 && across < img.width() / 2) {
+            ++length;
+        } else if (length > 0) {
+            runs << length;
+            length = 0;
+        }
+    }
+    if (runs.isEmpty())
+        return 0;
+    std::sort(runs.begin(), runs.end());
+    return runs.at(runs.size() / 2);
+}
+
 } // namespace
 
 class TstPrinting : public QObject {
@@ -117,6 +203,7 @@ private slots:
     void faultsAreReported();
     void pagePreviewShowsSheets();
     void previewOpensAndClosesOffscreen();
+    void printedLabelsKeepScreenSize();
     void printFromPreviewPrintsMapOnly();
     void publishNames_data();
     void publishNames();
@@ -372,6 +459,49 @@ void TstPrinting::previewOpensAndClosesOffscreen()
     const double e[6] = {0, -5, 0, 40, 5, 15};
     QVERIFY(!ws.w.getMapView()->previewMap(QStringLiteral("Job"), 100, e));
     QVERIFY(shown);
+}
+
+void TstPrinting::printedLabelsKeepScreenSize()
+{
+    // The grid labels of a printed "Screen" sheet are as large, next to the
+    // map, as on the screen.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("screen.pdf"));
+    Workspace ws;
+    MapWidget *canvas = ws.w.getMapView()->sideMap()->mapCanvas();
+    const QImage screen = canvas->grab().toImage();
+    const int onScreen = labelHeight(screen);
+    QVERIFY2(onScreen >= 5 && onScreen <= 20, qPrintable(QString::number(onScreen)));
+
+    dlgPrint *d = ws.w.getPrintDialog();
+    d->mapItem()->setCheckState(0, Qt::Unchecked);
+    d->screenItem()->setCheckState(0, Qt::Checked);
+    d->reportItem()->setCheckState(0, Qt::Unchecked);
+    VakPrinting::runDialog = [](QDialog *dialog) {
+        if (auto *p = qobject_cast<dlgPrint *>(dialog))
+            p->onPrint();
+        return dialog->result();
+    };
+    VakPrinting::setupPrinter = [&](QPrinter *printer, QWidget *) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    };
+    ws.w.print();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+
+    // Rendered so that the map's frame is about as large as the canvas.
+    const QRect first = mapFrame(renderPage(pdf, out.filePath(QStringLiteral("first")), 50));
+    QVERIFY(first.height() > 50);
+    const QImage page = renderPage(pdf, out.filePath(QStringLiteral("page")), 50.0 * canvas->height() / first.height());
+    const QRect frame = mapFrame(page);
+    QVERIFY(frame.height() > 100);
+    const double toScreen = double(canvas->height()) / frame.height();
+    QVERIFY2(std::abs(toScreen - 1) < 0.1, qPrintable(QString::number(toScreen)));
+    const int printed = labelHeight(page.copy(frame.adjusted(3, 3, -3, -3)));
+    QVERIFY2(std::abs(printed * toScreen - onScreen) <= 2,
+             qPrintable(QStringLiteral("label %1 px on the sheet (x %2), %3 px on the screen")
+                            .arg(printed).arg(toScreen).arg(onScreen)));
 }
 
 void TstPrinting::printFromPreviewPrintsMapOnly()

@@ -585,7 +585,11 @@ bool MapWidget::compose(Compose mode, QPrinter *printer, const QString &title, b
                     QPainter p(&gray);
                     composeSheet(p, mode, pw, ph, header, z, i, n, s, ox, left, right);
                     p.end();
-                    page = gray.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+                    // One bit, as the sheet comes out of a black-and-white
+                    // printer: error diffusion keeps light colours (the grid,
+                    // the shadow, a yellow line) as dots, where a threshold
+                    // at mid-grey would drop everything lighter.
+                    page = gray.convertToFormat(QImage::Format_Mono, Qt::DiffuseDither);
                 }
                 const int w = std::max(1, width());
                 const QImage small = page.convertToFormat(QImage::Format_RGB32)

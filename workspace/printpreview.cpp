@@ -2,6 +2,7 @@
 
 #include "printerpicture.h"
 
+#include <QScreen>
 #include <QtDebug>
 
 PrintPreview::PrintPreview(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
@@ -19,11 +20,25 @@ PrintPreview::PrintPreview(QWidget *parent, const char *name, bool modal, Qt::Wi
 
 PrintPreview::~PrintPreview() = default;
 
+QSize PrintPreview::fittedSize(const QSize &picture) const
+{
+    // The page picture is as wide as the canvas; a window of that size would
+    // reach past the screen and hide its own buttons. It keeps the picture's
+    // shape within the screen's free area, less room for the window frame.
+    QScreen *where = parentWidget() ? parentWidget()->screen() : screen();
+    if (!where)
+        return picture;
+    const QSize room = where->availableGeometry().size() - QSize(FrameAllowance, FrameAllowance);
+    if (room.width() <= 0 || room.height() <= 0 || (picture.width() <= room.width() && picture.height() <= room.height()))
+        return picture;
+    return picture.scaled(room, Qt::KeepAspectRatio).expandedTo(minimumSize());
+}
+
 void PrintPreview::setImages(QList<QPixmap *> pages)
 {
     images = pages;
     if (!images.isEmpty() && images.first() && !images.first()->isNull()) {
-        resize(images.first()->size());
+        resize(fittedSize(images.first()->size()));
         pxView->setPixmap(*images.first());
     }
 }

@@ -4,6 +4,7 @@
 #include "dlgprint.h"
 #include "mapview.h"
 #include "mapwidget.h"
+#include "obstdoc.h"
 #include "plandata.h"
 #include "plandoc.h"
 #include "printpreview.h"
@@ -23,7 +24,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QPageLayout>
 #include <QProcess>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -186,6 +189,33 @@ int labelHeight(const QImage &map)
     return runs.at(runs.size() / 2);
 }
 
+// A job with a survey and a gas main of two points (light yellow on paper).
+QByteArray gasJob()
+{
+    QByteArray layers = VakTest::streamBytes([](QDataStream &s) { s << qint32(3) << qint32(VakLayerCode::Plan); });
+    layers += planRecord({});
+    layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
+    layers += topoRecord({{0, 10}, {20, 10}, {40, 10}});
+    layers += VakTest::streamBytes([](QDataStream &s) {
+        s << qint32(VakLayerCode::Gas) << VakTags::Obst << 3.0 << QStringLiteral("Gas main") << qint32(0)
+          << qint32(100) << qint32(300) << quint32(0xFFEEC900) << qint32(2);
+        s << 5.0 << 0.0 << 8.0 << 2.0 << 35.0 << 0.0 << 8.0 << 2.0;
+    });
+    return jobFile(2050, layers);
+}
+
+// Pixels of a picture's rectangle darker than paper.
+int inked(const QImage &picture, const QRect &area)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(img.pixel(x, y)) < 245;
+    return n;
+}
+
 } // namespace
 
 class TstPrinting : public QObject {
@@ -203,6 +233,8 @@ private slots:
     void faultsAreReported();
     void pagePreviewShowsSheets();
     void previewOpensAndClosesOffscreen();
+    void previewKeepsLightColours();
+    void previewFitsTheScreen();
     void printedLabelsKeepScreenSize();
     void printFromPreviewPrintsMapOnly();
     void publishNames_data();
@@ -459,6 +491,107 @@ void TstPrinting::previewOpensAndClosesOffscreen()
     const double e[6] = {0, -5, 0, 40, 5, 15};
     QVERIFY(!ws.w.getMapView()->previewMap(QStringLiteral("Job"), 100, e));
     QVERIFY(shown);
+}
+
+void TstPrinting::previewKeepsLightColours()
+{
+    const QString gasPath = work->filePath(QStringLiteral("gas.vak"));
+    QVERIFY(writeFile(gasPath, gasJob()));
+    Workspace ws;
+    ws.w.load(gasPath);
+    MapView *view = ws.w.getMapView();
+    MapWidget *canvas = view->sideMap()->mapCanvas();
+    ObstDoc *gas = nullptr;
+    for (VakLayerItem *item : ws.w.getToolbox()->layerItems())
+        if (item->getType() == VakLayerCode::Gas)
+            gas = dynamic_cast<ObstDoc *>(item);
+    QVERIFY(gas && gas->count() == 2);
+
+    // Where the sheet shows the gas line (halfway between its two points)
+    // and a pipe drawn in the red of a tight bend, as the sheet is drawn.
+    QPoint yellowAt, redAt;
+    connect(canvas, &MapWidget::onPrint, this, [&](QPainter *p, MapWidget *map) {
+        double a0 = 0, a1 = 0, e0 = 0, e1 = 0;
+        gas->point(0).getAway(a0);
+        gas->point(1).getAway(a1);
+        gas->point(0).getElevation(e0);
+        gas->point(1).getElevation(e1);
+        int mx = 0, my = 0, sx = 0, sy = 0;
+        map->modelToMap((a0 + a1) / 2, (e0 + e1) / 2, mx, my);
+        map->mapToScreen(mx, my, sx, sy);
+        yellowAt = QPoint(sx, sy);
+        redAt = QPoint(sx, sy + 60);
+        map->useScreenXForm(p);
+        p->fillRect(QRect(redAt.x() - 20, redAt.y() - 3, 40, 6), QColor(255, 0, 0));
+        map->useMapXForm(p);
+    });
+    QImage picture;
+    VakPrinting::runDialog = [&](QDialog *dialog) {
+        if (auto *p = qobject_cast<PrintPreview *>(dialog))
+            picture = p->pxView->pixmap().toImage();
+        return int(QDialog::Rejected);
+    };
+    const double e[6] = {-5, -5, 0, 45, 5, 15};
+    view->previewMap(QStringLiteral("Gas"), 100, e);
+    QVERIFY(!picture.isNull());
+    QVERIFY(!yellowAt.isNull());
+
+    // Canvas pixels to the picture: the map's place on the sheet, then the
+    // sheet scaled to the canvas's width.
+    int pw = 0, ph = 0;
+    MapWidget::paperSize(2, QPageLayout::Landscape, pw, ph);
+    const int w = canvas->width(), h = canvas->height();
+    QCOMPARE(picture.width(), w);
+    const double f = std::min(pw * 0.9 / w, ph * 0.75 / h);
+    const QRect mapRect((pw - int(w * f)) / 2, (ph - int(h * f)) / 2, int(w * f), int(h * f));
+    const double k = double(w) / pw;
+    const auto onPicture = [&](const QRectF &canvasArea) {
+        return QRectF((mapRect.x() + canvasArea.x() * f) * k, (mapRect.y() + canvasArea.y() * f) * k,
+                      canvasArea.width() * f * k, canvasArea.height() * f * k)
+            .toAlignedRect();
+    };
+    const QRect yellow = onPicture(QRectF(yellowAt.x() - 40, yellowAt.y() - 4, 80, 8));
+    const QRect red = onPicture(QRectF(redAt.x() - 15, redAt.y() - 2, 30, 4));
+    const QRect grid = onPicture(QRectF(w * 0.02, h * 0.02, w * 0.2, h * 0.2));
+    const QRect shadow = QRectF((mapRect.left() + 150) * k, (mapRect.bottom() + 20) * k, mapRect.width() * 0.8 * k,
+                                60 * k)
+                             .toAlignedRect();
+    const QString counts = QStringLiteral("yellow %1, red %2, grid %3, shadow %4")
+                               .arg(inked(picture, yellow))
+                               .arg(inked(picture, red))
+                               .arg(inked(picture, grid))
+                               .arg(inked(picture, shadow));
+    QVERIFY2(inked(picture, yellow) >= 5, qPrintable(counts));
+    QVERIFY2(inked(picture, red) >= red.width() * red.height() / 2, qPrintable(counts));
+    QVERIFY2(inked(picture, grid) >= 10, qPrintable(counts));
+    QVERIFY2(inked(picture, shadow) >= shadow.width() * shadow.height() / 4, qPrintable(counts));
+}
+
+void TstPrinting::previewFitsTheScreen()
+{
+    Workspace ws;
+    ws.w.load(jobPath);
+    ws.w.resize(1400, 1000);
+    QCoreApplication::processEvents();
+    MapView *view = ws.w.getMapView();
+    const QRect free = view->screen()->availableGeometry();
+    QVERIFY2(view->sideMap()->mapCanvas()->width() > free.width() - 100,
+             "the canvas should be about as wide as the screen");
+    QRect shown;
+    VakPrinting::runDialog = [&](QDialog *dialog) {
+        QTimer::singleShot(50, dialog, [&, dialog] {
+            shown = dialog->frameGeometry();
+            dialog->reject();
+        });
+        return dialog->exec();
+    };
+    const double e[6] = {0, -5, 0, 40, 5, 15};
+    view->previewMap(QStringLiteral("Job"), 100, e);
+    QVERIFY(shown.isValid());
+    QVERIFY2(free.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                  .arg(shown.x()).arg(shown.y())
+                                                  .arg(shown.width()).arg(shown.height())
+                                                  .arg(free.width()).arg(free.height())));
 }
 
 void TstPrinting::printedLabelsKeepScreenSize()

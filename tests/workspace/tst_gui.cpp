@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -114,6 +116,8 @@ private slots:
     void shortcutsAreRealKeys();
     void zoomFactorCycles();
     void zoomKeepsBothViewsAlike();
+    void newLayerTakesTypedName_data();
+    void newLayerTakesTypedName();
     void editToolsAreExclusive();
     void loadOpensAFreshWorkspace();
     void failedLoadKeepsTheOpenJob_data();
@@ -314,6 +318,50 @@ void TstGui::zoomKeepsBothViewsAlike()
     QCoreApplication::processEvents();
     alike(QStringLiteral("top tab shown"));
     run("viewZoomIn");
+}
+
+void TstGui::newLayerTakesTypedName_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("line feature") << int(VakLayerCode::Line) << QStringLiteral("FeatProps");
+    QTest::newRow("text") << int(VakLayerCode::Text) << QStringLiteral("TextProps");
+    QTest::newRow("picture") << int(VakLayerCode::Image) << QStringLiteral("ImageProps");
+    QTest::newRow("obstacle") << int(VakLayerCode::Gas) << QStringLiteral("ObstProps");
+}
+
+void TstGui::newLayerTakesTypedName()
+{
+    // Layer > Add Layer, the kind chosen, then the name typed as the
+    // properties dialog opens, with no click into it first.
+    QFETCH(int, kind);
+    QFETCH(QString, dialog);
+    Window w;
+    GUI &g = w.gui;
+    g.resize(1000, 700);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    VakTest::acceptNextDialog([kind](QDialog *d) {
+        auto *types = d->findChild<QListWidget *>(QStringLiteral("lstLayerTypes"));
+        QVERIFY(types);
+        types->setCurrentRow(kind);
+    });
+    QString opened, focused;
+    VakTest::acceptNextDialog([&](QDialog *d) {
+        opened = d->objectName();
+        QWidget *focus = d->focusWidget();
+        QVERIFY(focus);
+        focused = focus->objectName();
+        QTest::keyClicks(focus, QStringLiteral("Fence"));
+    });
+    w.trigger("layerAdd");
+    QCOMPARE(opened, dialog);
+    QCOMPARE(focused, QStringLiteral("editName"));
+    auto *list = g.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
+    auto *item = dynamic_cast<VakLayerItem *>(list->currentItem());
+    QVERIFY(item);
+    QCOMPARE(item->getType(), kind);
+    QCOMPARE(item->getName(), QStringLiteral("Fence"));
 }
 
 void TstGui::editToolsAreExclusive()

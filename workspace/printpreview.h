@@ -28,6 +28,9 @@ public slots:
 protected slots:
     virtual void languageChange();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Room kept around the window for its frame and title bar.
     static constexpr int FrameAllowance = 64;

@@ -1,5 +1,6 @@
 #include "gui.h"
 
+#include "basemap.h"
 #include "jobfixtures.h"
 #include "mainwidget.h"
 #include "mapview.h"

@@ -5,6 +5,7 @@
 #include "mapview.h"
 #include "mapwidget.h"
 #include "obstdoc.h"
+#include "vaklayeritem.h"
 #include "plandata.h"
 #include "plandoc.h"
 #include "printpreview.h"
@@ -495,6 +496,7 @@ void TstPrinting::previewOpensAndClosesOffscreen()
 
 void TstPrinting::previewKeepsLightColours()
 {
+    QVERIFY(work->setConfig(VakTest::ConfigOptions()));    // Letter, landscape
     const QString gasPath = work->filePath(QStringLiteral("gas.vak"));
     QVERIFY(writeFile(gasPath, gasJob()));
     Workspace ws;
@@ -561,6 +563,10 @@ void TstPrinting::previewKeepsLightColours()
                                .arg(inked(picture, red))
                                .arg(inked(picture, grid))
                                .arg(inked(picture, shadow));
+    if (qEnvironmentVariableIsSet("VAK_DUMP")) {
+        picture.save(QStringLiteral("/tmp/screen_x/preview.png"));
+        qDebug() << yellow << red << grid << shadow << mapRect << k;
+    }
     QVERIFY2(inked(picture, yellow) >= 5, qPrintable(counts));
     QVERIFY2(inked(picture, red) >= red.width() * red.height() / 2, qPrintable(counts));
     QVERIFY2(inked(picture, grid) >= 10, qPrintable(counts));

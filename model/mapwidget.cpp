@@ -315,7 +315,15 @@ void MapWidget::drawGrid(QPainter *p)
     if (!m_gridShown)
         return;
     // The grid's pen and label font stay selected for the layers drawn after it.
+    // The labels are 10 points on the screen. Pictures and pages draw in the
+    // canvas's screen pixels and scale them to the map's frame, so the label
+    // keeps that size in screen pixels whatever the resolution of the device
+    // (a printer's 300 dpi would make it three times too large).
     QFont labelFont(QStringLiteral("times"), 10, QFont::Normal, false);
+    const int screenDpi = logicalDpiY();
+    const int deviceDpi = p->device() ? p->device()->logicalDpiY() : 0;
+    if (screenDpi > 0 && deviceDpi > 0 && screenDpi != deviceDpi)
+        labelFont.setPointSizeF(10.0 * screenDpi / deviceDpi);
     p->setPen(QPen(GridColour, 0, Qt::SolidLine));
     p->setFont(labelFont);
     if (m_gridSize <= 0)
@@ -577,7 +585,11 @@ bool MapWidget::compose(Compose mode, QPrinter *printer, const QString &title, b
                     QPainter p(&gray);
                     composeSheet(p, mode, pw, ph, header, z, i, n, s, ox, left, right);
                     p.end();
-                    page = gray.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+                    // One bit, as the sheet comes out of a black-and-white
+                    // printer: error diffusion keeps light colours (the grid,
+                    // the shadow, a yellow line) as dots, where a threshold
+                    // at mid-grey would drop everything lighter.
+                    page = gray.convertToFormat(QImage::Format_Mono, Qt::DiffuseDither);
                 }
                 const int w = std::max(1, width());
                 const QImage small = page.convertToFormat(QImage::Format_RGB32)

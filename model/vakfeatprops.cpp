@@ -1,4 +1,5 @@
 #include "vakfeatprops.h"
+#include "vaklayerprops.h"
 
 #include <QColorDialog>
 
@@ -74,4 +75,10 @@ void VakFeatProps::setLineWidth(int width)
 void VakFeatProps::setLayerVisible(bool visible)
 {
     chkVisible->setChecked(visible);
+}
+
+void VakFeatProps::showEvent(QShowEvent *event)
+{
+    FeatProps::showEvent(event);
+    VakLayerProps::focusName(editName);
 }

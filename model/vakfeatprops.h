@@ -33,6 +33,10 @@ public slots:
     void setLineWidth(int width) override;
     void setLayerVisible(bool visible) override;
 
+protected:
+    // Focuses the name field with the name selected.
+    void showEvent(QShowEvent *event) override;
+
 private:
     QColor lineColor;
 };

@@ -1,4 +1,5 @@
 #include "vakimageprops.h"
+#include "vaklayerprops.h"
 
 VakImageProps::VakImageProps(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : ImageProps(parent, name, modal, flags)
@@ -30,4 +31,10 @@ void VakImageProps::setLayerVisible(bool visible)
 void VakImageProps::init()
 {
     qWarning("VakImageProps::init() not yet implemented!");
+}
+
+void VakImageProps::showEvent(QShowEvent *event)
+{
+    ImageProps::showEvent(event);
+    VakLayerProps::focusName(editName);
 }

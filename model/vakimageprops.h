@@ -19,4 +19,8 @@ public:
 
 public slots:
     void init() override;
+
+protected:
+    // Focuses the name field with the name selected.
+    void showEvent(QShowEvent *event) override;
 };

@@ -9,10 +9,23 @@
 #include "vaklayeritem.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <memory>
 
 namespace VakLayerProps {
+
+// A properties dialog opens with its name field focused and the name
+// selected, so that a name typed straight away replaces the offered one.
+// Called from the dialog's showEvent: the toolkit would otherwise focus the
+// first widget of the focus chain (a tab bar) or put the cursor after the name.
+inline void focusName(QLineEdit *edit)
+{
+    if (!edit)
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
 
 template <class Dialog>
 bool editNameAndVisibility(VakDoc &doc, VakLayerItem &item, const char *objectName)

@@ -1,4 +1,5 @@
 #include "vakobstprops.h"
+#include "vaklayerprops.h"
 #include "spinlength.h"
 #include "vakpreferences.h"
 
@@ -61,4 +62,10 @@ int VakObstProps::getDiameter() const
 int VakObstProps::getZone() const
 {
     return spinZone->value();
+}
+
+void VakObstProps::showEvent(QShowEvent *event)
+{
+    ObstProps::showEvent(event);
+    VakLayerProps::focusName(editName);
 }

@@ -30,6 +30,10 @@ public slots:
     void setDiameter(int mm) override;
     void setZone(int mm) override;
 
+protected:
+    // Focuses the name field with the name selected.
+    void showEvent(QShowEvent *event) override;
+
 private:
     std::unique_ptr<VakPreferences> prefs;
 };

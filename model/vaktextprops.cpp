@@ -1,4 +1,5 @@
 #include "vaktextprops.h"
+#include "vaklayerprops.h"
 
 VakTextProps::VakTextProps(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : TextProps(parent, name, modal, flags)
@@ -25,4 +26,10 @@ bool VakTextProps::getVisible() const
 void VakTextProps::setLayerVisible(bool visible)
 {
     chkVisible->setChecked(visible);
+}
+
+void VakTextProps::showEvent(QShowEvent *event)
+{
+    TextProps::showEvent(event);
+    VakLayerProps::focusName(editName);
 }

@@ -16,4 +16,8 @@ public:
     // Ticked means visible. (QWidget::setVisible shows the dialog itself and
     // must stay as it is, hence the longer name.)
     virtual void setLayerVisible(bool visible);
+
+protected:
+    // Focuses the name field with the name selected.
+    void showEvent(QShowEvent *event) override;
 };

@@ -10,15 +10,50 @@
 #include "mapwidget.h"
 #include "profilemap.h"
 
+#include <QCoreApplication>
+#include <QLayout>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <memory>
+
+namespace {
+
+// Lays out the children of a widget that is not shown, down to the leaves,
+// and tells each one whose size changed at once. Qt lays out and resizes a
+// hidden widget's children only when it is shown.
+void layOutHidden(QWidget *w)
+{
+    QList<QWidget *> children;
+    QList<QSize> before;
+    for (QObject *o : w->children()) {
+        auto *c = qobject_cast<QWidget *>(o);
+        if (c && !c->isWindow() && !c->isHidden()) {
+            children << c;
+            before << c->size();
+        }
+    }
+    if (QLayout *layout = w->layout()) {
+        layout->activate();
+        layout->setGeometry(w->contentsRect());
+    }
+    for (int i = 0; i < children.size(); ++i) {
+        QWidget *c = children.at(i);
+        if (c->size() != before.at(i)) {
+            QResizeEvent e(c->size(), before.at(i));
+            QCoreApplication::sendEvent(c, &e);
+        }
+        layOutHidden(c);
+    }
+}
+
+} // namespace
 
 MapView::MapView(QWidget *parent, const char *name)
     : QFrame(parent)
@@ -41,6 +76,9 @@ MapView::MapView(QWidget *parent, const char *name)
     tabWidget->addTab(bmap, tr("Top"));
     tabWidget->addTab(pmap, tr("Side"));
     tabWidget->setCurrentIndex(1);
+    // Both views keep the size of the one shown (see matchPages).
+    bmap->installEventFilter(this);
+    pmap->installEventFilter(this);
 
     connect(bmap, &VakMapFrame::mouseStart, this, &MapView::baseMouseDown);
     connect(pmap, &VakMapFrame::mouseStart, this, &MapView::profileMouseDown);
@@ -57,6 +95,31 @@ MapView::MapView(QWidget *parent, const char *name)
 }
 
 MapView::~MapView() = default;
+
+bool MapView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == tabWidget->currentWidget())
+        matchPages();
+    return QFrame::eventFilter(watched, event);
+}
+
+void MapView::matchPages()
+{
+    // The tab widget lays out only the page it shows: the other one, and its
+    // canvas, would keep the size they were made with, and a fit, a zoom or
+    // a centring on that view would use it. Both pages take the shown one's.
+    QWidget *shown = tabWidget->currentWidget();
+    QWidget *hidden = otherMap();
+    if (!shown || !hidden || hidden->isVisible())
+        return;
+    const QSize old = hidden->size();
+    hidden->setGeometry(shown->geometry());
+    if (hidden->size() != old) {
+        QResizeEvent e(hidden->size(), old);
+        QCoreApplication::sendEvent(hidden, &e);
+    }
+    layOutHidden(hidden);
+}
 
 VakMapFrame *MapView::currentMap() const
 {
@@ -142,6 +205,7 @@ void MapView::panNW()
 
 void MapView::setScale(int n)
 {
+    matchPages();
     bmap->setMapScale(n);
     pmap->setMapScale(n);
     publishZoom();
@@ -149,6 +213,7 @@ void MapView::setScale(int n)
 
 void MapView::setScale(double n)
 {
+    matchPages();
     bmap->setMapScale(n);
     pmap->setMapScale(n);
     publishZoom();
@@ -175,6 +240,7 @@ void MapView::refreshScreen()
 void MapView::zoomToExtent(double minAway, double minLateral, double minElevation,
                            double maxAway, double maxLateral, double maxElevation)
 {
+    matchPages();
     bmap->zoomToExtent(minAway, minLateral, maxAway, maxLateral);
     pmap->zoomToExtent(minAway, minElevation, maxAway, maxElevation);
     publishZoom();

@@ -105,7 +105,12 @@ signals:
     void getMaxExtents(double &minAway, double &minLateral, double &minElevation,
                        double &maxAway, double &maxLateral, double &maxElevation);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Gives the view on the hidden tab the size of the one shown.
+    void matchPages();
     // Computes the zoom percentage and emits showScale.
     void publishZoom();
     VakMapFrame *otherMap() const;

@@ -28,6 +28,15 @@ public slots:
 protected slots:
     virtual void languageChange();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Room kept around the window for its frame and title bar.
+    static constexpr int FrameAllowance = 64;
+    // The window size for a page picture: the picture's, made smaller (same
+    // shape) where it would not fit on the screen.
+    QSize fittedSize(const QSize &picture) const;
+
     QList<QPixmap *> images;
 };

@@ -1,11 +1,15 @@
 #include "gui.h"
 
+#include "basemap.h"
+#include "jobfixtures.h"
 #include "mainwidget.h"
 #include "mapview.h"
+#include "mapwidget.h"
 #include "profilemap.h"
 #include "vakmapframe.h"
 #include "vaklayerkinds.h"
 #include "vaktest.h"
+#include "vaklayeritem.h"
 #include "vaktoolbox.h"
 
 #include <QAction>
@@ -14,10 +18,14 @@
 #include <QFile>
 #include <QImageReader>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -108,6 +116,9 @@ private slots:
     void shortcutsAreRealKeys_data();
     void shortcutsAreRealKeys();
     void zoomFactorCycles();
+    void zoomKeepsBothViewsAlike();
+    void newLayerTakesTypedName_data();
+    void newLayerTakesTypedName();
     void editToolsAreExclusive();
     void loadOpensAFreshWorkspace();
     void failedLoadKeepsTheOpenJob_data();
@@ -242,6 +253,116 @@ void TstGui::zoomFactorCycles()
     g.getScaleBox()->setValue(250);
     g.zoomScale(z);
     QCOMPARE(z, 250);
+}
+
+void TstGui::zoomKeepsBothViewsAlike()
+{
+    // A new job made from a template that holds a survey, in a shown window:
+    // the side view is on the screen, the top view's page has never been.
+    const QString templ = dir + QStringLiteral("/survey.kx");
+    QVERIFY(writeFile(templ, jobFile(2050, twoLayers({{0, 10}, {20, 9}, {40, 11}, {60, 10}}, {}))));
+    Window w;
+    GUI &g = w.gui;
+    QVERIFY(g.newJob(dir + QStringLiteral("/job.vak"), templ));
+    g.resize(1000, 700);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    MapView *view = g.getWorkspace()->getMapView();
+    QCOMPARE(view->tabs()->currentWidget(), static_cast<QWidget *>(view->sideMap()));
+    MapWidget *top = view->topMap()->mapCanvas();
+    MapWidget *side = view->sideMap()->mapCanvas();
+    // Zoom Layer fits the selected layer: the survey.
+    auto *list = g.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
+    QVERIFY(list);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        auto *item = dynamic_cast<VakLayerItem *>(list->topLevelItem(i));
+        if (item && item->getType() == VakLayerCode::Topo)
+            list->setCurrentItem(item);
+    }
+    QVERIFY(list->currentItem());
+
+    const auto alike = [&](const QString &step) {
+        QCoreApplication::processEvents();
+        const QString where = step + QStringLiteral(": top %1x%2 at %3, side %4x%5 at %6")
+                                         .arg(top->width()).arg(top->height())
+                                         .arg(view->topMap()->getScaleValue())
+                                         .arg(side->width()).arg(side->height())
+                                         .arg(view->sideMap()->getScaleValue());
+        QVERIFY2(side->width() > 400 && side->height() > 300, qPrintable(where));
+        QVERIFY2(top->size() == side->size(), qPrintable(where));
+        QVERIFY2(std::abs(view->topMap()->getScaleValue() / view->sideMap()->getScaleValue() - 1) < 1e-9,
+                 qPrintable(where));
+    };
+    const auto run = [&](const char *command) {
+        if (QAction *a = g.command(QString::fromLatin1(command)))
+            a->trigger();
+        else if (QToolButton *b = g.toolButton(QString::fromLatin1(command)))
+            b->click();
+        else
+            QFAIL(command);
+        alike(QString::fromLatin1(command));
+    };
+    for (const char *command : {"viewZoomLayer", "viewZoomIn", "viewZoomOut", "viewFitWidth", "zIn", "zOut"})
+        run(command);
+    // The fit of the whole survey reaches across the top view as it does the side view.
+    int a0 = 0, b0 = 0, a1 = 0, b1 = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    run("viewZoomLayer");
+    top->modelToMap(0, 0, a0, b0);
+    top->modelToMap(60, 0, a1, b1);
+    top->mapToScreen(a0, b0, x0, y0);
+    top->mapToScreen(a1, b1, x1, y1);
+    QVERIFY2(x1 - x0 > top->width() / 2, qPrintable(QStringLiteral("%1 to %2").arg(x0).arg(x1)));
+    // A window made larger while the top view is hidden, then the top view shown.
+    g.resize(1200, 800);
+    run("viewFitWidth");
+    view->tabs()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    alike(QStringLiteral("top tab shown"));
+    run("viewZoomIn");
+}
+
+void TstGui::newLayerTakesTypedName_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("line feature") << int(VakLayerCode::Line) << QStringLiteral("FeatProps");
+    QTest::newRow("text") << int(VakLayerCode::Text) << QStringLiteral("TextProps");
+    QTest::newRow("picture") << int(VakLayerCode::Image) << QStringLiteral("ImageProps");
+    QTest::newRow("obstacle") << int(VakLayerCode::Gas) << QStringLiteral("ObstProps");
+}
+
+void TstGui::newLayerTakesTypedName()
+{
+    // Layer > Add Layer, the kind chosen, then the name typed as the
+    // properties dialog opens, with no click into it first.
+    QFETCH(int, kind);
+    QFETCH(QString, dialog);
+    Window w;
+    GUI &g = w.gui;
+    g.resize(1000, 700);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    VakTest::acceptNextDialog([kind](QDialog *d) {
+        auto *types = d->findChild<QListWidget *>(QStringLiteral("lstLayerTypes"));
+        QVERIFY(types);
+        types->setCurrentRow(kind);
+    });
+    QString opened, focused;
+    VakTest::acceptNextDialog([&](QDialog *d) {
+        opened = d->objectName();
+        QWidget *focus = d->focusWidget();
+        QVERIFY(focus);
+        focused = focus->objectName();
+        QTest::keyClicks(focus, QStringLiteral("Fence"));
+    });
+    w.trigger("layerAdd");
+    QCOMPARE(opened, dialog);
+    QCOMPARE(focused, QStringLiteral("editName"));
+    auto *list = g.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
+    auto *item = dynamic_cast<VakLayerItem *>(list->currentItem());
+    QVERIFY(item);
+    QCOMPARE(item->getType(), kind);
+    QCOMPARE(item->getName(), QStringLiteral("Fence"));
 }
 
 void TstGui::editToolsAreExclusive()

@@ -4,6 +4,8 @@
 #include "dlgprint.h"
 #include "mapview.h"
 #include "mapwidget.h"
+#include "obstdoc.h"
+#include "vaklayeritem.h"
 #include "plandata.h"
 #include "plandoc.h"
 #include "printpreview.h"
@@ -23,7 +25,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QPageLayout>
 #include <QProcess>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -100,6 +104,119 @@ int colouredPixels(const QImage &image)
     return n;
 }
 
+// The first page of a PDF rendered at `dpi` without smoothing, so that thin
+// lines and glyph edges keep their full colour.
+QImage renderPage(const QString &pdf, const QString &prefix, double dpi)
+{
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi, 'f', 2),
+                                     QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                                     QStringLiteral("no"), QStringLiteral("-f"), QStringLiteral("1"),
+                                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                     prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+bool black(QRgb c)
+{
+    return qGray(c) < 100 && std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) < 40;
+}
+
+// The map's frame on a rendered sheet: the rows whose longest black run is
+// long, but shorter than the page border's (the longest of all).
+QRect mapFrame(const QImage &page)
+{
+    QList<int> best(page.height(), 0), start(page.height(), 0);
+    for (int y = 0; y < page.height(); ++y) {
+        int length = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            length = black(page.pixel(x, y)) ? length + 1 : 0;
+            if (length > best[y]) {
+                best[y] = length;
+                start[y] = x - length + 1;
+            }
+        }
+    }
+    const int border = *std::max_element(best.begin(), best.end());
+    int top = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        if (best[y] > page.width() * 0.3 && best[y] < border * 0.97) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    if (top < 0)
+        return QRect();
+    return QRect(QPoint(start[top], top), QPoint(start[top] + best[top] - 1, bottom));
+}
+
+// The height in pixels of the grid's row labels on a picture of the map: the
+// rows of grid-coloured ink near the left edge that are not grid lines,
+// taken in runs; the median run.
+int labelHeight(const QImage &map)
+{
+    const QImage img = map.convertToFormat(QImage::Format_RGB32);
+    const auto bluish = [&](int x, int y) {
+        const QRgb c = img.pixel(x, y);
+        return qBlue(c) - qRed(c) > 30;
+    };
+    QList<bool> lineColumn(img.width(), false);
+    for (int x = 0; x < img.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            n += bluish(x, y);
+        lineColumn[x] = n > img.height() / 2;
+    }
+    const int strip = std::max(10, img.width() * 7 / 100);
+    QList<int> runs;
+    int length = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        int across = 0, ink = 0;
+        for (int x = 0; x < img.width(); ++x)
+            if (bluish(x, y)) {
+                ++across;
+                if (x >= 2 && x < strip && !lineColumn[x])
+                    ++ink;
+            }
+        if (ink > 0 && across < img.width() / 2) {
+            ++length;
+        } else if (length > 0) {
+            runs << length;
+            length = 0;
+        }
+    }
+    if (runs.isEmpty())
+        return 0;
+    std::sort(runs.begin(), runs.end());
+    return runs.at(runs.size() / 2);
+}
+
+// A job with a survey and a gas main of two points (light yellow on paper).
+QByteArray gasJob()
+{
+    QByteArray layers = VakTest::streamBytes([](QDataStream &s) { s << qint32(3) << qint32(VakLayerCode::Plan); });
+    layers += planRecord({});
+    layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
+    layers += topoRecord({{0, 10}, {20, 10}, {40, 10}});
+    layers += VakTest::streamBytes([](QDataStream &s) {
+        s << qint32(VakLayerCode::Gas) << VakTags::Obst << 3.0 << QStringLiteral("Gas main") << qint32(0)
+          << qint32(100) << qint32(300) << quint32(0xFFEEC900) << qint32(2);
+        s << 5.0 << 0.0 << 8.0 << 2.0 << 35.0 << 0.0 << 8.0 << 2.0;
+    });
+    return jobFile(2050, layers);
+}
+
+// Pixels of a picture's rectangle darker than paper.
+int inked(const QImage &picture, const QRect &area)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(img.pixel(x, y)) < 245;
+    return n;
+}
+
 } // namespace
 
 class TstPrinting : public QObject {
@@ -117,6 +234,9 @@ private slots:
     void faultsAreReported();
     void pagePreviewShowsSheets();
     void previewOpensAndClosesOffscreen();
+    void previewKeepsLightColours();
+    void previewFitsTheScreen();
+    void printedLabelsKeepScreenSize();
     void printFromPreviewPrintsMapOnly();
     void publishNames_data();
     void publishNames();
@@ -372,6 +492,155 @@ void TstPrinting::previewOpensAndClosesOffscreen()
     const double e[6] = {0, -5, 0, 40, 5, 15};
     QVERIFY(!ws.w.getMapView()->previewMap(QStringLiteral("Job"), 100, e));
     QVERIFY(shown);
+}
+
+void TstPrinting::previewKeepsLightColours()
+{
+    QVERIFY(work->setConfig(VakTest::ConfigOptions()));    // Letter, landscape
+    const QString gasPath = work->filePath(QStringLiteral("gas.vak"));
+    QVERIFY(writeFile(gasPath, gasJob()));
+    Workspace ws;
+    ws.w.load(gasPath);
+    MapView *view = ws.w.getMapView();
+    MapWidget *canvas = view->sideMap()->mapCanvas();
+    ObstDoc *gas = nullptr;
+    for (VakLayerItem *item : ws.w.getToolbox()->layerItems())
+        if (item->getType() == VakLayerCode::Gas)
+            gas = dynamic_cast<ObstDoc *>(item);
+    QVERIFY(gas && gas->count() == 2);
+
+    // Where the sheet shows the gas line (halfway between its two points)
+    // and a pipe drawn in the red of a tight bend, as the sheet is drawn.
+    QPoint yellowAt, redAt;
+    connect(canvas, &MapWidget::onPrint, this, [&](QPainter *p, MapWidget *map) {
+        double a0 = 0, a1 = 0, e0 = 0, e1 = 0;
+        gas->point(0).getAway(a0);
+        gas->point(1).getAway(a1);
+        gas->point(0).getElevation(e0);
+        gas->point(1).getElevation(e1);
+        int mx = 0, my = 0, sx = 0, sy = 0;
+        map->modelToMap((a0 + a1) / 2, (e0 + e1) / 2, mx, my);
+        map->mapToScreen(mx, my, sx, sy);
+        yellowAt = QPoint(sx, sy);
+        redAt = QPoint(sx, sy + 60);
+        map->useScreenXForm(p);
+        p->fillRect(QRect(redAt.x() - 20, redAt.y() - 3, 40, 6), QColor(255, 0, 0));
+        map->useMapXForm(p);
+    });
+    QImage picture;
+    VakPrinting::runDialog = [&](QDialog *dialog) {
+        if (auto *p = qobject_cast<PrintPreview *>(dialog))
+            picture = p->pxView->pixmap().toImage();
+        return int(QDialog::Rejected);
+    };
+    const double e[6] = {-5, -5, 0, 45, 5, 15};
+    view->previewMap(QStringLiteral("Gas"), 100, e);
+    QVERIFY(!picture.isNull());
+    QVERIFY(!yellowAt.isNull());
+
+    // Canvas pixels to the picture: the map's place on the sheet, then the
+    // sheet scaled to the canvas's width.
+    int pw = 0, ph = 0;
+    MapWidget::paperSize(2, QPageLayout::Landscape, pw, ph);
+    const int w = canvas->width(), h = canvas->height();
+    QCOMPARE(picture.width(), w);
+    const double f = std::min(pw * 0.9 / w, ph * 0.75 / h);
+    const QRect mapRect((pw - int(w * f)) / 2, (ph - int(h * f)) / 2, int(w * f), int(h * f));
+    const double k = double(w) / pw;
+    const auto onPicture = [&](const QRectF &canvasArea) {
+        return QRectF((mapRect.x() + canvasArea.x() * f) * k, (mapRect.y() + canvasArea.y() * f) * k,
+                      canvasArea.width() * f * k, canvasArea.height() * f * k)
+            .toAlignedRect();
+    };
+    const QRect yellow = onPicture(QRectF(yellowAt.x() - 40, yellowAt.y() - 4, 80, 8));
+    const QRect red = onPicture(QRectF(redAt.x() - 15, redAt.y() - 2, 30, 4));
+    const QRect grid = onPicture(QRectF(w * 0.02, h * 0.02, w * 0.2, h * 0.2));
+    const QRect shadow = QRectF((mapRect.left() + 150) * k, (mapRect.bottom() + 20) * k, mapRect.width() * 0.8 * k,
+                                60 * k)
+                             .toAlignedRect();
+    const QString counts = QStringLiteral("yellow %1, red %2, grid %3, shadow %4")
+                               .arg(inked(picture, yellow))
+                               .arg(inked(picture, red))
+                               .arg(inked(picture, grid))
+                               .arg(inked(picture, shadow));
+    if (qEnvironmentVariableIsSet("VAK_DUMP")) {
+        picture.save(QStringLiteral("/tmp/screen_x/preview.png"));
+        qDebug() << yellow << red << grid << shadow << mapRect << k;
+    }
+    QVERIFY2(inked(picture, yellow) >= 5, qPrintable(counts));
+    QVERIFY2(inked(picture, red) >= red.width() * red.height() / 2, qPrintable(counts));
+    QVERIFY2(inked(picture, grid) >= 10, qPrintable(counts));
+    QVERIFY2(inked(picture, shadow) >= shadow.width() * shadow.height() / 4, qPrintable(counts));
+}
+
+void TstPrinting::previewFitsTheScreen()
+{
+    Workspace ws;
+    ws.w.load(jobPath);
+    ws.w.resize(1400, 1000);
+    QCoreApplication::processEvents();
+    MapView *view = ws.w.getMapView();
+    const QRect free = view->screen()->availableGeometry();
+    QVERIFY2(view->sideMap()->mapCanvas()->width() > free.width() - 100,
+             "the canvas should be about as wide as the screen");
+    QRect shown;
+    VakPrinting::runDialog = [&](QDialog *dialog) {
+        QTimer::singleShot(50, dialog, [&, dialog] {
+            shown = dialog->frameGeometry();
+            dialog->reject();
+        });
+        return dialog->exec();
+    };
+    const double e[6] = {0, -5, 0, 40, 5, 15};
+    view->previewMap(QStringLiteral("Job"), 100, e);
+    QVERIFY(shown.isValid());
+    QVERIFY2(free.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                  .arg(shown.x()).arg(shown.y())
+                                                  .arg(shown.width()).arg(shown.height())
+                                                  .arg(free.width()).arg(free.height())));
+}
+
+void TstPrinting::printedLabelsKeepScreenSize()
+{
+    // The grid labels of a printed "Screen" sheet are as large, next to the
+    // map, as on the screen.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("screen.pdf"));
+    Workspace ws;
+    MapWidget *canvas = ws.w.getMapView()->sideMap()->mapCanvas();
+    const QImage screen = canvas->grab().toImage();
+    const int onScreen = labelHeight(screen);
+    QVERIFY2(onScreen >= 5 && onScreen <= 20, qPrintable(QString::number(onScreen)));
+
+    dlgPrint *d = ws.w.getPrintDialog();
+    d->mapItem()->setCheckState(0, Qt::Unchecked);
+    d->screenItem()->setCheckState(0, Qt::Checked);
+    d->reportItem()->setCheckState(0, Qt::Unchecked);
+    VakPrinting::runDialog = [](QDialog *dialog) {
+        if (auto *p = qobject_cast<dlgPrint *>(dialog))
+            p->onPrint();
+        return dialog->result();
+    };
+    VakPrinting::setupPrinter = [&](QPrinter *printer, QWidget *) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    };
+    ws.w.print();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+
+    // Rendered so that the map's frame is about as large as the canvas.
+    const QRect first = mapFrame(renderPage(pdf, out.filePath(QStringLiteral("first")), 50));
+    QVERIFY(first.height() > 50);
+    const QImage page = renderPage(pdf, out.filePath(QStringLiteral("page")), 50.0 * canvas->height() / first.height());
+    const QRect frame = mapFrame(page);
+    QVERIFY(frame.height() > 100);
+    const double toScreen = double(canvas->height()) / frame.height();
+    QVERIFY2(std::abs(toScreen - 1) < 0.1, qPrintable(QString::number(toScreen)));
+    const int printed = labelHeight(page.copy(frame.adjusted(3, 3, -3, -3)));
+    QVERIFY2(std::abs(printed * toScreen - onScreen) <= 2,
+             qPrintable(QStringLiteral("label %1 px on the sheet (x %2), %3 px on the screen")
+                            .arg(printed).arg(toScreen).arg(onScreen)));
 }
 
 void TstPrinting::printFromPreviewPrintsMapOnly()

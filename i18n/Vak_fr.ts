@@ -865,7 +865,7 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     <message>
         <source>plan</source>
         <comment>tool bar</comment>
-        <translation>plan</translation>
+        <translation>planification</translation>
     </message>
     <message>
         <source>view</source>

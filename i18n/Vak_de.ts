@@ -2643,7 +2643,7 @@ existiert bereits... Überschreiben?
 &lt;/li&gt;
 &lt;li&gt; Anfangsentfernung 
 &lt;p&gt; 
-	Die Stelle unter der Oberfläche, an der das Gefälle beginnt. („Zahlpunkt“ bzw. erster angegebener Planpunkt) 
+	Die Stelle unter der Oberfläche, an der das Gefälle beginnt. („Beginn der Gefällestrecke“ bzw. erster angegebener Planpunkt) 
 &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; Planlänge 
@@ -2787,7 +2787,7 @@ existiert bereits... Überschreiben?
     <message>
         <source>%1/%2/%3</source>
         <comment>2/4/2001</comment>
-        <translation>%1.%2.%3</translation>
+        <translation>%1/%2/%3</translation>
     </message>
     <message>
         <source>%1:%2:%3</source>
@@ -2913,6 +2913,11 @@ existiert bereits... Überschreiben?
     <message>
         <source>Tabloid (279 x 432 mm)</source>
         <translation>Tabloid (279 x 432 mm)</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>4/2/2001, the day first</comment>
+        <translation>%1.%2.%3</translation>
     </message>
 </context>
 <context>
@@ -3325,36 +3330,32 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wählen Sie unten eine Schnittstelle (COM-Anschluss) aus der Liste. Mit den Pfeilen nach oben und unten blättern Sie durch die verfügbaren Schnittstellen.</translation>
     </message>
     <message>
-        <source>To determine which communications ports are available, you must first open the Device Manager.</source>
-        <translation>Um festzustellen, welche Schnittstellen verfügbar sind, müssen Sie zuerst den Geräte-Manager öffnen.</translation>
-    </message>
-    <message>
-        <source>To open the Device Manager:</source>
-        <translation>So öffnen Sie den Geräte-Manager:</translation>
-    </message>
-    <message>
-        <source>From the Start menu, select Settings, and then point to Control Panel and click.</source>
-        <translation>Wählen Sie im Startmenü „Einstellungen“, zeigen Sie dann auf „Systemsteuerung“ und klicken Sie darauf.</translation>
-    </message>
-    <message>
-        <source>From the Control Panel, select System, and then point to the Device Manager tab and click.</source>
-        <translation>Wählen Sie in der Systemsteuerung „System“, zeigen Sie dann auf die Registerkarte „Geräte-Manager“ und klicken Sie darauf.</translation>
-    </message>
-    <message>
-        <source>From the Device Manager, point to Ports and double-click.</source>
-        <translation>Zeigen Sie im Geräte-Manager auf „Anschlüsse (COM und LPT)“ und doppelklicken Sie darauf.</translation>
-    </message>
-    <message>
-        <source>Look for ports described as Communications Port or COM.</source>
-        <translation>Suchen Sie nach Anschlüssen mit der Bezeichnung „Kommunikationsanschluss“ oder „COM“.</translation>
-    </message>
-    <message>
-        <source>Ports with this description are available for your use.</source>
-        <translation>Anschlüsse mit dieser Bezeichnung können Sie verwenden.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Klicken Sie auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>Com %1 opens %2.</source>
+        <translation>COM %1 öffnet %2.</translation>
+    </message>
+    <message>
+        <source>Set on this computer:</source>
+        <translation>Auf diesem Computer eingestellt:</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
+        <translation>Jede Schnittstelle ist ein serielles Gerät dieses Computers: COM 1 öffnet %1, COM 2 öffnet %2 und so weiter; COM n öffnet /dev/ttyS(n-1).</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
+        <translation>Ein USB-Seriell-Adapter erscheint als %1 (ein zweiter als %2). Um ihn zu verwenden, setzen Sie vor dem Programmstart die Umgebungsvariable %3 (%4 für COM 1 und so weiter) auf sein Gerät, zum Beispiel %5, und wählen COM 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
+        <translation>Welche seriellen Geräte der Computer hat, zeigt die Eingabe von %1 in einem Terminal; das Gerät eines Adapters erscheint, sobald er eingesteckt ist.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
+        <translation>Nur Mitglieder der Gruppe %1 dürfen eine serielle Schnittstelle öffnen. Um ihr beizutreten, geben Sie in einem Terminal %2 ein und melden sich dann ab und wieder an.</translation>
     </message>
 </context>
 </TS>

@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>&amp;Edit Item</source>
-        <translation>E&amp;ditar elemento</translation>
+        <translation>Ed&amp;itar elemento</translation>
     </message>
     <message>
         <source>Key_F3</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>Zoom &amp;Layer</source>
-        <translation>Zoom a la &amp;capa</translation>
+        <translation>&amp;Zoom a la capa</translation>
     </message>
     <message>
         <source>Key_F7</source>
@@ -2914,6 +2914,11 @@ ya existe... ¿Sobrescribir?
         <source>Tabloid (279 x 432 mm)</source>
         <translation>Tabloide (279 x 432 mm)</translation>
     </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>4/2/2001, the day first</comment>
+        <translation>%1/%2/%3</translation>
+    </message>
 </context>
 <context>
     <name>VakPrinting</name>
@@ -3325,36 +3330,32 @@ Do you want to replace it?</source>
         <translation>Seleccione un puerto de comunicaciones en la lista de abajo. Haga clic en las flechas arriba y abajo para recorrer los puertos de comunicaciones disponibles.</translation>
     </message>
     <message>
-        <source>To determine which communications ports are available, you must first open the Device Manager.</source>
-        <translation>Para saber qué puertos de comunicaciones están disponibles, primero debe abrir el Administrador de dispositivos.</translation>
-    </message>
-    <message>
-        <source>To open the Device Manager:</source>
-        <translation>Para abrir el Administrador de dispositivos:</translation>
-    </message>
-    <message>
-        <source>From the Start menu, select Settings, and then point to Control Panel and click.</source>
-        <translation>En el menú Inicio, seleccione Configuración, y después señale Panel de control y haga clic.</translation>
-    </message>
-    <message>
-        <source>From the Control Panel, select System, and then point to the Device Manager tab and click.</source>
-        <translation>En el Panel de control, seleccione Sistema, y después señale la ficha Administrador de dispositivos y haga clic.</translation>
-    </message>
-    <message>
-        <source>From the Device Manager, point to Ports and double-click.</source>
-        <translation>En el Administrador de dispositivos, señale Puertos y haga doble clic.</translation>
-    </message>
-    <message>
-        <source>Look for ports described as Communications Port or COM.</source>
-        <translation>Busque los puertos descritos como Puerto de comunicaciones o COM.</translation>
-    </message>
-    <message>
-        <source>Ports with this description are available for your use.</source>
-        <translation>Los puertos con esta descripción están disponibles para su uso.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Haga clic en Continuar.</translation>
+    </message>
+    <message>
+        <source>Com %1 opens %2.</source>
+        <translation>Com %1 abre %2.</translation>
+    </message>
+    <message>
+        <source>Set on this computer:</source>
+        <translation>Configurado en este ordenador:</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
+        <translation>Cada puerto es un dispositivo serie de este ordenador: Com 1 abre %1, Com 2 abre %2, y así sucesivamente; Com n abre /dev/ttyS(n-1).</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
+        <translation>Un adaptador USB a serie aparece como %1 (un segundo como %2). Para usarlo, asigne su dispositivo a la variable de entorno %3 (%4 para Com 1, y así sucesivamente) antes de iniciar el programa, por ejemplo %5, y elija Com 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
+        <translation>Para ver qué dispositivos serie tiene el ordenador, escriba %1 en un terminal; el dispositivo de un adaptador aparece cuando se conecta.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
+        <translation>Solo los miembros del grupo %1 pueden abrir un puerto serie. Para unirse a él, escriba %2 en un terminal y luego cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 </TS>

@@ -850,32 +850,32 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
     <message>
         <source>file</source>
         <comment>tool bar</comment>
-        <translation>file</translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>edit</source>
         <comment>tool bar</comment>
-        <translation>edit</translation>
+        <translation>édition</translation>
     </message>
     <message>
         <source>layer</source>
         <comment>tool bar</comment>
-        <translation>layer</translation>
+        <translation>calque</translation>
     </message>
     <message>
         <source>plan</source>
         <comment>tool bar</comment>
-        <translation>plan</translation>
+        <translation>planification</translation>
     </message>
     <message>
         <source>view</source>
         <comment>tool bar</comment>
-        <translation>view</translation>
+        <translation>affichage</translation>
     </message>
     <message>
         <source>scale</source>
         <comment>tool bar</comment>
-        <translation>scale</translation>
+        <translation>échelle</translation>
     </message>
     <message>
         <source>The undo step&apos;s file has gone</source>
@@ -2914,6 +2914,11 @@ existe déjà... Le remplacer ?
         <source>Tabloid (279 x 432 mm)</source>
         <translation>Tabloïd (279 x 432 mm)</translation>
     </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>4/2/2001, the day first</comment>
+        <translation>%1/%2/%3</translation>
+    </message>
 </context>
 <context>
     <name>VakPrinting</name>
@@ -3325,36 +3330,32 @@ Voulez-vous le remplacer ?</translation>
         <translation>Sélectionnez un port de communication dans la liste ci-dessous. Cliquez sur les flèches haut et bas pour faire défiler les ports de communication disponibles.</translation>
     </message>
     <message>
-        <source>To determine which communications ports are available, you must first open the Device Manager.</source>
-        <translation>Pour savoir quels ports de communication sont disponibles, ouvrez d&apos;abord le Gestionnaire de périphériques.</translation>
-    </message>
-    <message>
-        <source>To open the Device Manager:</source>
-        <translation>Pour ouvrir le Gestionnaire de périphériques :</translation>
-    </message>
-    <message>
-        <source>From the Start menu, select Settings, and then point to Control Panel and click.</source>
-        <translation>Dans le menu Démarrer, sélectionnez Paramètres, puis cliquez sur Panneau de configuration.</translation>
-    </message>
-    <message>
-        <source>From the Control Panel, select System, and then point to the Device Manager tab and click.</source>
-        <translation>Dans le Panneau de configuration, sélectionnez Système, puis cliquez sur l&apos;onglet Gestionnaire de périphériques.</translation>
-    </message>
-    <message>
-        <source>From the Device Manager, point to Ports and double-click.</source>
-        <translation>Dans le Gestionnaire de périphériques, double-cliquez sur Ports.</translation>
-    </message>
-    <message>
-        <source>Look for ports described as Communications Port or COM.</source>
-        <translation>Repérez les ports décrits comme « Port de communication » ou COM.</translation>
-    </message>
-    <message>
-        <source>Ports with this description are available for your use.</source>
-        <translation>Les ports ainsi décrits sont à votre disposition.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Cliquez sur Continuer.</translation>
+    </message>
+    <message>
+        <source>Com %1 opens %2.</source>
+        <translation>COM %1 ouvre %2.</translation>
+    </message>
+    <message>
+        <source>Set on this computer:</source>
+        <translation>Réglé sur cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
+        <translation>Chaque port est un périphérique série de cet ordinateur : COM 1 ouvre %1, COM 2 ouvre %2, et ainsi de suite ; COM n ouvre /dev/ttyS(n-1).</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
+        <translation>Un adaptateur USB-série apparaît sous le nom %1 (un deuxième sous %2). Pour l&apos;utiliser, donnez son périphérique à la variable d&apos;environnement %3 (%4 pour COM 1, et ainsi de suite) avant de démarrer le programme, par exemple %5, et choisissez COM 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
+        <translation>Pour voir les périphériques série de l&apos;ordinateur, tapez %1 dans un terminal ; le périphérique d&apos;un adaptateur apparaît dès qu&apos;il est branché.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
+        <translation>Seuls les membres du groupe %1 peuvent ouvrir un port série. Pour le rejoindre, tapez %2 dans un terminal, puis fermez la session et rouvrez-la.</translation>
     </message>
 </context>
 </TS>

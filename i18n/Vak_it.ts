@@ -2914,6 +2914,11 @@ esiste già... Sovrascrivere?
         <source>Tabloid (279 x 432 mm)</source>
         <translation>Tabloid (279 x 432 mm)</translation>
     </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>4/2/2001, the day first</comment>
+        <translation>%1/%2/%3</translation>
+    </message>
 </context>
 <context>
     <name>VakPrinting</name>
@@ -3325,36 +3330,32 @@ Sostituirlo?</translation>
         <translation>Selezionare una porta di comunicazione dall&apos;elenco sottostante. Fare clic sulle frecce su e giù per scorrere le porte di comunicazione disponibili.</translation>
     </message>
     <message>
-        <source>To determine which communications ports are available, you must first open the Device Manager.</source>
-        <translation>Per sapere quali porte di comunicazione sono disponibili, occorre prima aprire Gestione dispositivi.</translation>
-    </message>
-    <message>
-        <source>To open the Device Manager:</source>
-        <translation>Per aprire Gestione dispositivi:</translation>
-    </message>
-    <message>
-        <source>From the Start menu, select Settings, and then point to Control Panel and click.</source>
-        <translation>Dal menu Start selezionare Impostazioni, quindi fare clic su Pannello di controllo.</translation>
-    </message>
-    <message>
-        <source>From the Control Panel, select System, and then point to the Device Manager tab and click.</source>
-        <translation>Nel Pannello di controllo selezionare Sistema, quindi fare clic sulla scheda Gestione dispositivi.</translation>
-    </message>
-    <message>
-        <source>From the Device Manager, point to Ports and double-click.</source>
-        <translation>In Gestione dispositivi fare doppio clic su Porte.</translation>
-    </message>
-    <message>
-        <source>Look for ports described as Communications Port or COM.</source>
-        <translation>Cercare le porte descritte come Porta di comunicazione o COM.</translation>
-    </message>
-    <message>
-        <source>Ports with this description are available for your use.</source>
-        <translation>Le porte con questa descrizione sono disponibili per l&apos;uso.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Fare clic su Continua.</translation>
+    </message>
+    <message>
+        <source>Com %1 opens %2.</source>
+        <translation>Com %1 apre %2.</translation>
+    </message>
+    <message>
+        <source>Set on this computer:</source>
+        <translation>Impostato su questo computer:</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
+        <translation>Ogni porta è un dispositivo seriale di questo computer: Com 1 apre %1, Com 2 apre %2, e così via; Com n apre /dev/ttyS(n-1).</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
+        <translation>Un adattatore seriale USB compare come %1 (un secondo come %2). Per usarlo, impostare la variabile d&apos;ambiente %3 (%4 per Com 1, e così via) sul suo dispositivo prima di avviare il programma, per esempio %5, e scegliere Com 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
+        <translation>Per vedere quali dispositivi seriali ha il computer, digitare %1 in un terminale; il dispositivo di un adattatore compare quando viene collegato.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
+        <translation>Solo i membri del gruppo %1 possono aprire una porta seriale. Per entrarvi, digitare %2 in un terminale, quindi uscire dalla sessione e rientrare.</translation>
     </message>
 </context>
 </TS>

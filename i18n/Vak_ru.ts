@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>С&amp;охранить</translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <source>CTRL+Key_S</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>&amp;Grid Properties</source>
-        <translation>Свойства с&amp;етки</translation>
+        <translation>Свойства се&amp;тки</translation>
     </message>
     <message>
         <source>CTRL+Key_F2</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>&amp;Layer</source>
-        <translation>&amp;Слой</translation>
+        <translation>С&amp;лой</translation>
     </message>
     <message>
         <source>&amp;Add Layer</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>&amp;Import Layer</source>
-        <translation>&amp;Импорт слоя</translation>
+        <translation>И&amp;мпорт слоя</translation>
     </message>
     <message>
         <source>Key_F4</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation>&amp;Сетка</translation>
+        <translation>Се&amp;тка</translation>
     </message>
     <message>
         <source>Key_F9</source>
@@ -2098,17 +2098,17 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source> m</source>
         <comment>example: 2.400 m</comment>
-        <translation> m</translation>
+        <translation> м</translation>
     </message>
     <message>
         <source> in</source>
         <comment>example: 2.3 in</comment>
-        <translation> in</translation>
+        <translation> дюйм</translation>
     </message>
     <message>
         <source> mm</source>
         <comment>example: 12.4 mm</comment>
-        <translation> mm</translation>
+        <translation> мм</translation>
     </message>
 </context>
 <context>
@@ -2768,7 +2768,7 @@ exists... Overwrite?
     </message>
     <message>
         <source>%1.%2 m</source>
-        <translation>%1,%2 m</translation>
+        <translation>%1,%2 м</translation>
     </message>
     <message>
         <source>%1&apos;%2&quot;</source>
@@ -2787,7 +2787,7 @@ exists... Overwrite?
     <message>
         <source>%1/%2/%3</source>
         <comment>2/4/2001</comment>
-        <translation>%1.%2.%3</translation>
+        <translation>%1/%2/%3</translation>
     </message>
     <message>
         <source>%1:%2:%3</source>
@@ -2796,123 +2796,128 @@ exists... Overwrite?
     </message>
     <message>
         <source>A4 (210x297 mm, 8.26x11.7 inches)</source>
-        <translation>A4 (210x297 mm, 8,26x11,7 дюйма)</translation>
+        <translation>A4 (210x297 мм, 8,26x11,7 дюйма)</translation>
     </message>
     <message>
         <source>B5 (182x257 mm, 7.17x10.13 inches)</source>
-        <translation>B5 (182x257 mm, 7,17x10,13 дюйма)</translation>
+        <translation>B5 (182x257 мм, 7,17x10,13 дюйма)</translation>
     </message>
     <message>
         <source>Letter (8.5x11 inches, 216x279 mm)</source>
-        <translation>Letter (8,5x11 дюймов, 216x279 mm)</translation>
+        <translation>Letter (8,5x11 дюймов, 216x279 мм)</translation>
     </message>
     <message>
         <source>Legal (8.5x14 inches, 216x356 mm)</source>
-        <translation>Legal (8,5x14 дюймов, 216x356 mm)</translation>
+        <translation>Legal (8,5x14 дюймов, 216x356 мм)</translation>
     </message>
     <message>
         <source>Executive (7.5x10 inches, 191x254 mm)</source>
-        <translation>Executive (7,5x10 дюймов, 191x254 mm)</translation>
+        <translation>Executive (7,5x10 дюймов, 191x254 мм)</translation>
     </message>
     <message>
         <source>A0 (841 x 1189 mm)</source>
-        <translation>A0 (841 x 1189 mm)</translation>
+        <translation>A0 (841 x 1189 мм)</translation>
     </message>
     <message>
         <source>A1 (594 x 841 mm)</source>
-        <translation>A1 (594 x 841 mm)</translation>
+        <translation>A1 (594 x 841 мм)</translation>
     </message>
     <message>
         <source>A2 (420 x 594 mm)</source>
-        <translation>A2 (420 x 594 mm)</translation>
+        <translation>A2 (420 x 594 мм)</translation>
     </message>
     <message>
         <source>A3 (297 x 420 mm)</source>
-        <translation>A3 (297 x 420 mm)</translation>
+        <translation>A3 (297 x 420 мм)</translation>
     </message>
     <message>
         <source>A5 (148 x 210 mm)</source>
-        <translation>A5 (148 x 210 mm)</translation>
+        <translation>A5 (148 x 210 мм)</translation>
     </message>
     <message>
         <source>A6 (105 x 148 mm)</source>
-        <translation>A6 (105 x 148 mm)</translation>
+        <translation>A6 (105 x 148 мм)</translation>
     </message>
     <message>
         <source>A7 (74 x 105 mm)</source>
-        <translation>A7 (74 x 105 mm)</translation>
+        <translation>A7 (74 x 105 мм)</translation>
     </message>
     <message>
         <source>A8 (52 x 74 mm)</source>
-        <translation>A8 (52 x 74 mm)</translation>
+        <translation>A8 (52 x 74 мм)</translation>
     </message>
     <message>
         <source>A9 (37 x 52 mm)</source>
-        <translation>A9 (37 x 52 mm)</translation>
+        <translation>A9 (37 x 52 мм)</translation>
     </message>
     <message>
         <source>B0 (1030 x 1456 mm)</source>
-        <translation>B0 (1030 x 1456 mm)</translation>
+        <translation>B0 (1030 x 1456 мм)</translation>
     </message>
     <message>
         <source>B1 (728 x 1030 mm)</source>
-        <translation>B1 (728 x 1030 mm)</translation>
+        <translation>B1 (728 x 1030 мм)</translation>
     </message>
     <message>
         <source>B10 (32 x 45 mm)</source>
-        <translation>B10 (32 x 45 mm)</translation>
+        <translation>B10 (32 x 45 мм)</translation>
     </message>
     <message>
         <source>B2 (515 x 728 mm)</source>
-        <translation>B2 (515 x 728 mm)</translation>
+        <translation>B2 (515 x 728 мм)</translation>
     </message>
     <message>
         <source>B3 (364 x 515 mm)</source>
-        <translation>B3 (364 x 515 mm)</translation>
+        <translation>B3 (364 x 515 мм)</translation>
     </message>
     <message>
         <source>B4 (257 x 364 mm)</source>
-        <translation>B4 (257 x 364 mm)</translation>
+        <translation>B4 (257 x 364 мм)</translation>
     </message>
     <message>
         <source>B6 (128 x 182 mm)</source>
-        <translation>B6 (128 x 182 mm)</translation>
+        <translation>B6 (128 x 182 мм)</translation>
     </message>
     <message>
         <source>B7 (91 x 128 mm)</source>
-        <translation>B7 (91 x 128 mm)</translation>
+        <translation>B7 (91 x 128 мм)</translation>
     </message>
     <message>
         <source>B8 (64 x 91 mm)</source>
-        <translation>B8 (64 x 91 mm)</translation>
+        <translation>B8 (64 x 91 мм)</translation>
     </message>
     <message>
         <source>B9 (45 x 64 mm)</source>
-        <translation>B9 (45 x 64 mm)</translation>
+        <translation>B9 (45 x 64 мм)</translation>
     </message>
     <message>
         <source>C5E (163 x 229 mm)</source>
-        <translation>C5E (163 x 229 mm)</translation>
+        <translation>C5E (163 x 229 мм)</translation>
     </message>
     <message>
         <source>Comm10E (105 x 241 mm, US Common #10 Envelope)</source>
-        <translation>Comm10E (105 x 241 mm, конверт US Common #10)</translation>
+        <translation>Comm10E (105 x 241 мм, конверт US Common #10)</translation>
     </message>
     <message>
         <source>DLE (110 x 220 mm)</source>
-        <translation>DLE (110 x 220 mm)</translation>
+        <translation>DLE (110 x 220 мм)</translation>
     </message>
     <message>
         <source>Folio (210 x 330 mm)</source>
-        <translation>Folio (210 x 330 mm)</translation>
+        <translation>Folio (210 x 330 мм)</translation>
     </message>
     <message>
         <source>Ledger (432 x 279 mm)</source>
-        <translation>Ledger (432 x 279 mm)</translation>
+        <translation>Ledger (432 x 279 мм)</translation>
     </message>
     <message>
         <source>Tabloid (279 x 432 mm)</source>
-        <translation>Tabloid (279 x 432 mm)</translation>
+        <translation>Tabloid (279 x 432 мм)</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>4/2/2001, the day first</comment>
+        <translation>%1.%2.%3</translation>
     </message>
 </context>
 <context>
@@ -3325,36 +3330,32 @@ Do you want to replace it?</source>
         <translation>Выберите порт связи из списка ниже. Для просмотра доступных портов связи нажимайте стрелки вверх и вниз.</translation>
     </message>
     <message>
-        <source>To determine which communications ports are available, you must first open the Device Manager.</source>
-        <translation>Чтобы узнать, какие порты связи доступны, сначала откройте Диспетчер устройств.</translation>
-    </message>
-    <message>
-        <source>To open the Device Manager:</source>
-        <translation>Чтобы открыть Диспетчер устройств:</translation>
-    </message>
-    <message>
-        <source>From the Start menu, select Settings, and then point to Control Panel and click.</source>
-        <translation>В меню «Пуск» выберите «Настройки», затем наведите указатель на «Панель управления» и щёлкните.</translation>
-    </message>
-    <message>
-        <source>From the Control Panel, select System, and then point to the Device Manager tab and click.</source>
-        <translation>В панели управления выберите «Система», затем наведите указатель на вкладку «Диспетчер устройств» и щёлкните.</translation>
-    </message>
-    <message>
-        <source>From the Device Manager, point to Ports and double-click.</source>
-        <translation>В Диспетчере устройств наведите указатель на «Порты» и дважды щёлкните.</translation>
-    </message>
-    <message>
-        <source>Look for ports described as Communications Port or COM.</source>
-        <translation>Найдите порты с описанием «Последовательный порт» или COM.</translation>
-    </message>
-    <message>
-        <source>Ports with this description are available for your use.</source>
-        <translation>Порты с таким описанием доступны для использования.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Нажмите «Продолжить».</translation>
+    </message>
+    <message>
+        <source>Com %1 opens %2.</source>
+        <translation>COM %1 открывает %2.</translation>
+    </message>
+    <message>
+        <source>Set on this computer:</source>
+        <translation>Задано на этом компьютере:</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
+        <translation>Каждый порт — это последовательное устройство компьютера: COM 1 открывает %1, COM 2 открывает %2 и так далее; COM n открывает /dev/ttyS(n-1).</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
+        <translation>Адаптер USB — последовательный порт появляется как %1 (второй — как %2). Чтобы использовать его, перед запуском программы задайте его устройство в переменной окружения %3 (%4 для COM 1 и так далее), например %5, и выберите COM 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
+        <translation>Чтобы узнать, какие последовательные устройства есть в компьютере, введите в терминале %1; устройство адаптера появляется, когда он подключён.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
+        <translation>Открывать последовательный порт могут только члены группы %1. Чтобы вступить в неё, введите в терминале %2, затем выйдите из системы и войдите снова.</translation>
     </message>
 </context>
 </TS>

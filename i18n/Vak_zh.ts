@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>&amp;Units</source>
-        <translation>单位(&amp;U)</translation>
+        <translation>单位(&amp;T)</translation>
     </message>
     <message>
         <source>CTRL+Key_U</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>&amp;Grid</source>
-        <translation>网格(&amp;G)</translation>
+        <translation>网格(&amp;R)</translation>
     </message>
     <message>
         <source>Key_F9</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>Loading:</source>
-        <translation>正在加载:</translation>
+        <translation>正在加载：</translation>
     </message>
     <message>
         <source>Could not load %1</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>Saving:</source>
-        <translation>正在保存:</translation>
+        <translation>正在保存：</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
@@ -793,7 +793,7 @@ exists... Overwrite?</source>
     </message>
     <message>
         <source>Opening:</source>
-        <translation>正在打开:</translation>
+        <translation>正在打开：</translation>
     </message>
     <message>
         <source>Save changes to %1</source>
@@ -1542,7 +1542,7 @@ The job stays open; this change cannot be undone.</source>
     </message>
     <message>
         <source>Deleted pipes:</source>
-        <translation>已删除的钻杆:</translation>
+        <translation>已删除的钻杆：</translation>
     </message>
 </context>
 <context>
@@ -1900,7 +1900,7 @@ If you are planning to use an HDD System not listed (later), then you will have 
     </message>
     <message>
         <source>Save original as:</source>
-        <translation>原始文件另存为:</translation>
+        <translation>原始文件另存为：</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2764,7 +2764,7 @@ exists... Overwrite?
     </message>
     <message>
         <source>Version:</source>
-        <translation>版本:</translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>%1.%2 m</source>
@@ -2913,6 +2913,11 @@ exists... Overwrite?
     <message>
         <source>Tabloid (279 x 432 mm)</source>
         <translation>Tabloid (279 x 432 mm)</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>4/2/2001, the day first</comment>
+        <translation>%1/%2/%3</translation>
     </message>
 </context>
 <context>
@@ -3134,7 +3139,7 @@ Do you want to replace it?</source>
     <name>dlgPrint</name>
     <message>
         <source>Click pages to print:</source>
-        <translation>单击要打印的页面:</translation>
+        <translation>单击要打印的页面：</translation>
     </message>
     <message>
         <source>Map (at zoom level)</source>
@@ -3325,36 +3330,32 @@ Do you want to replace it?</source>
         <translation>从下面的列表中选择通信端口。单击上下箭头可浏览可用的通信端口。</translation>
     </message>
     <message>
-        <source>To determine which communications ports are available, you must first open the Device Manager.</source>
-        <translation>要确定哪些通信端口可用，必须先打开设备管理器。</translation>
-    </message>
-    <message>
-        <source>To open the Device Manager:</source>
-        <translation>打开设备管理器的方法:</translation>
-    </message>
-    <message>
-        <source>From the Start menu, select Settings, and then point to Control Panel and click.</source>
-        <translation>在“开始”菜单中选择“设置”，然后指向“控制面板”并单击。</translation>
-    </message>
-    <message>
-        <source>From the Control Panel, select System, and then point to the Device Manager tab and click.</source>
-        <translation>在“控制面板”中选择“系统”，然后指向“设备管理器”选项卡并单击。</translation>
-    </message>
-    <message>
-        <source>From the Device Manager, point to Ports and double-click.</source>
-        <translation>在“设备管理器”中指向“端口”并双击。</translation>
-    </message>
-    <message>
-        <source>Look for ports described as Communications Port or COM.</source>
-        <translation>查找描述为“通信端口”或“COM”的端口。</translation>
-    </message>
-    <message>
-        <source>Ports with this description are available for your use.</source>
-        <translation>具有此描述的端口可供您使用。</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>单击“继续”。</translation>
+    </message>
+    <message>
+        <source>Com %1 opens %2.</source>
+        <translation>Com %1 打开 %2。</translation>
+    </message>
+    <message>
+        <source>Set on this computer:</source>
+        <translation>本机已设置：</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
+        <translation>每个端口都是本机的一个串行设备：Com 1 打开 %1，Com 2 打开 %2，依此类推；Com n 打开 /dev/ttyS(n-1)。</translation>
+    </message>
+    <message>
+        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
+        <translation>USB 转串口适配器显示为 %1（第二个显示为 %2）。要使用它，请在启动程序之前将环境变量 %3（Com 1 对应 %4，依此类推）设为该设备，例如 %5，然后选择 Com 1。</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
+        <translation>要查看本机有哪些串行设备，请在终端中输入 %1；适配器插入后即会出现其设备。</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
+        <translation>只有 %1 组的成员才能打开串口。要加入该组，请在终端中输入 %2，然后注销并重新登录。</translation>
     </message>
 </context>
 </TS>

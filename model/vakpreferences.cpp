@@ -368,9 +368,13 @@ QString VakPreferences::formatDegrees(int grade) const
 QString VakPreferences::formatDate(const QDate &date) const
 {
     const int parts[3] = {date.day(), date.month(), date.year()};
-    return tr("%1/%2/%3", "2/4/2001")
-        .arg(QString::number(parts[dateOrder[0]]), QString::number(parts[dateOrder[1]]),
-             QString::number(parts[dateOrder[2]]));
+    // Where day.month.year is the custom, the dots read as day first: a
+    // language keeps them for orders that start with the day and writes the
+    // others with a separator that does not suggest that order.
+    const QString pattern =
+        dateOrder[0] == 0 ? tr("%1/%2/%3", "4/2/2001, the day first") : tr("%1/%2/%3", "2/4/2001");
+    return pattern.arg(QString::number(parts[dateOrder[0]]), QString::number(parts[dateOrder[1]]),
+                       QString::number(parts[dateOrder[2]]));
 }
 
 QString VakPreferences::formatTime(const QTime &time) const

@@ -185,6 +185,7 @@ private slots:
     void downloadFromDisplay_data();
     void downloadFromDisplay();
     void portThatCannotOpen();
+    void pageTwoTellsWhichDeviceAPortOpens();
     void cancelOnEveryPage_data();
     void cancelOnEveryPage();
     void recordsOfAJob();
@@ -322,6 +323,31 @@ void TstVakDownload::portThatCannotOpen()
     QCOMPARE(w.pageStack()->currentWidget(), w.pageTwo());
     QVERIFY(!w.link()->isPolling());
     QCOMPARE(w.result(), 0);
+}
+
+// Page two tells a Linux user how port numbers map to devices, what a USB
+// adapter is called, and the group that may open ports; the ports set through
+// the environment are named with the devices they open.
+void TstVakDownload::pageTwoTellsWhichDeviceAPortOpens()
+{
+    qunsetenv("VAKMAR_COM1");
+    qputenv("VAKMAR_COM3", "/dev/ttyUSB0");
+    VakDownload w;
+    qunsetenv("VAKMAR_COM3");
+    click(w.pageOne()->bttnContinue);
+    QCOMPARE(w.pageStack()->currentWidget(), w.pageTwo());
+    const QString text = w.pageTwo()->textInstructions->toPlainText();
+    for (const char *shown : {"Com 1 opens /dev/ttyS0, Com 2 opens /dev/ttyS1", "/dev/ttyS(n-1)", "/dev/ttyUSB0",
+                              "VAKMAR_COM1=/dev/ttyUSB0 vakmar", "dialout", "sudo usermod -aG dialout $USER",
+                              "ls /dev/ttyS* /dev/ttyUSB*", "Com 3 opens /dev/ttyUSB0.", "Click Continue."})
+        QVERIFY2(text.contains(QLatin1String(shown)), shown);
+    for (const char *windows : {"Device Manager", "Start menu", "Control Panel"})
+        QVERIFY2(!text.contains(QLatin1String(windows)), windows);
+    QVERIFY(!text.contains(QLatin1String("Com 1 opens /dev/ttyUSB")));
+
+    // Nothing set: no port is named as set on this computer.
+    VakDownload plain;
+    QVERIFY(!plain.pageTwo()->textInstructions->toPlainText().contains(QLatin1String("Com 3 opens")));
 }
 
 void TstVakDownload::cancelOnEveryPage_data()

@@ -38,6 +38,7 @@
 #include "imagedataview.h"
 #include "pagesetup.h"
 #include "printpreview.h"
+#include "spinlength.h"
 #include "textdataview.h"
 #include "vak.h"
 #include "vakabout.h"
@@ -283,8 +284,31 @@ private slots:
     void messagesAreTranslated();
     void shortcutsSurviveEveryLanguage_data();
     void shortcutsSurviveEveryLanguage();
+    void menuAcceleratorsDoNotClash_data();
+    void menuAcceleratorsDoNotClash();
+    void datesDoNotReadAsDayFirst_data();
+    void datesDoNotReadAsDayFirst();
+    void writingOfEachLanguage_data();
+    void writingOfEachLanguage();
+    void manualsQuoteTheProgram_data();
+    void manualsQuoteTheProgram();
 
 private:
+    // Installs the language's catalogue in place of the marking translator
+    // for the object's lifetime; English installs none.
+    class Language
+    {
+    public:
+        Language(TestCatalogue *test, const QString &language);
+        ~Language();
+        bool isLoaded() const { return loaded; }
+
+    private:
+        TestCatalogue *test;
+        QTranslator translator;
+        bool loaded = false;
+    };
+
     std::unique_ptr<VakTest::WorkDir> dir;
     std::unique_ptr<MarkingTranslator> marker;
 };
@@ -474,6 +498,204 @@ void TestCatalogue::shortcutsSurviveEveryLanguage()
     qApp->removeTranslator(&t);
     qApp->installTranslator(marker.get());
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u' ')));
+}
+
+TestCatalogue::Language::Language(TestCatalogue *test, const QString &language) : test(test)
+{
+    qApp->removeTranslator(test->marker.get());
+    if (language == QLatin1String("en"))
+        loaded = true;
+    else
+        loaded = translator.load(QStringLiteral("Vak_") + language, test->dir->path())
+            && qApp->installTranslator(&translator);
+}
+
+TestCatalogue::Language::~Language()
+{
+    qApp->removeTranslator(&translator);
+    qApp->installTranslator(test->marker.get());
+}
+
+void TestCatalogue::menuAcceleratorsDoNotClash_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("expected");
+    // English keeps the letters its menus were given, two pairs of which
+    // share a letter; a translation is free to choose and must not clash.
+    QTest::newRow("en") << QStringLiteral("en")
+                        << QStringList{QStringLiteral("&Edit: &Undo / &Units"),
+                                       QStringLiteral("&View: &Go To... / &Grid")};
+    for (const char *l : {"de", "es", "fr", "it", "zh", "ru"})
+        QTest::newRow(l) << QString::fromLatin1(l) << QStringList();
+}
+
+// Alt and a letter opens one menu of the bar, and within an open menu runs
+// one item: two menus of the bar, or two items of one menu, that underline
+// the same letter leave the user with the first of them only.
+void TestCatalogue::menuAcceleratorsDoNotClash()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
+    const Language shown(this, language);
+    QVERIFY(shown.isLoaded());
+    GUI g;
+    g.getAutosaveTimer()->stop();
+    QStringList clashes;
+    const auto check = [&clashes](const QString &where, const QList<QAction *> &actions) {
+        QHash<int, QString> taken;
+        for (QAction *a : actions) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            if (key.isEmpty())
+                continue;
+            const int combined = key[0].toCombined();
+            if (taken.contains(combined))
+                clashes << where + QStringLiteral(": ") + taken.value(combined) + QStringLiteral(" / ") + a->text();
+            else
+                taken.insert(combined, a->text());
+        }
+    };
+    QList<QAction *> bar = g.menuBar()->actions();
+    QVERIFY(bar.size() >= 6);
+    check(QStringLiteral("menu bar"), bar);
+    int menus = 0;
+    for (QAction *a : std::as_const(bar))
+        if (QMenu *m = a->menu()) {
+            ++menus;
+            check(m->title(), m->actions());
+        }
+    QCOMPARE(menus, 6);
+    QCOMPARE(clashes, expected);
+}
+
+void TestCatalogue::datesDoNotReadAsDayFirst_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("monthFirst");
+    QTest::addColumn<QString>("dayFirst");
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("12/15/2026") << QStringLiteral("15/12/2026");
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("12/15/2026") << QStringLiteral("15.12.2026");
+    QTest::newRow("ru") << QStringLiteral("ru") << QStringLiteral("12/15/2026") << QStringLiteral("15.12.2026");
+    for (const char *l : {"es", "fr", "it", "zh"})
+        QTest::newRow(l) << QString::fromLatin1(l) << QString() << QString();
+}
+
+// Day.month.year with dots is how many languages write dates: a date shown
+// with dots must have its day first, whatever order the user chose in the
+// settings.
+void TestCatalogue::datesDoNotReadAsDayFirst()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, monthFirst);
+    QFETCH(QString, dayFirst);
+    const QDate date(2026, 12, 15);
+    const QString parts[3] = {QStringLiteral("15"), QStringLiteral("12"), QStringLiteral("2026")};
+    const QRegularExpression dotted(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)$"));
+    // The default order (month, day, year) last, so the settings are left as found.
+    const int orders[6][3] = {{0, 1, 2}, {2, 1, 0}, {2, 0, 1}, {0, 2, 1}, {1, 2, 0}, {1, 0, 2}};
+    for (const auto &order : orders) {
+        VakPreferences prefs;
+        prefs.load();
+        // The order is chosen in the settings, as the user does.
+        VakTest::onNextModal([&order](QWidget *w) {
+            auto *settings = qobject_cast<VakSettings *>(w);
+            QVERIFY(settings);
+            settings->setDateOrder(order[0], order[1], order[2]);
+            settings->accept();
+        });
+        prefs.showProperties();
+        const Language shown(this, language);
+        QVERIFY(shown.isLoaded());
+        const QString text = prefs.formatDate(date);
+        const QString what =
+            QStringLiteral("%1, order %2%3%4: %5").arg(language).arg(order[0]).arg(order[1]).arg(order[2]).arg(text);
+        // The three numbers in the chosen order, whatever stands between.
+        const QStringList numbers = text.split(QRegularExpression(QStringLiteral("\\D+")), Qt::SkipEmptyParts);
+        QVERIFY2(numbers == QStringList({parts[order[0]], parts[order[1]], parts[order[2]]}), qPrintable(what));
+        QVERIFY2(!dotted.match(text).hasMatch() || order[0] == 0, qPrintable(what));
+        if (order[0] == 1 && order[1] == 0 && !monthFirst.isEmpty())
+            QCOMPARE(text, monthFirst);
+        if (order[0] == 0 && order[1] == 1 && !dayFirst.isEmpty())
+            QCOMPARE(text, dayFirst);
+    }
+}
+
+void TestCatalogue::writingOfEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *l : {"de", "es", "fr", "it", "zh", "ru"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// Conventions of the written language that a catalogue can miss: Chinese
+// ends a label with the full-width colon; Russian writes units in Cyrillic.
+void TestCatalogue::writingOfEachLanguage()
+{
+    QFETCH(QString, language);
+    QString problem;
+    const QSet<Lookup> extracted = extractedTexts(&problem);
+    if (extracted.isEmpty())
+        QSKIP(qPrintable(problem));
+    const Language shown(this, language);
+    QVERIFY(shown.isLoaded());
+    QStringList bad;
+    if (language == QLatin1String("zh")) {
+        for (const Lookup &l : extracted) {
+            if (!l.second.endsWith(u':'))
+                continue;
+            const QString text = QCoreApplication::translate(l.first.toUtf8().constData(), l.second.toUtf8().constData());
+            if (!text.endsWith(QChar(0xFF1A)))
+                bad << l.first + QStringLiteral(": ") + text;
+        }
+    }
+    if (language == QLatin1String("ru")) {
+        SpinLength box;
+        const QList<QPair<int, QString>> units = {{SpinLength::Metres, QStringLiteral(" м")},
+                                                  {SpinLength::Millimetres, QStringLiteral(" мм")},
+                                                  {SpinLength::Inches, QStringLiteral(" дюйм")}};
+        for (const auto &u : units) {
+            box.setUnits(u.first);
+            box.setValue(2400);
+            if (!box.text().endsWith(u.second))
+                bad << box.text();
+        }
+        VakPreferences prefs;
+        prefs.load();
+        if (!prefs.formatLength(2400).endsWith(QStringLiteral(" м")))
+            bad << prefs.formatLength(2400);
+    }
+    bad.sort();
+    QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("\n") + bad.join(u'\n')));
+}
+
+void TestCatalogue::manualsQuoteTheProgram_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *l : {"en", "de", "es", "fr", "it", "zh", "ru"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// A manual names what the program shows: the installation message, which
+// the program shows in English before any catalogue is loaded, and the
+// backup the reversing wizard writes, named through the catalogue.
+void TestCatalogue::manualsQuoteTheProgram()
+{
+    QFETCH(QString, language);
+    QFile file(dir->filePath(language + QStringLiteral("/vakmar.htm")));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString manual = QString::fromUtf8(file.readAll());
+    QVERIFY(manual.contains(QLatin1String("<span class=\"ui\">Faulty Installation</span>")));
+    const Language shown(this, language);
+    QVERIFY(shown.isLoaded());
+    const QString backup = QCoreApplication::translate("VakToolbox", "Original") + QStringLiteral("1.vak");
+    QVERIFY2(manual.contains(QStringLiteral("<code>*") + backup + QStringLiteral("</code>")), qPrintable(backup));
+    // Every backup name the manual gives is the program's.
+    static const QRegularExpression named(QStringLiteral("(\\w*?)(Original|Originale|原始)(\\d+)\\.vak"));
+    for (auto it = named.globalMatch(manual); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QCOMPARE(m.captured(2) + m.captured(3) + QStringLiteral(".vak"), backup);
+    }
 }
 
 QTEST_MAIN(TestCatalogue)

@@ -6,8 +6,13 @@
 #include "vaktlessdata.h"
 #include "vaktlessedit.h"
 
+#include <QDateTime>
+#include <QIODevice>
+#include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -41,17 +46,58 @@ bool readFlag(QDataStream &s)
     return v != 0;
 }
 
+// The payload's length in the stream: Julian day and milliseconds, twelve
+// flag bytes, two words, the depth, five words and eight doubles.
+constexpr int PayloadBytes = 4 + 4 + 12 + 2 * 2 + 8 + 5 * 2 + 8 * 8;
+
+// Takes the payload's fields from its bytes in stream order, in the
+// stream's byte order.
+class PayloadBytesReader {
+public:
+    PayloadBytesReader(const uchar *bytes, bool bigEndian) : at(bytes), big(bigEndian) {}
+
+    template <class T>
+    T take()
+    {
+        T v = big ? qFromBigEndian<T>(at) : qFromLittleEndian<T>(at);
+        at += sizeof(T);
+        return v;
+    }
+    double takeDouble()
+    {
+        const quint64 bits = take<quint64>();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
+    bool takeFlag() { return *at++ != 0; }
+
+private:
+    const uchar *at;
+    const bool big;
+};
+
 } // namespace
 
-TLessData::TLessData(QObject *parent)
+TLessData::TLessData(QObject *parent) : TLessData(Stamp::Now, parent) {}
+
+TLessData::TLessData(Stamp stamp, QObject *parent)
     : QObject(parent)
-    , date(QDate::currentDate())
-    , time(wholeSeconds(QTime::currentTime()))
     , rangeMessage(QStringLiteral(QT_TR_NOOP("Value out of range: %1 < %2 < %3")))
 {
+    if (stamp == Stamp::Now)
+        stampNow();
 }
 
 TLessData::~TLessData() = default;
+
+void TLessData::stampNow()
+{
+    // One reading: a date and a time read apart could straddle midnight.
+    const QDateTime now = QDateTime::currentDateTime();
+    date = now.date();
+    time = wholeSeconds(now.time());
+}
 
 void TLessData::copy(const VakData &other)
 {
@@ -127,6 +173,20 @@ bool TLessData::isInRange() const
 
 QDataStream &TLessData::read(QDataStream &s)
 {
+    // A record holds thousands of pipes: read the payload from the device in
+    // one piece where the whole of it is there and the stream's doubles are
+    // eight bytes. Otherwise field by field, with the stream's own handling
+    // of a short or failed read.
+    QIODevice *device = s.device();
+    const bool wholeDoubles = s.version() < QDataStream::Qt_4_6
+        || s.floatingPointPrecision() == QDataStream::DoublePrecision;
+    if (device && wholeDoubles && s.status() == QDataStream::Ok && device->bytesAvailable() >= PayloadBytes) {
+        uchar bytes[PayloadBytes] = {};
+        s.readRawData(reinterpret_cast<char *>(bytes), PayloadBytes);   // a failure sets the status
+        readPayload(bytes, s.byteOrder() == QDataStream::BigEndian);
+        return s;
+    }
+
     quint32 jd = 0;
     s >> jd;
     date = jd ? QDate::fromJulianDay(jd) : QDate();
@@ -144,6 +204,35 @@ QDataStream &TLessData::read(QDataStream &s)
     s >> away >> lateral >> elevation;
     s >> pitch >> yaw >> bend >> length;
     return s;
+}
+
+void TLessData::readPayload(const uchar *bytes, bool bigEndian)
+{
+    PayloadBytesReader r(bytes, bigEndian);
+    const quint32 jd = r.take<quint32>();
+    date = jd ? QDate::fromJulianDay(jd) : QDate();
+    // As VakStream::readTime: a time past the day is midnight.
+    const quint32 ms = r.take<quint32>();
+    time = ms < 86400000u ? QTime::fromMSecsSinceStartOfDay(int(ms)) : QTime(0, 0);
+    for (bool *flag : {&metric, &yawNegative, &yawPercent, &deleted, &projected, &modified,
+                       &manual, &walkover, &rawDepth, &rollDegrees, &pitchTenths, &rawYaw})
+        *flag = r.takeFlag();
+    rod = r.take<qint16>();
+    aux = r.take<qint16>();
+    depth = r.takeDouble();
+    roll = r.take<qint16>();
+    battery = r.take<qint16>();
+    temperature = r.take<qint16>();
+    wordA = r.take<quint16>();
+    wordB = r.take<quint16>();
+    reserve = r.takeDouble();
+    away = r.takeDouble();
+    lateral = r.takeDouble();
+    elevation = r.takeDouble();
+    pitch = r.takeDouble();
+    yaw = r.takeDouble();
+    bend = r.takeDouble();
+    length = r.takeDouble();
 }
 
 void TLessData::setRod(int n)
@@ -169,6 +258,8 @@ void TLessData::setTime(const QTime &t)
 double TLessData::groundAt(double awayAt)
 {
     double ground = 0.0;
+    if (groundRelay)
+        groundRelay->relayElevation(awayAt, ground);
     emit getElevation(awayAt, ground);
     // A ground that is no number counts as unanswered.
     return std::isfinite(ground) ? ground : 0.0;

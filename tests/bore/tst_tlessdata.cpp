@@ -130,6 +130,9 @@ private slots:
     void payloadEachFlag_data();
     void payloadEachFlag();
     void payloadMidnightAndNullDate();
+    void payloadStreamForms_data();
+    void payloadStreamForms();
+    void unstampedPipe();
     void copyTakesEverything();
     void kxLineFull();
     void kxLineGrades_data();
@@ -511,6 +514,92 @@ void TestTLessData::payloadMidnightAndNullDate()
     readPayload(back, bytes);
     QCOMPARE(back.getTime(), QTime(0, 0, 0));
     QVERIFY(back.getDate().isNull());
+}
+
+namespace {
+// A device that hands its bytes out only as they come, like a serial line or
+// a socket: the payload is read from it field by field.
+class SequentialBuffer : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+    bool isSequential() const override { return true; }
+};
+} // namespace
+
+void TestTLessData::payloadStreamForms_data()
+{
+    QTest::addColumn<bool>("bigEndian");
+    QTest::addColumn<bool>("sequential");
+    QTest::addColumn<int>("cut");
+    QTest::newRow("file order, whole") << true << false << 0;
+    QTest::newRow("little-endian, whole") << false << false << 0;
+    QTest::newRow("sequential device") << true << true << 0;
+    QTest::newRow("cut in the last double") << true << false << 1;
+    QTest::newRow("sequential, cut in the last double") << true << true << 1;
+    QTest::newRow("cut in the flags") << true << false << 100;
+}
+
+// Two payloads back to back, read in the stream's byte order, whole or cut
+// short, from a file-like or a sequential device.
+void TestTLessData::payloadStreamForms()
+{
+    QFETCH(bool, bigEndian);
+    QFETCH(bool, sequential);
+    QFETCH(int, cut);
+    TLessData first;
+    fillPipe(first);
+    TLessData second;
+    fillPipe(second);
+    second.setRod(7);
+    second.setLength(-2.5);
+    second.setTime(QTime(23, 59, 59));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        VakStream::prepare(out);
+        out.setByteOrder(bigEndian ? QDataStream::BigEndian : QDataStream::LittleEndian);
+        first.write(out);
+        second.write(out);
+    }
+    QCOMPARE(bytes.size(), 2 * 106);
+    bytes.chop(cut);
+
+    SequentialBuffer sequentialDevice(&bytes);
+    QBuffer plainDevice(&bytes);
+    QBuffer &device = sequential ? sequentialDevice : plainDevice;
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QDataStream in(&device);
+    VakStream::prepare(in);
+    in.setByteOrder(bigEndian ? QDataStream::BigEndian : QDataStream::LittleEndian);
+    TLessData a;
+    TLessData b;
+    a.read(in);
+    b.read(in);
+    QCOMPARE(describe(a), describe(first));
+    if (cut == 0) {
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QCOMPARE(describe(b), describe(second));
+    } else {
+        QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+    }
+}
+
+void TestTLessData::unstampedPipe()
+{
+    // A pipe about to be read leaves its date and time to the reader.
+    TLessData unset(TLessData::Stamp::Unset);
+    QVERIFY(unset.getDate().isNull());
+    QVERIFY(unset.getTime().isNull());
+    QCOMPARE(unset.getRoll(), 9);
+    QCOMPARE(unset.getLength(), 1.0);
+
+    // Stamped now: today, whole seconds.
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    unset.stampNow();
+    const QDateTime stamped(unset.getDate(), unset.getTime());
+    QVERIFY(stamped >= before && stamped <= QDateTime::currentDateTime());
+    QCOMPARE(unset.getTime().msec(), 0);
 }
 
 void TestTLessData::copyTakesEverything()

@@ -7,7 +7,6 @@
 #include "vaktlessedit.h"
 
 #include <QDateTime>
-#include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
@@ -51,16 +50,22 @@ bool readFlag(QDataStream &s)
 constexpr int PayloadBytes = 4 + 4 + 12 + 2 * 2 + 8 + 5 * 2 + 8 * 8;
 
 // Takes the payload's fields from its bytes in stream order, in the
-// stream's byte order.
+// stream's byte order; a field past the bytes there are reads as zero.
 class PayloadBytesReader {
 public:
-    PayloadBytesReader(const uchar *bytes, bool bigEndian) : at(bytes), big(bigEndian) {}
+    PayloadBytesReader(const uchar *bytes, int count, bool bigEndian) : at(bytes), left(count), big(bigEndian) {}
 
     template <class T>
     T take()
     {
-        T v = big ? qFromBigEndian<T>(at) : qFromLittleEndian<T>(at);
+        if (left < int(sizeof(T))) {
+            left = 0;
+            cut = true;
+            return T(0);
+        }
+        const T v = big ? qFromBigEndian<T>(at) : qFromLittleEndian<T>(at);
         at += sizeof(T);
+        left -= int(sizeof(T));
         return v;
     }
     double takeDouble()
@@ -70,11 +75,14 @@ public:
         std::memcpy(&v, &bits, sizeof v);
         return v;
     }
-    bool takeFlag() { return *at++ != 0; }
+    // Whether every field so far was whole.
+    bool whole() const { return !cut; }
 
 private:
     const uchar *at;
+    int left;
     const bool big;
+    bool cut = false;
 };
 
 } // namespace
@@ -173,17 +181,15 @@ bool TLessData::isInRange() const
 
 QDataStream &TLessData::read(QDataStream &s)
 {
-    // A record holds thousands of pipes: read the payload from the device in
-    // one piece where the whole of it is there and the stream's doubles are
-    // eight bytes. Otherwise field by field, with the stream's own handling
-    // of a short or failed read.
-    QIODevice *device = s.device();
+    // A record holds thousands of pipes: the payload is taken from the device
+    // in one read rather than one a field. A stream whose doubles are four
+    // bytes (never one of the job file's) is read field by field.
     const bool wholeDoubles = s.version() < QDataStream::Qt_4_6
         || s.floatingPointPrecision() == QDataStream::DoublePrecision;
-    if (device && wholeDoubles && s.status() == QDataStream::Ok && device->bytesAvailable() >= PayloadBytes) {
+    if (wholeDoubles && s.status() == QDataStream::Ok) {
         uchar bytes[PayloadBytes] = {};
-        s.readRawData(reinterpret_cast<char *>(bytes), PayloadBytes);   // a failure sets the status
-        readPayload(bytes, s.byteOrder() == QDataStream::BigEndian);
+        const int got = s.readRawData(reinterpret_cast<char *>(bytes), PayloadBytes);
+        readPayload(bytes, std::max(got, 0), s.byteOrder() == QDataStream::BigEndian);
         return s;
     }
 
@@ -206,17 +212,19 @@ QDataStream &TLessData::read(QDataStream &s)
     return s;
 }
 
-void TLessData::readPayload(const uchar *bytes, bool bigEndian)
+void TLessData::readPayload(const uchar *bytes, int count, bool bigEndian)
 {
-    PayloadBytesReader r(bytes, bigEndian);
+    // As the stream reads field by field: a field cut short, and every
+    // field after it, reads as zero.
+    PayloadBytesReader r(bytes, count, bigEndian);
     const quint32 jd = r.take<quint32>();
     date = jd ? QDate::fromJulianDay(jd) : QDate();
-    // As VakStream::readTime: a time past the day is midnight.
+    // As VakStream::readTime: a time cut short or past the day is midnight.
     const quint32 ms = r.take<quint32>();
-    time = ms < 86400000u ? QTime::fromMSecsSinceStartOfDay(int(ms)) : QTime(0, 0);
+    time = r.whole() && ms < 86400000u ? QTime::fromMSecsSinceStartOfDay(int(ms)) : QTime(0, 0);
     for (bool *flag : {&metric, &yawNegative, &yawPercent, &deleted, &projected, &modified,
                        &manual, &walkover, &rawDepth, &rollDegrees, &pitchTenths, &rawYaw})
-        *flag = r.takeFlag();
+        *flag = r.take<quint8>() != 0;
     rod = r.take<qint16>();
     aux = r.take<qint16>();
     depth = r.takeDouble();

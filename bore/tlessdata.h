@@ -207,8 +207,9 @@ protected:
 
 private:
     friend class DisplayRecordCodec;
-    // The payload's fields from its bytes as the stream holds them.
-    void readPayload(const uchar *bytes, bool bigEndian);
+    // The payload's fields from the first `count` of its bytes as the
+    // stream holds them.
+    void readPayload(const uchar *bytes, int count, bool bigEndian);
     bool runEditor(int awayMm, int lateralMm, int depthMm, bool manualLocate);
 
     GroundRelay *groundRelay = nullptr;

@@ -516,36 +516,34 @@ void TestTLessData::payloadMidnightAndNullDate()
     QVERIFY(back.getDate().isNull());
 }
 
-namespace {
-// A device that hands its bytes out only as they come, like a serial line or
-// a socket: the payload is read from it field by field.
-class SequentialBuffer : public QBuffer {
-public:
-    using QBuffer::QBuffer;
-    bool isSequential() const override { return true; }
-};
-} // namespace
-
 void TestTLessData::payloadStreamForms_data()
 {
     QTest::addColumn<bool>("bigEndian");
-    QTest::addColumn<bool>("sequential");
+    QTest::addColumn<bool>("singleDoubles");
     QTest::addColumn<int>("cut");
     QTest::newRow("file order, whole") << true << false << 0;
     QTest::newRow("little-endian, whole") << false << false << 0;
-    QTest::newRow("sequential device") << true << true << 0;
+    QTest::newRow("four-byte doubles") << true << true << 0;
     QTest::newRow("cut in the last double") << true << false << 1;
-    QTest::newRow("sequential, cut in the last double") << true << true << 1;
-    QTest::newRow("cut in the flags") << true << false << 100;
+    QTest::newRow("four-byte doubles, cut") << true << true << 1;
+    QTest::newRow("cut in the time") << true << false << 106 - 6;
 }
 
-// Two payloads back to back, read in the stream's byte order, whole or cut
-// short, from a file-like or a sequential device.
+// Two payloads back to back, read in the stream's byte order and double
+// size, whole or cut short.
 void TestTLessData::payloadStreamForms()
 {
     QFETCH(bool, bigEndian);
-    QFETCH(bool, sequential);
+    QFETCH(bool, singleDoubles);
     QFETCH(int, cut);
+    const auto form = [&](QDataStream &s) {
+        VakStream::prepare(s);
+        s.setByteOrder(bigEndian ? QDataStream::BigEndian : QDataStream::LittleEndian);
+        if (singleDoubles) {
+            s.setVersion(QDataStream::Qt_6_0);
+            s.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        }
+    };
     TLessData first;
     fillPipe(first);
     TLessData second;
@@ -556,21 +554,18 @@ void TestTLessData::payloadStreamForms()
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        VakStream::prepare(out);
-        out.setByteOrder(bigEndian ? QDataStream::BigEndian : QDataStream::LittleEndian);
+        form(out);
         first.write(out);
         second.write(out);
     }
-    QCOMPARE(bytes.size(), 2 * 106);
+    const int payload = singleDoubles ? 106 - 9 * 4 : 106;
+    QCOMPARE(bytes.size(), 2 * payload);
     bytes.chop(cut);
 
-    SequentialBuffer sequentialDevice(&bytes);
-    QBuffer plainDevice(&bytes);
-    QBuffer &device = sequential ? sequentialDevice : plainDevice;
+    QBuffer device(&bytes);
     QVERIFY(device.open(QIODevice::ReadOnly));
     QDataStream in(&device);
-    VakStream::prepare(in);
-    in.setByteOrder(bigEndian ? QDataStream::BigEndian : QDataStream::LittleEndian);
+    form(in);
     TLessData a;
     TLessData b;
     a.read(in);
@@ -581,7 +576,17 @@ void TestTLessData::payloadStreamForms()
         QVERIFY(in.atEnd());
         QCOMPARE(describe(b), describe(second));
     } else {
+        // As read field by field: the field cut short and all after it are zero.
         QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+        if (cut == 1) {
+            second.setLength(0.0);
+            QCOMPARE(describe(b), describe(second));
+        } else {
+            QCOMPARE(b.getDate(), second.getDate());
+            QCOMPARE(b.getTime(), QTime(0, 0));
+            QVERIFY(!b.isMetric() && !b.isWalkover() && !b.isPitchTenths());
+            QCOMPARE(b.getLength(), 0.0);
+        }
     }
 }
 

@@ -66,10 +66,10 @@ struct Job {
     }
 
     // Recorded pipes, chained one after the other from the plan's first point.
-    void record()
+    void record(int count = Pipes)
     {
         auto &pipes = const_cast<BoreDoc::PipeList &>(bore.recordedPipes());
-        for (int i = 0; i < Pipes; ++i) {
+        for (int i = 0; i < count; ++i) {
             auto p = std::make_unique<TLessData>();
             p->setLengthMm(bore.getPipeLength());
             p->setChained(true);
@@ -88,6 +88,7 @@ class BenchBore : public QObject {
 private slots:
     void rebuild();
     void saveRecord();
+    void loadRecord_data();
     void loadRecord();
     void storeReply();
 };
@@ -113,10 +114,19 @@ void BenchBore::saveRecord()
     QVERIFY(bytes.size() > Pipes * 106);
 }
 
+void BenchBore::loadRecord_data()
+{
+    QTest::addColumn<int>("pipes");
+    QTest::newRow("2000 pipes") << Pipes;
+    QTest::newRow("8000 pipes") << 4 * Pipes;
+}
+
 void BenchBore::loadRecord()
 {
+    QFETCH(int, pipes);
     Job job;
-    job.record();
+    job.record(pipes);
+    job.bore.updateDrillString();
     const QByteArray bytes = VakTest::streamBytes([&](QDataStream &s) { job.bore.save(s); });
     QBENCHMARK {
         BoreDoc fresh;

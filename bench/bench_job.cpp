@@ -1,9 +1,15 @@
 // Saving and loading a large job file through the job workspace: a 10 000-point
-// survey, a 200-point plan, 1 000 obstacles and, where the layer kinds are
-// there, a 2 000-pipe bore and a 2 000-pipe backream. Run from the run-time folder:
+// survey, a 200-point plan, 1 000 obstacles, a 2 000-pipe bore and a 2 000-pipe
+// backream. The load is timed from the call to its return, on a fresh empty
+// workspace (building and destroying the workspace is not part of it; the
+// empty workspace's construction is measured on its own). The same job with
+// 8 000 pipes in the bore and the backream shows how the load grows with the
+// pipes. Run from the run-time folder:
 //     cd build/run && QT_QPA_PLATFORM=offscreen ../bench/bench_job
 
 #include "boredoc.h"
+#include "reamdoc.h"
+#include "reampipe.h"
 #include "mainwidget.h"
 #include "planlayeritem.h"
 #include "tlessdata.h"
@@ -16,10 +22,14 @@
 #include "vaktest.h"
 #include "vaktoolbox.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -27,6 +37,8 @@ constexpr int SurveyPoints = 10000;
 constexpr int PlanPoints = 200;
 constexpr int Obstacles = 1000;
 constexpr int Pipes = 2000;
+constexpr int ManyPipes = 8000;
+constexpr int LoadRuns = 21;
 constexpr double SurveyStep = 0.7;
 
 QByteArray surveyRecord()
@@ -75,20 +87,81 @@ VakInterface *addLayer(VakToolbox &toolbox, int code)
     return dynamic_cast<VakInterface *>(item);
 }
 
-// Recorded pipes chained one after the other from the plan's first point.
-void record(BoreDoc *bore)
+// Recorded pipes chained one after the other: the bore's from the plan's
+// first point, the backream's back from its origin, walkover pipes 5 m deep
+// as the display records them.
+void record(PipeLayerDoc *doc, int count)
 {
-    auto &pipes = const_cast<BoreDoc::PipeList &>(bore->recordedPipes());
-    for (int i = 0; i < Pipes; ++i) {
-        auto p = std::make_unique<TLessData>();
-        p->setLengthMm(bore->getPipeLength());
+    const bool ream = dynamic_cast<ReamDoc *>(doc) != nullptr;
+    auto &pipes = const_cast<PipeLayerDoc::PipeList &>(doc->recordedPipes());
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<TLessData> p;
+        if (ream)
+            p = std::make_unique<ReamPipe>();
+        else
+            p = std::make_unique<TLessData>();
+        p->setLengthMm(doc->getPipeLength());
         p->setChained(true);
-        p->setWalkover(false);
+        p->setWalkover(ream);
+        if (ream)
+            p->setDepthMm(5000);
         p->setPitchGrade((i % 40) - 20);
         p->setYawGrade((i % 30) - 15);
         pipes.push_back(std::move(p));
     }
-    bore->updateDrillString();
+    doc->updateDrillString();
+}
+
+// Writes the large job with `pipes` pipes in the bore and in the backream;
+// the kinds of layer it holds, for the report.
+QStringList writeJob(const QString &path, int pipes)
+{
+    MainWidget job;
+    VakToolbox &toolbox = *job.getToolbox();
+    if (!loadRecord(toolbox.topoLayerItem(), surveyRecord()))
+        return {};
+    const double length = (SurveyPoints - 1) * SurveyStep * 0.95;
+    for (int i = 0; i < PlanPoints; ++i) {
+        const double away = length * i / (PlanPoints - 1);
+        double ground = 0;
+        toolbox.findElevation(away, ground);
+        toolbox.planLayerItem()->addPoint(false, away, 0.0, ground - 8.0);
+    }
+    QStringList kinds{"survey", "plan"};
+    if (VakInterface *obst = addLayer(toolbox, VakLayerCode::Water)) {
+        if (!loadRecord(obst, obstRecord()))
+            return {};
+        kinds << QStringLiteral("%1 obstacles").arg(Obstacles);
+    }
+    for (int code : {int(VakLayerCode::Bore), int(VakLayerCode::Ream)}) {
+        if (auto *doc = dynamic_cast<PipeLayerDoc *>(addLayer(toolbox, code))) {
+            record(doc, pipes);
+            kinds << QStringLiteral("%1-pipe %2").arg(pipes).arg(code == VakLayerCode::Bore ? "bore" : "backream");
+        }
+    }
+    if (!job.save(path))
+        return {};
+    return kinds;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Median time of a load into a fresh workspace, in milliseconds.
+double timeLoad(const QString &path)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < LoadRuns; ++i) {
+        MainWidget fresh;
+        QElapsedTimer timer;
+        timer.start();
+        fresh.load(path);
+        runs.push_back(timer.nsecsElapsed() * 1e-6);
+    }
+    return median(runs);
 }
 
 } // namespace
@@ -99,6 +172,7 @@ private slots:
     void initTestCase();
     void save();
     void load();
+    void growth();
     void emptyWorkspace();
 
 private:
@@ -111,30 +185,12 @@ void BenchJob::initTestCase()
 {
     work = std::make_unique<VakTest::WorkDir>();
     VakLayerKinds::registerAll();
-    job = std::make_unique<MainWidget>();
-    VakToolbox &toolbox = *job->getToolbox();
-    QVERIFY(loadRecord(toolbox.topoLayerItem(), surveyRecord()));
-    const double length = (SurveyPoints - 1) * SurveyStep * 0.95;
-    for (int i = 0; i < PlanPoints; ++i) {
-        const double away = length * i / (PlanPoints - 1);
-        double ground = 0;
-        toolbox.findElevation(away, ground);
-        toolbox.planLayerItem()->addPoint(false, away, 0.0, ground - 8.0);
-    }
-    QStringList kinds{"survey", "plan"};
-    if (VakInterface *obst = addLayer(toolbox, VakLayerCode::Water)) {
-        QVERIFY(loadRecord(obst, obstRecord()));
-        kinds << "1000 obstacles";
-    }
-    for (int code : {int(VakLayerCode::Bore), int(VakLayerCode::Ream)}) {
-        if (auto *bore = dynamic_cast<BoreDoc *>(addLayer(toolbox, code))) {
-            record(bore);
-            kinds << (code == VakLayerCode::Bore ? "2000-pipe bore" : "2000-pipe backream");
-        }
-    }
     path = work->filePath("big.vak");
-    QVERIFY(job->save(path));
+    const QStringList kinds = writeJob(path, Pipes);
+    QVERIFY(!kinds.isEmpty());
     qInfo("job of %s: %lld bytes", qPrintable(kinds.join(", ")), QFile(path).size());
+    job = std::make_unique<MainWidget>();
+    job->load(path);
 }
 
 void BenchJob::save()
@@ -144,15 +200,30 @@ void BenchJob::save()
     }
 }
 
+// The whole large job, timed as the median of single loads.
 void BenchJob::load()
 {
-    QBENCHMARK {
-        MainWidget fresh;
-        fresh.load(path);
-    }
+    const double ms = timeLoad(path);
+    QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
+    qInfo("load of the large job: median %.2f ms of %d (target < 5 ms)", ms, LoadRuns);
 }
 
-// What load() pays for the workspace itself, before reading anything.
+// The same job with 2 000 and with 8 000 pipes in the bore and in the
+// backream: how the load grows with the pipes.
+void BenchJob::growth()
+{
+    double ms[2] = {};
+    const int counts[2] = {Pipes, ManyPipes};
+    for (int i = 0; i < 2; ++i) {
+        const QString file = work->filePath(QStringLiteral("job%1.vak").arg(counts[i]));
+        QVERIFY(!writeJob(file, counts[i]).isEmpty());
+        ms[i] = timeLoad(file);
+        qInfo("load with %d pipes in the bore and the backream: median %.2f ms", counts[i], ms[i]);
+    }
+    qInfo("%d pipes against %d: %.2fx (target <= 4.4x)", ManyPipes, Pipes, ms[1] / ms[0]);
+}
+
+// What a load pays for the workspace itself, before reading anything.
 void BenchJob::emptyWorkspace()
 {
     QBENCHMARK {

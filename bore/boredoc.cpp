@@ -19,9 +19,9 @@ BoreDoc::BoreDoc(QObject *parent) : PipeLayerDoc(100, PipePainter::Bore, parent)
 
 BoreDoc::~BoreDoc() = default;
 
-std::unique_ptr<TLessData> BoreDoc::makePipe() const
+std::unique_ptr<TLessData> BoreDoc::makePipe(TLessData::Stamp stamp) const
 {
-    return std::make_unique<TLessData>();
+    return std::make_unique<TLessData>(stamp);
 }
 
 double BoreDoc::groundAt(double away)

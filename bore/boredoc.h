@@ -60,7 +60,7 @@ public slots:
     virtual void delPipe(DataOrv *record);
 
 protected:
-    std::unique_ptr<TLessData> makePipe() const override;
+    std::unique_ptr<TLessData> makePipe(TLessData::Stamp stamp) const override;
     const QString &recordTag() const override;
     // The two pitch columns share one word: bit 0 percent, bit 1 degrees.
     void writeColumns(QDataStream &s) const override;

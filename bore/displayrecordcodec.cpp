@@ -9,15 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-QTime wholeSeconds(const QTime &t)
-{
-    return t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : t;
-}
-
-} // namespace
-
 void DisplayRecordCodec::decodeTev(DataTev *record, TLessData &p)
 {
     if (!record || !record->isValid())
@@ -26,8 +17,7 @@ void DisplayRecordCodec::decodeTev(DataTev *record, TLessData &p)
     using namespace DisplayCodes;
 
     p.deleted = false;
-    p.date = QDate::currentDate();
-    p.time = wholeSeconds(QTime::currentTime());
+    p.stampNow();   // a Tev record carries no date
     p.rawDepth = p.rollDegrees = p.pitchTenths = p.rawYaw = false;
 
     p.metric = (r[1] & 0x10) != 0;

@@ -128,11 +128,17 @@ bool PipeLayerDoc::isRecorded(const TLessData *pipe) const
     return VakRecords::indexOf(pipes, pipe) >= 0;
 }
 
-std::unique_ptr<TLessData> PipeLayerDoc::newPipe()
+void PipeLayerDoc::Ground::relayElevation(double away, double &elevation)
 {
-    auto pipe = makePipe();
-    connect(pipe.get(), qOverload<double, double &>(&TLessData::getElevation), this, &PipeLayerDoc::getElevation,
-            Qt::DirectConnection);
+    emit doc->getElevation(away, elevation);
+}
+
+std::unique_ptr<TLessData> PipeLayerDoc::newPipe(TLessData::Stamp stamp)
+{
+    auto pipe = makePipe(stamp);
+    // Through the document's one relay rather than a connection of each
+    // pipe: a bore holds thousands of pipes.
+    pipe->setGroundRelay(&ground);
     return pipe;
 }
 
@@ -221,7 +227,8 @@ bool PipeLayerDoc::load(QDataStream &s)
         if (s.status() != QDataStream::Ok || n < 0)
             return false;
         for (qint32 i = 0; i < n; ++i) {
-            auto p = list == &readPipes ? newPipe() : makePipe();
+            // The reader sets every field: no clock is read for it.
+            auto p = list == &readPipes ? newPipe(TLessData::Stamp::Unset) : makePipe(TLessData::Stamp::Unset);
             p->read(s);
             if (s.status() != QDataStream::Ok || !p->isInRange())
                 return false;    // a pipe nowhere would spoil the shown list and the drawing
@@ -422,14 +429,14 @@ TLessData *PipeLayerDoc::storePipe(std::unique_ptr<TLessData> pipe, RawData *rec
 
 TLessData *PipeLayerDoc::storeRecord(DataOrv *record, bool rebuild)
 {
-    auto pipe = newPipe();
+    auto pipe = newPipe(TLessData::Stamp::Unset);   // the record dates the pipe
     pipe->decodeOrv(record);   // throws "Checksum failed" before anything changes
     return storePipe(std::move(pipe), record, rebuild);
 }
 
 void PipeLayerDoc::storeRecord(DataTev *record)
 {
-    auto pipe = newPipe();
+    auto pipe = newPipe(TLessData::Stamp::Unset);   // the decoder dates the pipe
     pipe->decodeTev(record);
     storePipe(std::move(pipe), record);
 }

@@ -139,8 +139,9 @@ protected:
     void notifyVisibilityChanged() override { emit visibilityChanged(); }
 
     // --- What each document does its own way.
-    // A plain pipe of the document's kind.
-    virtual std::unique_ptr<TLessData> makePipe() const = 0;
+    // A plain pipe of the document's kind; Stamp::Unset for a pipe that a
+    // reader fills at once.
+    virtual std::unique_ptr<TLessData> makePipe(TLessData::Stamp stamp) const = 0;
     // The tag of the document's record.
     virtual const QString &recordTag() const = 0;
     // The report column words of the record, written and read in record
@@ -155,8 +156,8 @@ protected:
     virtual std::unique_ptr<TLessData> answerQuery() = 0;
 
     // A pipe of the document's kind whose ground questions reach this
-    // document's relay.
-    std::unique_ptr<TLessData> newPipe();
+    // document's getElevation signal.
+    std::unique_ptr<TLessData> newPipe(TLessData::Stamp stamp = TLessData::Stamp::Now);
     // A pipe typed in at a point, not yet edited.
     std::unique_ptr<TLessData> pipeAt(double away, double lateral, double elevation);
     // Lets the user edit the pipe, then stores it: chained at the end, or
@@ -212,5 +213,13 @@ protected:
     QString converterLibrary;
 
 private:
+    // Hands the pipes' ground questions on as getElevation().
+    struct Ground : TLessData::GroundRelay {
+        explicit Ground(PipeLayerDoc *d) : doc(d) {}
+        void relayElevation(double away, double &elevation) override;
+        PipeLayerDoc *doc;
+    };
+
     const PipePainter::Style style;
+    Ground ground{this};
 };

@@ -25,9 +25,9 @@ ReamDoc::ReamDoc(QObject *parent) : PipeLayerDoc(450, PipePainter::Backream, par
 
 ReamDoc::~ReamDoc() = default;
 
-std::unique_ptr<TLessData> ReamDoc::makePipe() const
+std::unique_ptr<TLessData> ReamDoc::makePipe(TLessData::Stamp stamp) const
 {
-    return std::make_unique<ReamPipe>();
+    return std::make_unique<ReamPipe>(stamp);
 }
 
 bool ReamDoc::offersColumn(int column) const
@@ -148,7 +148,7 @@ void ReamDoc::delPipe(DataTev *record)
 
 std::unique_ptr<TLessData> ReamDoc::answerQuery()
 {
-    auto answer = makePipe();
+    auto answer = makePipe(TLessData::Stamp::Now);
     if (!pipes.empty()) {
         answer->copy(*pipes.back());
         setCurrentIndex(indexInDisplay(pipes.back().get()));

@@ -41,7 +41,7 @@ public slots:
     virtual void delPipe(DataOrv *record);
 
 protected:
-    std::unique_ptr<TLessData> makePipe() const override;
+    std::unique_ptr<TLessData> makePipe(TLessData::Stamp stamp) const override;
     const QString &recordTag() const override;
     // One word a column, in record order; a pass has no pitch column in
     // degrees, so ColPitchDegrees is neither written nor offered.

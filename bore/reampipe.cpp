@@ -2,6 +2,8 @@
 
 ReamPipe::ReamPipe(QObject *parent) : TLessData(parent) {}
 
+ReamPipe::ReamPipe(Stamp stamp, QObject *parent) : TLessData(stamp, parent) {}
+
 ReamPipe::~ReamPipe() = default;
 
 bool ReamPipe::isLess(const VakData &other) const

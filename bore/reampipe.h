@@ -9,6 +9,7 @@ class ReamPipe : public TLessData {
     Q_OBJECT
 public:
     explicit ReamPipe(QObject *parent = nullptr);
+    explicit ReamPipe(Stamp stamp, QObject *parent = nullptr);
     ~ReamPipe() override;
 
     // Away descending, then elevation ascending, then lateral ascending.

@@ -6,8 +6,12 @@
 #include "vaktlessdata.h"
 #include "vaktlessedit.h"
 
+#include <QDateTime>
+#include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -41,17 +45,67 @@ bool readFlag(QDataStream &s)
     return v != 0;
 }
 
+// The payload's length in the stream: Julian day and milliseconds, twelve
+// flag bytes, two words, the depth, five words and eight doubles.
+constexpr int PayloadBytes = 4 + 4 + 12 + 2 * 2 + 8 + 5 * 2 + 8 * 8;
+
+// Takes the payload's fields from its bytes in stream order, in the
+// stream's byte order; a field past the bytes there are reads as zero.
+class PayloadBytesReader {
+public:
+    PayloadBytesReader(const uchar *bytes, int count, bool bigEndian) : at(bytes), left(count), big(bigEndian) {}
+
+    template <class T>
+    T take()
+    {
+        if (left < int(sizeof(T))) {
+            left = 0;
+            cut = true;
+            return T(0);
+        }
+        const T v = big ? qFromBigEndian<T>(at) : qFromLittleEndian<T>(at);
+        at += sizeof(T);
+        left -= int(sizeof(T));
+        return v;
+    }
+    double takeDouble()
+    {
+        const quint64 bits = take<quint64>();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
+    // Whether every field so far was whole.
+    bool whole() const { return !cut; }
+
+private:
+    const uchar *at;
+    int left;
+    const bool big;
+    bool cut = false;
+};
+
 } // namespace
 
-TLessData::TLessData(QObject *parent)
+TLessData::TLessData(QObject *parent) : TLessData(Stamp::Now, parent) {}
+
+TLessData::TLessData(Stamp stamp, QObject *parent)
     : QObject(parent)
-    , date(QDate::currentDate())
-    , time(wholeSeconds(QTime::currentTime()))
     , rangeMessage(QStringLiteral(QT_TR_NOOP("Value out of range: %1 < %2 < %3")))
 {
+    if (stamp == Stamp::Now)
+        stampNow();
 }
 
 TLessData::~TLessData() = default;
+
+void TLessData::stampNow()
+{
+    // One reading: a date and a time read apart could straddle midnight.
+    const QDateTime now = QDateTime::currentDateTime();
+    date = now.date();
+    time = wholeSeconds(now.time());
+}
 
 void TLessData::copy(const VakData &other)
 {
@@ -127,6 +181,18 @@ bool TLessData::isInRange() const
 
 QDataStream &TLessData::read(QDataStream &s)
 {
+    // A record holds thousands of pipes: the payload is taken from the device
+    // in one read rather than one a field. A stream whose doubles are four
+    // bytes (never one of the job file's) is read field by field.
+    const bool wholeDoubles = s.version() < QDataStream::Qt_4_6
+        || s.floatingPointPrecision() == QDataStream::DoublePrecision;
+    if (wholeDoubles && s.status() == QDataStream::Ok) {
+        uchar bytes[PayloadBytes] = {};
+        const int got = s.readRawData(reinterpret_cast<char *>(bytes), PayloadBytes);
+        readPayload(bytes, std::max(got, 0), s.byteOrder() == QDataStream::BigEndian);
+        return s;
+    }
+
     quint32 jd = 0;
     s >> jd;
     date = jd ? QDate::fromJulianDay(jd) : QDate();
@@ -144,6 +210,37 @@ QDataStream &TLessData::read(QDataStream &s)
     s >> away >> lateral >> elevation;
     s >> pitch >> yaw >> bend >> length;
     return s;
+}
+
+void TLessData::readPayload(const uchar *bytes, int count, bool bigEndian)
+{
+    // As the stream reads field by field: a field cut short, and every
+    // field after it, reads as zero.
+    PayloadBytesReader r(bytes, count, bigEndian);
+    const quint32 jd = r.take<quint32>();
+    date = jd ? QDate::fromJulianDay(jd) : QDate();
+    // As VakStream::readTime: a time cut short or past the day is midnight.
+    const quint32 ms = r.take<quint32>();
+    time = r.whole() && ms < 86400000u ? QTime::fromMSecsSinceStartOfDay(int(ms)) : QTime(0, 0);
+    for (bool *flag : {&metric, &yawNegative, &yawPercent, &deleted, &projected, &modified,
+                       &manual, &walkover, &rawDepth, &rollDegrees, &pitchTenths, &rawYaw})
+        *flag = r.take<quint8>() != 0;
+    rod = r.take<qint16>();
+    aux = r.take<qint16>();
+    depth = r.takeDouble();
+    roll = r.take<qint16>();
+    battery = r.take<qint16>();
+    temperature = r.take<qint16>();
+    wordA = r.take<quint16>();
+    wordB = r.take<quint16>();
+    reserve = r.takeDouble();
+    away = r.takeDouble();
+    lateral = r.takeDouble();
+    elevation = r.takeDouble();
+    pitch = r.takeDouble();
+    yaw = r.takeDouble();
+    bend = r.takeDouble();
+    length = r.takeDouble();
 }
 
 void TLessData::setRod(int n)
@@ -169,6 +266,8 @@ void TLessData::setTime(const QTime &t)
 double TLessData::groundAt(double awayAt)
 {
     double ground = 0.0;
+    if (groundRelay)
+        groundRelay->relayElevation(awayAt, ground);
     emit getElevation(awayAt, ground);
     // A ground that is no number counts as unanswered.
     return std::isfinite(ground) ? ground : 0.0;

@@ -22,8 +22,28 @@ public:
     // Depth above which a walkover depth sets the elevation of a chained pipe.
     static constexpr double WalkoverDepth = 0.5;
 
+    // Whether a new pipe reads the clock. A pipe typed in takes today's date
+    // and the current time (Now); a pipe about to be filled from a record or
+    // a file leaves both null for its reader (Unset), as reading the local
+    // time is far slower than reading the pipe.
+    enum class Stamp { Now, Unset };
+
     explicit TLessData(QObject *parent = nullptr);
+    explicit TLessData(Stamp stamp, QObject *parent = nullptr);
     ~TLessData() override;
+
+    // Answers the ground questions of the pipes it is set on without a
+    // connection of each pipe's getElevation signal: a document holding
+    // thousands of pipes relays them all through one. Asked before the
+    // signal's own receivers; it must outlive the pipes it is set on.
+    class GroundRelay {
+    public:
+        virtual void relayElevation(double away, double &elevation) = 0;
+
+    protected:
+        ~GroundRelay() = default;
+    };
+    void setGroundRelay(GroundRelay *relay) { groundRelay = relay; }
 
     // The pipe editor's length boxes (length, depth, away, lateral) take up
     // to 5 km either way; the properties dialog's the same.
@@ -100,6 +120,8 @@ public:
     virtual void setDate(const QDate &d) { date = d; }
     virtual void getTime(QTime &t) const { t = time; }
     virtual void setTime(const QTime &t);
+    // Date and time of now, from one reading of the clock.
+    void stampNow();
 
     virtual void getAway(double &v) const { VakData::getAway(v); }
     virtual int getAwayMm() const { return VakData::getAwayMm(); }
@@ -185,7 +207,12 @@ protected:
 
 private:
     friend class DisplayRecordCodec;
+    // The payload's fields from the first `count` of its bytes as the
+    // stream holds them.
+    void readPayload(const uchar *bytes, int count, bool bigEndian);
     bool runEditor(int awayMm, int lateralMm, int depthMm, bool manualLocate);
+
+    GroundRelay *groundRelay = nullptr;
 
 protected:
     QDate date;

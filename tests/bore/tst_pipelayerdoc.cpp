@@ -1,5 +1,7 @@
 // What the bore and backream documents share: the layer record's frame. A
-// refused record, whichever its kind, leaves the layer as it was.
+// refused record, whichever its kind, leaves the layer as it was; the pipes a
+// record brings are made without reading the clock and put their ground
+// questions to the document.
 
 #include "boredoc.h"
 #include "pipefixtures.h"
@@ -59,6 +61,49 @@ bool takes(const QByteArray &bytes)
     return doc.load(in) && in.atEnd();
 }
 
+// A quiet document that notes how each of its pipes was asked to be made.
+template <class Doc>
+class StampNotingDoc : public QuietDoc<Doc> {
+public:
+    mutable QList<TLessData::Stamp> stamps;
+
+protected:
+    std::unique_ptr<TLessData> makePipe(TLessData::Stamp stamp) const override
+    {
+        stamps << stamp;
+        return Doc::makePipe(stamp);
+    }
+};
+
+template <class Doc, class Pipe>
+void checkReadPipes()
+{
+    QuietDoc<Doc> source;
+    source.recorded().push_back(manualPipe<Pipe>(1, 0, 99));
+    source.recorded().push_back(manualPipe<Pipe>(2, 0, 99));
+    source.dropped().push_back(manualPipe<Pipe>(3, 0, 99));
+    const QByteArray bytes = saved(source);
+
+    StampNotingDoc<Doc> doc;
+    doc.ground = 40.0;
+    QDataStream in(bytes);
+    VakStream::prepare(in);
+    QVERIFY(doc.load(in));
+    // Every field of a read pipe comes from the record: none reads the clock.
+    QCOMPARE(doc.stamps, QList<TLessData::Stamp>(3, TLessData::Stamp::Unset));
+    QCOMPARE(toHex(saved(doc)), toHex(bytes));
+
+    // The recorded pipes ask the document for the ground; the deleted one
+    // asks nobody.
+    for (auto &p : doc.recorded()) {
+        p->setDepthMm(1500);
+        QCOMPARE(elevationOf(p.get()), 38.5);
+    }
+    doc.dropped().front()->setDepthMm(1500);
+    QCOMPARE(elevationOf(doc.dropped().front().get()), -1.5);
+    QCOMPARE(doc.stamps.size(), 3);
+}
+
 } // namespace
 
 class TstPipeLayerDoc : public QObject {
@@ -66,6 +111,7 @@ class TstPipeLayerDoc : public QObject {
 private slots:
     void recordRefused_data();
     void recordRefused();
+    void readPipes();
 };
 
 void TstPipeLayerDoc::recordRefused_data()
@@ -112,6 +158,12 @@ void TstPipeLayerDoc::recordRefused()
         expectRefused<BoreDoc, TLessData>(bytes);
     else
         expectRefused<ReamDoc, ReamPipe>(bytes);
+}
+
+void TstPipeLayerDoc::readPipes()
+{
+    checkReadPipes<BoreDoc, TLessData>();
+    checkReadPipes<ReamDoc, ReamPipe>();
 }
 
 QTEST_MAIN(TstPipeLayerDoc)

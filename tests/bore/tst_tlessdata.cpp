@@ -130,6 +130,9 @@ private slots:
     void payloadEachFlag_data();
     void payloadEachFlag();
     void payloadMidnightAndNullDate();
+    void payloadStreamForms_data();
+    void payloadStreamForms();
+    void unstampedPipe();
     void copyTakesEverything();
     void kxLineFull();
     void kxLineGrades_data();
@@ -511,6 +514,97 @@ void TestTLessData::payloadMidnightAndNullDate()
     readPayload(back, bytes);
     QCOMPARE(back.getTime(), QTime(0, 0, 0));
     QVERIFY(back.getDate().isNull());
+}
+
+void TestTLessData::payloadStreamForms_data()
+{
+    QTest::addColumn<bool>("bigEndian");
+    QTest::addColumn<bool>("singleDoubles");
+    QTest::addColumn<int>("cut");
+    QTest::newRow("file order, whole") << true << false << 0;
+    QTest::newRow("little-endian, whole") << false << false << 0;
+    QTest::newRow("four-byte doubles") << true << true << 0;
+    QTest::newRow("cut in the last double") << true << false << 1;
+    QTest::newRow("four-byte doubles, cut") << true << true << 1;
+    QTest::newRow("cut in the time") << true << false << 106 - 6;
+}
+
+// Two payloads back to back, read in the stream's byte order and double
+// size, whole or cut short.
+void TestTLessData::payloadStreamForms()
+{
+    QFETCH(bool, bigEndian);
+    QFETCH(bool, singleDoubles);
+    QFETCH(int, cut);
+    const auto form = [&](QDataStream &s) {
+        VakStream::prepare(s);
+        s.setByteOrder(bigEndian ? QDataStream::BigEndian : QDataStream::LittleEndian);
+        if (singleDoubles) {
+            s.setVersion(QDataStream::Qt_6_0);
+            s.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        }
+    };
+    TLessData first;
+    fillPipe(first);
+    TLessData second;
+    fillPipe(second);
+    second.setRod(7);
+    second.setLength(-2.5);
+    second.setTime(QTime(23, 59, 59));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        form(out);
+        first.write(out);
+        second.write(out);
+    }
+    const int payload = singleDoubles ? 106 - 9 * 4 : 106;
+    QCOMPARE(bytes.size(), 2 * payload);
+    bytes.chop(cut);
+
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QDataStream in(&device);
+    form(in);
+    TLessData a;
+    TLessData b;
+    a.read(in);
+    b.read(in);
+    QCOMPARE(describe(a), describe(first));
+    if (cut == 0) {
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QCOMPARE(describe(b), describe(second));
+    } else {
+        // As read field by field: the field cut short and all after it are zero.
+        QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+        if (cut == 1) {
+            second.setLength(0.0);
+            QCOMPARE(describe(b), describe(second));
+        } else {
+            QCOMPARE(b.getDate(), second.getDate());
+            QCOMPARE(b.getTime(), QTime(0, 0));
+            QVERIFY(!b.isMetric() && !b.isWalkover() && !b.isPitchTenths());
+            QCOMPARE(b.getLength(), 0.0);
+        }
+    }
+}
+
+void TestTLessData::unstampedPipe()
+{
+    // A pipe about to be read leaves its date and time to the reader.
+    TLessData unset(TLessData::Stamp::Unset);
+    QVERIFY(unset.getDate().isNull());
+    QVERIFY(unset.getTime().isNull());
+    QCOMPARE(unset.getRoll(), 9);
+    QCOMPARE(unset.getLength(), 1.0);
+
+    // Stamped now: today, whole seconds.
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    unset.stampNow();
+    const QDateTime stamped(unset.getDate(), unset.getTime());
+    QVERIFY(stamped >= before && stamped <= QDateTime::currentDateTime());
+    QCOMPARE(unset.getTime().msec(), 0);
 }
 
 void TestTLessData::copyTakesEverything()

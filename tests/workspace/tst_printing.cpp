@@ -563,10 +563,6 @@ void TstPrinting::previewKeepsLightColours()
                                .arg(inked(picture, red))
                                .arg(inked(picture, grid))
                                .arg(inked(picture, shadow));
-    if (qEnvironmentVariableIsSet("VAK_DUMP")) {
-        picture.save(QStringLiteral("/tmp/screen_x/preview.png"));
-        qDebug() << yellow << red << grid << shadow << mapRect << k;
-    }
     QVERIFY2(inked(picture, yellow) >= 5, qPrintable(counts));
     QVERIFY2(inked(picture, red) >= red.width() * red.height() / 2, qPrintable(counts));
     QVERIFY2(inked(picture, grid) >= 10, qPrintable(counts));

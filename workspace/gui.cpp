@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -660,7 +661,7 @@ QStringList GUI::snapshotNames() const
 
 // --- file commands ----------------------------------------------------------------
 
-bool GUI::writeJob(const QString &name, bool tellOnce)
+bool GUI::writeJob(const QString &name, Tell tell)
 {
     if (workspace->save(name)) {
         saveFailureTold = false;
@@ -668,7 +669,12 @@ bool GUI::writeJob(const QString &name, bool tellOnce)
     }
     const QString reason = workspace->errorString();
     statusBar()->showMessage(tr("Could not save %1: %2").arg(name, reason));
-    if (!tellOnce || !saveFailureTold) {
+    if (tell == Tell::Leaving) {
+        saveFailureTold = true;
+        alert(captionBase, tr("Could not save %1:\n%2\n\nThe job stays open with its changes; choose Save As "
+                              "to keep it under another name.")
+                               .arg(name, reason));
+    } else if (tell == Tell::Always || !saveFailureTold) {
         saveFailureTold = true;
         alert(captionBase, tr("Could not save %1:\n%2\n\nThe job stays open; it is saved again at the next change "
                               "and every 42 seconds.")
@@ -679,12 +685,17 @@ bool GUI::writeJob(const QString &name, bool tellOnce)
 
 bool GUI::saveDoc()
 {
+    return saveJob(Tell::Once);
+}
+
+bool GUI::saveJob(Tell tell)
+{
     if (fileName.isNull()) {
         saveAsDoc();
         return !fileName.isNull();
     }
     statusBar()->showMessage(tr("Saving:") + fileName);
-    if (!writeJob(fileName, true))
+    if (!writeJob(fileName, tell))
         return false;
     setCaption();
     statusBar()->showMessage(tr("Ready"), 2000);
@@ -708,7 +719,7 @@ void GUI::saveAsDoc()
     if (!mayReplace(name))
         return;
     statusBar()->showMessage(tr("Saving:") + name);
-    if (!writeJob(name, false))
+    if (!writeJob(name, Tell::Always))
         return;    // the job keeps its file
     fileName = name;
     statusBar()->showMessage(tr("Ready"), 2000);
@@ -717,7 +728,9 @@ void GUI::saveAsDoc()
 void GUI::newDoc()
 {
     const QString old = fileName;
-    saveDoc();
+    // The job being left must be on disk before another takes its place.
+    if (!saveJob(Tell::Leaving))
+        return;
 
     QString name;
     for (;;) {
@@ -758,8 +771,9 @@ void GUI::newDoc()
 
 void GUI::openDoc()
 {
-    if (!undoStack.empty() && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false))
-        saveDoc();
+    if (!undoStack.empty() && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false)
+        && !saveJob(Tell::Leaving))
+        return;    // the job stays, with its changes and undo steps
     // The undo steps go when another job has been opened (load); a cancelled
     // or failed open keeps them with the job that stays open.
     QString name = chooseOpenFile(tr("Vakmar file (*.vak)"));
@@ -771,21 +785,35 @@ void GUI::openDoc()
     scheduleRescale();
 }
 
-void GUI::askSaveAndClearUndo()
+bool GUI::askSaveAndClearUndo()
 {
-    if (!undoStack.empty() && askYesNo && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false))
-        saveDoc();
+    if (!undoStack.empty() && askYesNo && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false)
+        && !saveJob(Tell::Leaving))
+        return false;
     clearUndo();
+    return true;
 }
 
 void GUI::closeDoc()
 {
-    askSaveAndClearUndo();
+    if (!askSaveAndClearUndo())
+        return;
     // A window that is not shown runs no event loop of its own to leave.
     if (isVisible()) {
         close();
         QCoreApplication::quit();
     }
+}
+
+void GUI::closeEvent(QCloseEvent *event)
+{
+    // Kept open when anything goes wrong on the way: nothing is lost then.
+    bool leave = false;
+    guarded("closeDoc", [this, &leave] { leave = askSaveAndClearUndo(); });
+    if (leave)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void GUI::exportAs()

@@ -11,7 +11,9 @@
 //
 // Saves, snapshots and backups are written whole or not at all. A save that
 // fails is shown in the status bar and, once until a save succeeds again, in a
-// message box; the open job stays open and the next save tries again.
+// message box; the open job stays open and the next save tries again. A save
+// on the way out of a job (Exit, New, Open, the close box) that fails is told
+// every time, and the job stays open with its changes and undo steps.
 //
 // Every question and file choice goes through the std::function seams below;
 // they default to the real dialogs and tests put answers in their place.
@@ -27,6 +29,7 @@
 
 class MainWidget;
 class QAction;
+class QCloseEvent;
 class QDialog;
 class QFrame;
 class QMenu;
@@ -160,6 +163,11 @@ signals:
     void writeData(QString text);
     void readData(QString text);
 
+protected:
+    // The close box asks as File > Exit does, and keeps the window when the
+    // job could not be saved.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildToolBars();
     void buildMenus();
@@ -178,10 +186,18 @@ private:
     void enableUndo();
     void clearUndo();
     // Asks "Save changes to ..." when there are undo steps, then drops them.
-    void askSaveAndClearUndo();
+    // False when the user said Yes and the save failed: the job, its changes
+    // and its undo steps stay, and the caller goes no further.
+    bool askSaveAndClearUndo();
+    // How a failed save is told: in a box only until a save works again
+    // (the periodic and change saves), every time, or every time with the
+    // advice for a job the user is about to leave (Exit, New, Open).
+    enum class Tell { Once, Always, Leaving };
     // Writes the workspace to name; on failure shows why in the status bar
-    // and in a box (with tellOnce, only until a save works again).
-    bool writeJob(const QString &name, bool tellOnce);
+    // and in a box as `tell` says.
+    bool writeJob(const QString &name, Tell tell);
+    // saveDoc with the failure told as `tell` says.
+    bool saveJob(Tell tell);
     // Whether the user agrees to replace name (asked only when it exists).
     bool mayReplace(const QString &name);
     // Runs f; an exception is shown to the user instead of leaving the slot.

@@ -130,6 +130,8 @@ private slots:
     void saveBackup_data();
     void saveBackup();
     void exitAsksAndRemovesSnapshots();
+    void failedSaveOnTheWayOutKeepsTheJob_data();
+    void failedSaveOnTheWayOutKeepsTheJob();
     void exceptionInACommandIsShown();
 
 private:
@@ -825,6 +827,98 @@ void TstGui::exitAsksAndRemovesSnapshots()
     QCOMPARE(asked, QStringList{QStringLiteral("Save changes to ") + site});
     QVERIFY(!QFile::exists(snap));
     QFile::remove(QStringLiteral("newfile.vak"));
+}
+
+void TstGui::failedSaveOnTheWayOutKeepsTheJob_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("folderGone");
+    QTest::newRow("Exit, folder gone") << "fileExit" << true;
+    QTest::newRow("Exit, file blocked") << "fileExit" << false;
+    QTest::newRow("New, folder gone") << "fileNew" << true;
+    QTest::newRow("New, file blocked") << "fileNew" << false;
+    QTest::newRow("Open, folder gone") << "fileOpen" << true;
+    QTest::newRow("Open, file blocked") << "fileOpen" << false;
+}
+
+void TstGui::failedSaveOnTheWayOutKeepsTheJob()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, folderGone);
+    // The job lives on a stick that is pulled, or its file can no longer be
+    // replaced (a folder has taken its name).
+    const QString stick = dir + QStringLiteral("/stick");
+    QVERIFY(QDir().mkpath(stick));
+    const QString site = stick + QStringLiteral("/site.vak");
+    const QString other = dir + QStringLiteral("/other.vak");
+    const QString fresh = dir + QStringLiteral("/fresh.vak");
+    QVERIFY(writeJob(site, QStringLiteral("Before")));
+    QVERIFY(writeJob(other, QStringLiteral("Other")));
+    Window w;
+    GUI &g = w.gui;
+    g.show();
+    QVERIFY(g.load(site));
+    QTRY_COMPARE_WITH_TIMEOUT(g.undoCount(), 1, 5000);    // the rescale after the load
+    g.getWorkspace()->setJobName(QStringLiteral("Edited"));
+    g.getWorkspace()->setGrid(2000);
+    QTRY_COMPARE_WITH_TIMEOUT(jobNameIn(site), QStringLiteral("Edited"), 2000);
+    MainWidget *ws = g.getWorkspace();
+    const QByteArray bytes = ws->jobBytes();
+    const QStringList snaps = g.snapshotNames();
+    QCOMPARE(snaps.size(), 3);
+    if (folderGone) {
+        QVERIFY(QDir(stick).removeRecursively());
+    } else {
+        QVERIFY(QFile::remove(site));
+        QVERIFY(QDir().mkdir(site));
+    }
+    QMap<QString, QByteArray> snapBytes;
+    for (const QString &s : snaps)
+        snapBytes[s] = QFile::exists(s) ? readFile(s) : QByteArray();
+    // The periodic save fails first and is told once.
+    QVERIFY(!g.saveDoc());
+    QCOMPARE(w.alerts.size(), 1);
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        w.answers = {true};
+        w.saveNames = QStringList{fresh};
+        w.openNames = QStringList{other};
+        w.trigger(command.toLatin1().constData());
+        // Told every time, and nothing more happens.
+        QCOMPARE(w.alerts.size(), 1 + attempt);
+        QVERIFY(w.alerts.last().contains(site));
+        QVERIFY(g.isVisible());
+        QCOMPARE(g.getWorkspace(), ws);
+        QCOMPARE(g.centralWidget(), ws);
+        QCOMPARE(g.getFileName(), site);
+        QCOMPARE(ws->jobBytes(), bytes);
+        QCOMPARE(g.snapshotNames(), snaps);
+        QVERIFY(g.command(QStringLiteral("editUndo"))->isEnabled());
+        for (const QString &s : snaps)
+            QCOMPARE(QFile::exists(s) ? readFile(s) : QByteArray(), snapBytes.value(s));
+        QVERIFY(!QFile::exists(fresh));
+        QCOMPARE(jobNameIn(other), QStringLiteral("Other"));
+    }
+    QCOMPARE(w.questions.size(), command == QLatin1String("fileNew") ? 0 : 2);
+    // The close box is the same way out.
+    w.answers = {true};
+    QVERIFY(!g.close());
+    QVERIFY(g.isVisible());
+    QCOMPARE(w.alerts.size(), 4);
+    QCOMPARE(g.snapshotNames(), snaps);
+
+    // Save As keeps the job under another name.
+    const QString rescue = dir + QStringLiteral("/rescue.vak");
+    w.saveNames = QStringList{rescue};
+    w.trigger("fileSaveAs");
+    QCOMPARE(readFile(rescue), bytes);
+    QCOMPARE(g.getFileName(), rescue);
+
+    // The close box asks as Exit does; No closes the window and drops the undo steps.
+    w.answers = {false};
+    QVERIFY(g.close());
+    QVERIFY(!g.isVisible());
+    QCOMPARE(g.undoCount(), 0);
 }
 
 void TstGui::exceptionInACommandIsShown()

@@ -245,10 +245,19 @@ GUI::GUI(const QString &base)
     // would hold the change only at the next periodic save: a crash in between
     // would lose it. Once the change has been made (the event loop is back),
     // the job file is written again. Several changes in a row make one write.
+    // A change made through a dialog is made only when the dialog has closed,
+    // but the timer fires inside the dialog's own event loop: while a modal
+    // window is up that was not there at the change, the write waits for it.
     catchUpTimer = new QTimer(this);
     catchUpTimer->setSingleShot(true);
     catchUpTimer->setInterval(0);
     connect(catchUpTimer, &QTimer::timeout, this, [this] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && !catchUpModals.contains(modal)) {
+            catchUpTimer->start(CatchUpRetry);
+            return;
+        }
+        catchUpModals.clear();
         if (!fileName.isNull())
             guarded("saveDoc", [this] { saveDoc(); });
     });
@@ -1093,7 +1102,25 @@ void GUI::autoSave()
         undoStack.push_back(std::move(snapshot));
         enableUndo();
     });
-    catchUpTimer->start();
+    armCatchUp();
+}
+
+void GUI::armCatchUp()
+{
+    QList<QWidget *> open;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isModal() && w->isVisible())
+            open << w;
+    if (catchUpTimer->isActive()) {
+        // A write is waiting already: only the windows open at every change
+        // since then may be up when it is made.
+        catchUpModals.removeIf([&open](const QPointer<QWidget> &w) { return !w || !open.contains(w.data()); });
+    } else {
+        catchUpModals.clear();
+        for (QWidget *w : open)
+            catchUpModals << w;
+    }
+    catchUpTimer->start(0);
 }
 
 void GUI::onUndo()

@@ -20,6 +20,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -49,6 +50,8 @@ public:
     static constexpr int AutosaveInterval = 42000;
     // The delay of the rescale after a load, a new job and an open.
     static constexpr int RescaleDelay = 500;
+    // How often a catch-up write held back by a dialog looks again.
+    static constexpr int CatchUpRetry = 100;
 
     // captionBase: the program's name, the first word of the caption.
     explicit GUI(const QString &captionBase = QStringLiteral("Vak"));
@@ -203,6 +206,8 @@ private:
     // Runs f; an exception is shown to the user instead of leaving the slot.
     void guarded(const char *what, const std::function<void()> &f);
     void scheduleRescale();
+    // Writes the job file again once the change just announced has been made.
+    void armCatchUp();
     void itemCommand(bool (VakToolbox::*op)());
     bool workspaceCanPrint() const;
 
@@ -212,6 +217,9 @@ private:
     QSpinBox *scaleBox = nullptr;
     QTimer *autosaveTimer = nullptr;
     QTimer *catchUpTimer = nullptr;
+    // The modal windows that were open at the changes the catch-up write is
+    // waiting for; any other modal window holds the write back.
+    QList<QPointer<QWidget>> catchUpModals;
     std::vector<std::unique_ptr<TmpFile>> undoStack;
     QAction *undoItem = nullptr;
     QAction *gridItem = nullptr;

@@ -3,6 +3,9 @@
 #include "mainwidget.h"
 #include "mapview.h"
 #include "profilemap.h"
+#include "topolayeritem.h"
+#include "vaktopoedit.h"
+#include "vaktopoprops.h"
 #include "vakmapframe.h"
 #include "vaklayerkinds.h"
 #include "vaktest.h"
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -43,6 +47,19 @@ QString jobNameIn(const QString &path)
         return QStringLiteral("<unreadable>");
     }
     return w.getJobName();
+}
+
+// The survey layer of a job file: its name and how many points it holds.
+QString surveyIn(const QString &path)
+{
+    MainWidget w(nullptr, QStringLiteral("Vak"));
+    try {
+        w.load(path);
+    } catch (...) {
+        return QStringLiteral("<unreadable>");
+    }
+    const TopoLayerItem *topo = w.getToolbox()->topoLayerItem();
+    return QStringLiteral("%1, %2 points").arg(topo->getTitle()).arg(topo->count());
 }
 
 // A main window whose dialogs are answered from queues and whose messages are
@@ -115,6 +132,7 @@ private slots:
     void openCancelledOrFailedKeepsUndo();
     void autosaveSnapshotsAndUndo();
     void changeReachesJobFileOnceMade();
+    void changeThroughADialogReachesJobFile();
     void undoKeepsTheView();
     void snapshotNeverReplacesAFile();
     void rescaleAfterLoadSavesAndSnapshots();
@@ -388,6 +406,47 @@ void TstGui::changeReachesJobFileOnceMade()
     QTRY_COMPARE_WITH_TIMEOUT(jobNameIn(site), QStringLiteral("After"), 2000);
     QCOMPARE(readFile(site), ws->jobBytes());
     QCOMPARE(g.undoCount(), 1);    // the catching-up save pushes no snapshot
+}
+
+void TstGui::changeThroughADialogReachesJobFile()
+{
+    const QString site = dir + QStringLiteral("/site.vak");
+    QVERIFY(writeJob(site, QStringLiteral("Dialogs")));
+    Window w;
+    GUI &g = w.gui;
+    QVERIFY(g.load(site));
+    QTRY_COMPARE_WITH_TIMEOUT(g.undoCount(), 1, 5000);    // the rescale after the load
+    QCOMPARE(surveyIn(site), QStringLiteral("Topography, 0 points"));
+
+    // Layer > Edit: the survey renamed in its properties dialog. The autosave
+    // came before the dialog; the change is made when it closes.
+    auto rename = VakTest::onNextModal([](QWidget *m) {
+        auto *d = qobject_cast<VakTopoProps *>(m);
+        QVERIFY(d);
+        d->editName->selectAll();
+        QTest::keyClicks(d->editName, QStringLiteral("River survey"));
+        QTest::keyClick(d->editName, Qt::Key_Return);
+    });
+    w.trigger("layerEdit");
+    QVERIFY(rename.shown());
+    QCOMPARE(g.getWorkspace()->getToolbox()->topoLayerItem()->getTitle(), QStringLiteral("River survey"));
+    QTRY_COMPARE_WITH_TIMEOUT(surveyIn(site), QStringLiteral("River survey, 0 points"), 1000);
+
+    // Edit > Add Item: a survey point through its dialog.
+    auto add = VakTest::onNextModal([](QWidget *m) {
+        auto *d = qobject_cast<VakTopoEdit *>(m);
+        QVERIFY(d);
+        d->spinAway->selectAll();
+        QTest::keyClicks(d->spinAway, QStringLiteral("12"));
+        QTest::keyClick(d->spinAway, Qt::Key_Return);
+    });
+    w.trigger("editAdd");
+    QVERIFY(add.shown());
+    QCOMPARE(g.getWorkspace()->getToolbox()->topoLayerItem()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(surveyIn(site), QStringLiteral("River survey, 1 points"), 1000);
+    QCOMPARE(readFile(site), g.getWorkspace()->jobBytes());
+    QCOMPARE(g.undoCount(), 3);
+    QVERIFY(w.alerts.isEmpty());
 }
 
 void TstGui::autosaveSnapshotsAndUndo()

@@ -512,7 +512,12 @@ MainWidget *GUI::makeWorkspace(bool withAutoSave)
     connect(w, &MainWidget::showStatus, this, &GUI::showMessage);
     connect(w, &MainWidget::enableAll, this, &GUI::enableAll);
     connect(w, &MainWidget::enableNone, this, &GUI::enableNone);
-    connect(w, &MainWidget::setSelect, this, &GUI::resetToolbar);
+    // A workspace still being loaded is not the one the tool bar serves;
+    // putting it in place resets the tool bar from it.
+    connect(w, &MainWidget::setSelect, this, [this, w] {
+        if (w == workspace)
+            resetToolbar();
+    });
     connect(w, &MainWidget::saveBackup, this, &GUI::saveBackup);
     connect(w, &MainWidget::getUnusedBackupFilename, this, &GUI::getUnusedBackupFilename);
     connect(this, &GUI::showGrid, w, &MainWidget::showGrid);
@@ -550,6 +555,7 @@ void GUI::replaceWorkspace(MainWidget *w)
     setCentralWidget(w);
     w->show();
     dropWorkspace(old);
+    resetToolbar();
 }
 
 bool GUI::workspaceCanPrint() const

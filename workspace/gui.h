@@ -181,7 +181,8 @@ private:
     void connectAutoSave(MainWidget *w);
     // Disconnects w from this window and deletes it.
     void dropWorkspace(MainWidget *w);
-    // Puts w in place as the central widget and deletes the one before.
+    // Puts w in place as the central widget, deletes the one before and sets
+    // the tool bar from w.
     void replaceWorkspace(MainWidget *w);
     void setCaption();
     void setCaptionText(const QString &name);

@@ -1,12 +1,16 @@
 #include "gui.h"
 
+#include "basemap.h"
 #include "mainwidget.h"
 #include "mapview.h"
 #include "profilemap.h"
 #include "topolayeritem.h"
 #include "vaktopoedit.h"
 #include "vaktopoprops.h"
+#include "vaklayerfactory.h"
+#include "vaklayeritem.h"
 #include "vakmapframe.h"
+#include "vaktags.h"
 #include "vaklayerkinds.h"
 #include "vaktest.h"
 #include "vaktoolbox.h"
@@ -22,6 +26,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -126,6 +131,8 @@ private slots:
     void shortcutsAreRealKeys();
     void zoomFactorCycles();
     void editToolsAreExclusive();
+    void toolbarFollowsTheNewWorkspace_data();
+    void toolbarFollowsTheNewWorkspace();
     void loadOpensAFreshWorkspace();
     void failedLoadKeepsTheOpenJob_data();
     void failedLoadKeepsTheOpenJob();
@@ -286,6 +293,76 @@ void TstGui::editToolsAreExclusive()
     QVERIFY(!g.toolButton(QStringLiteral("select"))->isEnabled());
     g.enableAll();
     QVERIFY(g.toolButton(QStringLiteral("add"))->isEnabled());
+}
+
+void TstGui::toolbarFollowsTheNewWorkspace_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("load") << "load";
+    QTest::newRow("File > Open") << "open";
+    QTest::newRow("undo") << "undo";
+    QTest::newRow("File > New") << "new";
+}
+
+void TstGui::toolbarFollowsTheNewWorkspace()
+{
+    QFETCH(QString, how);
+    const QString site = dir + QStringLiteral("/site.vak");
+    const QString other = dir + QStringLiteral("/other.vak");
+    QVERIFY(writeJob(site, QStringLiteral("With a bore")));
+    QVERIFY(writeJob(other, QStringLiteral("Survey only")));
+    Window w;
+    GUI &g = w.gui;
+    QVERIFY(g.load(site));
+    g.autoSave();    // an undo step of the job before its bore layer
+    // A bore layer made current: it imports and exports, and the draw tool is on.
+    VakToolbox *tb = g.getWorkspace()->getToolbox();
+    VakLayerFactory factory;
+    VakLayerItem *bore = factory.createLayer(tb->listLayer, VakLayerCode::Bore);
+    QVERIFY(bore);
+    bore->initConnections(tb);
+    tb->listLayer->setCurrentItem(bore);
+    QVERIFY(g.toolButton(QStringLiteral("in"))->isEnabled());
+    QVERIFY(g.toolButton(QStringLiteral("out"))->isEnabled());
+    g.toolButton(QStringLiteral("add"))->click();
+    QCOMPARE(g.getWorkspace()->getOpCode(), int(MainWidget::Draw));
+    MainWidget *before = g.getWorkspace();
+
+    // The job that takes its place has its survey current, which does neither.
+    if (how == QLatin1String("load")) {
+        QVERIFY(g.load(other));
+    } else if (how == QLatin1String("open")) {
+        w.openNames << other;
+        w.trigger("fileOpen");
+    } else if (how == QLatin1String("undo")) {
+        w.trigger("editUndo");
+    } else {
+        w.saveNames << dir + QStringLiteral("/new.vak");
+        w.trigger("fileNew");
+    }
+    MainWidget *now = g.getWorkspace();
+    QVERIFY(now != before);
+    QVERIFY(!now->getToolbox()->canImport());
+    QVERIFY(!g.toolButton(QStringLiteral("in"))->isEnabled());
+    QVERIFY(!g.toolButton(QStringLiteral("out"))->isEnabled());
+    // The select tool is on, in the new workspace, with its cursor.
+    QVERIFY(g.toolButton(QStringLiteral("select"))->isChecked());
+    QVERIFY(!g.toolButton(QStringLiteral("add"))->isChecked());
+    QCOMPARE(now->getOpCode(), int(MainWidget::Select));
+    for (VakMapFrame *frame : {static_cast<VakMapFrame *>(now->getMapView()->topMap()),
+                               static_cast<VakMapFrame *>(now->getMapView()->sideMap())}) {
+        QVERIFY(frame->mapCanvas()->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(frame->mapCanvas()->cursor().shape(), Qt::ArrowCursor);
+    }
+    QVERIFY(w.alerts.isEmpty());
+
+    // The tool bar follows the new workspace from now on.
+    VakToolbox *nowTb = now->getToolbox();
+    VakLayerItem *again = factory.createLayer(nowTb->listLayer, VakLayerCode::Bore);
+    again->initConnections(nowTb);
+    nowTb->listLayer->setCurrentItem(again);
+    QVERIFY(g.toolButton(QStringLiteral("in"))->isEnabled());
+    QFile::remove(QStringLiteral("newfile.vak"));
 }
 
 void TstGui::loadOpensAFreshWorkspace()

@@ -1194,15 +1194,32 @@ void GUI::getUnusedBackupFilename(QString base, QString &name)
     }
 }
 
-void GUI::saveBackup(QString &name)
+void GUI::saveBackup(QString &name, bool replace)
 {
-    guarded("saveBackup", [this, &name] {
+    guarded("saveBackup", [this, &name, replace] {
         if (name.isEmpty())
             return;
+        const QString given = name;
         name = withExtension(name, QStringLiteral("vak"));
-        // A backup never replaces a file; the caller sees an empty name.
-        if (pathTaken(name)) {
+        // A backup replaces a file only when the user agreed to replace that
+        // very file; otherwise the caller sees an empty name.
+        if (pathTaken(name) && !(replace && name == given)) {
             statusBar()->showMessage(tr("Could not save %1: %2").arg(name, tr("the file exists")));
+            name.clear();
+            return;
+        }
+        // Nor does it take the place of the job's own file or an undo step,
+        // which the next save or undo would overwrite or remove.
+        const auto samePath = [](const QString &a, const QString &b) {
+            const QFileInfo x(a), y(b);
+            return x.absoluteFilePath() == y.absoluteFilePath()
+                || (x.exists() && x.canonicalFilePath() == y.canonicalFilePath());
+        };
+        bool ownFile = samePath(name, fileName);
+        for (const auto &s : undoStack)
+            ownFile = ownFile || samePath(name, s->getFileName());
+        if (ownFile) {
+            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, tr("the job itself is kept there")));
             name.clear();
             return;
         }

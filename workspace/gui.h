@@ -158,7 +158,10 @@ public slots:
     void reScale();
     void autoSave();
     void onUndo();
-    void saveBackup(QString &name);
+    // Writes the job to a backup file. An existing file is replaced only when
+    // `replace` says the user agreed to it, and never in place of a name that
+    // ".vak" had to be appended to.
+    void saveBackup(QString &name, bool replace);
     void getUnusedBackupFilename(QString base, QString &name);
 
 signals:

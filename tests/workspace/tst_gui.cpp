@@ -883,11 +883,18 @@ void TstGui::saveBackup_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("exists");
-    QTest::newRow("vak") << "b.vak" << "b.vak" << false;
-    QTest::newRow("appended") << "b" << "b.vak" << false;
-    QTest::newRow("exists") << "b.vak" << "b.vak" << true;
-    QTest::newRow("exists after the extension") << "b" << "b.vak" << true;
-    QTest::newRow("cannot be written") << "plain/b.vak" << "plain/b.vak" << false;
+    QTest::addColumn<bool>("replace");    // the user agreed to replace the file
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("vak") << "b.vak" << "b.vak" << false << false << true;
+    QTest::newRow("appended") << "b" << "b.vak" << false << false << true;
+    QTest::newRow("exists") << "b.vak" << "b.vak" << true << false << false;
+    QTest::newRow("exists, replace agreed") << "b.vak" << "b.vak" << true << true << true;
+    QTest::newRow("exists after the extension") << "b" << "b.vak" << true << false << false;
+    // The user agreed to replace "b", not "b.vak".
+    QTest::newRow("exists after the extension, replace agreed") << "b" << "b.vak" << true << true << false;
+    QTest::newRow("the job's own file, replace agreed") << "site.vak" << "site.vak" << true << true << false;
+    QTest::newRow("a folder, replace agreed") << "folder.vak" << "folder.vak" << true << true << false;
+    QTest::newRow("cannot be written") << "plain/b.vak" << "plain/b.vak" << false << false << false;
 }
 
 void TstGui::saveBackup()
@@ -895,32 +902,35 @@ void TstGui::saveBackup()
     QFETCH(QString, given);
     QFETCH(QString, written);
     QFETCH(bool, exists);
+    QFETCH(bool, replace);
+    QFETCH(bool, saved);
     QVERIFY(writeFile(dir + QStringLiteral("/plain"), "x"));
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/folder.vak")));
     const QString target = dir + QLatin1Char('/') + written;
-    if (exists)
-        QVERIFY(writeFile(target, "precious"));
+    const QString job = dir + QStringLiteral("/site.vak");
     Window w;
     GUI &g = w.gui;
-    const QString job = dir + QStringLiteral("/site.vak");
     QVERIFY(g.setFileAndSave(job, true));
-    g.getWorkspace()->getToolbox();
+    g.getWorkspace()->setJobName(QStringLiteral("Backed up"));
+    if (exists && target != job && !QFileInfo(target).isDir())
+        QVERIFY(writeFile(target, "precious"));
+    const QByteArray before = QFileInfo(target).isFile() ? readFile(target) : QByteArray();
     QString name = dir + QLatin1Char('/') + given;
-    g.saveBackup(name);
-    if (exists) {
-        QCOMPARE(name, QString());
-        QCOMPARE(readFile(target), QByteArray("precious"));
-    } else if (written.startsWith(QLatin1String("plain/"))) {
+    g.saveBackup(name, replace);
+    if (saved) {
+        QCOMPARE(name, target);
+        QCOMPARE(jobNameIn(target), QStringLiteral("Backed up"));
+        QCOMPARE(w.status(), QStringLiteral("Ready"));
+    } else {
         QCOMPARE(name, QString());
         QVERIFY(w.status() != QStringLiteral("Ready"));
-    } else {
-        QCOMPARE(name, target);
-        QCOMPARE(jobNameIn(target), g.getWorkspace()->getJobName());
-        QCOMPARE(w.status(), QStringLiteral("Ready"));
+        if (QFileInfo(target).isFile())
+            QCOMPARE(readFile(target), before);
     }
     QCOMPARE(g.getFileName(), job);
-    QCOMPARE(g.undoCount(), 0);
+    QCOMPARE(g.undoCount(), 1);
     QString none;
-    g.saveBackup(none);    // no name could be made: nothing happens
+    g.saveBackup(none, true);    // no name could be made: nothing happens
     QVERIFY(none.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "basemap.h"
 #include "mainwidget.h"
 #include "mapview.h"
+#include "mapwidget.h"
 #include "profilemap.h"
 #include "topolayeritem.h"
 #include "vaktopoedit.h"

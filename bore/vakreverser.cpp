@@ -41,6 +41,7 @@ void VakReverser::setBackupFilename(const QString &name) { pageThree->setBackupF
 int VakReverser::getNewEntryPitch() const { return pageTwo->getNewEntryPitch(); }
 bool VakReverser::getSaveBackup() const { return pageThree->getSaveBackup(); }
 QString VakReverser::getBackupFilename() const { return pageThree->getBackupFilename(); }
+bool VakReverser::getReplaceBackup() const { return pageThree->getReplaceBackup(); }
 
 void VakReverser::processCancel()
 {

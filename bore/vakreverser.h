@@ -28,6 +28,9 @@ public:
     int getNewEntryPitch() const;
     bool getSaveBackup() const;
     QString getBackupFilename() const;
+    // Whether the user chose the backup name and agreed to replace the file
+    // that had it.
+    bool getReplaceBackup() const;
 
     QStackedWidget *pageStack() const { return stack; }
     VakRevOne *firstPage() const { return pageOne; }

@@ -23,6 +23,7 @@ void VakRevThree::setSaveBackup(bool on)
 void VakRevThree::setBackupFilename(const QString &name)
 {
     backupFilename = name;
+    replaceBackup = false;
     fnSaveAs->setText(name);
 }
 
@@ -44,7 +45,8 @@ void VakRevThree::onChooseBackupFilename()
         const int dot = name.lastIndexOf(QLatin1Char('.'));
         if (dot < 0 || name.mid(dot + 1) != QLatin1String("vak"))
             name += QStringLiteral(".vak");
-        if (QFileInfo::exists(name)) {
+        const bool exists = QFileInfo::exists(name);
+        if (exists) {
             const bool overwrite = confirmOverwrite
                 ? confirmOverwrite(name)
                 : QMessageBox::warning(this, tr("Vakmar Warning"), tr("%1\nexists... Overwrite?\n").arg(name),
@@ -54,6 +56,7 @@ void VakRevThree::onChooseBackupFilename()
                 continue;
         }
         setBackupFilename(name);
+        replaceBackup = exists;
         return;
     }
 }

@@ -16,8 +16,11 @@ public:
 
     void setSaveBackup(bool on);
     bool getSaveBackup() const { return saveBackup; }
+    // A name given here (the free one the wizard proposes) never replaces a
+    // file; one chosen with Browse whose file the user agreed to overwrite does.
     void setBackupFilename(const QString &name);
     QString getBackupFilename() const { return backupFilename; }
+    bool getReplaceBackup() const { return replaceBackup; }
 
     // Seams for the questions Browse asks. Each defaults to the real dialog.
     // The file to save to; empty when cancelled.
@@ -40,4 +43,5 @@ signals:
 private:
     bool saveBackup = true;
     QString backupFilename;
+    bool replaceBackup = false;
 };

@@ -881,6 +881,20 @@ Der Auftrag bleibt geöffnet; diese Änderung kann nicht rückgängig gemacht we
         <source>The undo step&apos;s file has gone</source>
         <translation>Die Datei des Rückgängig-Schritts ist nicht mehr vorhanden</translation>
     </message>
+    <message>
+        <source>Could not save %1:
+%2
+
+The job stays open with its changes; choose Save As to keep it under another name.</source>
+        <translation>%1 konnte nicht gespeichert werden:
+%2
+
+Der Auftrag bleibt mit seinen Änderungen geöffnet; wählen Sie „Speichern unter“, um ihn unter einem anderen Namen zu sichern.</translation>
+    </message>
+    <message>
+        <source>the job itself is kept there</source>
+        <translation>dort liegt der Auftrag selbst</translation>
+    </message>
 </context>
 <context>
     <name>GridProps</name>

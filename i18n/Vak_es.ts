@@ -881,6 +881,20 @@ La obra sigue abierta; este cambio no se podrá deshacer.</translation>
         <source>The undo step&apos;s file has gone</source>
         <translation>El archivo del paso de deshacer ha desaparecido</translation>
     </message>
+    <message>
+        <source>Could not save %1:
+%2
+
+The job stays open with its changes; choose Save As to keep it under another name.</source>
+        <translation>No se pudo guardar %1:
+%2
+
+La obra sigue abierta con sus cambios; elija «Guardar como» para conservarla con otro nombre.</translation>
+    </message>
+    <message>
+        <source>the job itself is kept there</source>
+        <translation>ahí se guarda la propia obra</translation>
+    </message>
 </context>
 <context>
     <name>GridProps</name>

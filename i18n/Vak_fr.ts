@@ -881,6 +881,20 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
         <source>The undo step&apos;s file has gone</source>
         <translation>Le fichier de l&apos;étape d&apos;annulation a disparu</translation>
     </message>
+    <message>
+        <source>Could not save %1:
+%2
+
+The job stays open with its changes; choose Save As to keep it under another name.</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2
+
+Le chantier reste ouvert avec ses modifications ; choisissez « Enregistrer sous » pour le conserver sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>the job itself is kept there</source>
+        <translation>le chantier lui-même y est conservé</translation>
+    </message>
 </context>
 <context>
     <name>GridProps</name>

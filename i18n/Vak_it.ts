@@ -881,6 +881,20 @@ Il lavoro resta aperto; questa modifica non potrà essere annullata.</translatio
         <source>The undo step&apos;s file has gone</source>
         <translation>Il file del passo di annullamento non esiste più</translation>
     </message>
+    <message>
+        <source>Could not save %1:
+%2
+
+The job stays open with its changes; choose Save As to keep it under another name.</source>
+        <translation>Impossibile salvare %1:
+%2
+
+Il lavoro resta aperto con le sue modifiche; scegliere «Salva con nome» per conservarlo con un altro nome.</translation>
+    </message>
+    <message>
+        <source>the job itself is kept there</source>
+        <translation>lì è conservato il lavoro stesso</translation>
+    </message>
 </context>
 <context>
     <name>GridProps</name>

@@ -881,6 +881,20 @@ The job stays open; this change cannot be undone.</source>
         <source>The undo step&apos;s file has gone</source>
         <translation>Файл шага отмены исчез</translation>
     </message>
+    <message>
+        <source>Could not save %1:
+%2
+
+The job stays open with its changes; choose Save As to keep it under another name.</source>
+        <translation>Не удалось сохранить %1:
+%2
+
+Проект остаётся открытым со всеми изменениями; выберите «Сохранить как», чтобы сохранить его под другим именем.</translation>
+    </message>
+    <message>
+        <source>the job itself is kept there</source>
+        <translation>там хранится сам проект</translation>
+    </message>
 </context>
 <context>
     <name>GridProps</name>

@@ -881,6 +881,20 @@ The job stays open; this change cannot be undone.</source>
         <source>The undo step&apos;s file has gone</source>
         <translation>撤销步骤的文件已不存在</translation>
     </message>
+    <message>
+        <source>Could not save %1:
+%2
+
+The job stays open with its changes; choose Save As to keep it under another name.</source>
+        <translation>无法保存 %1：
+%2
+
+工程及其更改仍保持打开；请选择“另存为”以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>the job itself is kept there</source>
+        <translation>工程本身保存在那里</translation>
+    </message>
 </context>
 <context>
     <name>GridProps</name>

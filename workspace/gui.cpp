@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -244,10 +245,19 @@ GUI::GUI(const QString &base)
     // would hold the change only at the next periodic save: a crash in between
     // would lose it. Once the change has been made (the event loop is back),
     // the job file is written again. Several changes in a row make one write.
+    // A change made through a dialog is made only when the dialog has closed,
+    // but the timer fires inside the dialog's own event loop: while a modal
+    // window is up that was not there at the change, the write waits for it.
     catchUpTimer = new QTimer(this);
     catchUpTimer->setSingleShot(true);
     catchUpTimer->setInterval(0);
     connect(catchUpTimer, &QTimer::timeout, this, [this] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && !catchUpModals.contains(modal)) {
+            catchUpTimer->start(CatchUpRetry);
+            return;
+        }
+        catchUpModals.clear();
         if (!fileName.isNull())
             guarded("saveDoc", [this] { saveDoc(); });
     });
@@ -502,7 +512,12 @@ MainWidget *GUI::makeWorkspace(bool withAutoSave)
     connect(w, &MainWidget::showStatus, this, &GUI::showMessage);
     connect(w, &MainWidget::enableAll, this, &GUI::enableAll);
     connect(w, &MainWidget::enableNone, this, &GUI::enableNone);
-    connect(w, &MainWidget::setSelect, this, &GUI::resetToolbar);
+    // A workspace still being loaded is not the one the tool bar serves;
+    // putting it in place resets the tool bar from it.
+    connect(w, &MainWidget::setSelect, this, [this, w] {
+        if (w == workspace)
+            resetToolbar();
+    });
     connect(w, &MainWidget::saveBackup, this, &GUI::saveBackup);
     connect(w, &MainWidget::getUnusedBackupFilename, this, &GUI::getUnusedBackupFilename);
     connect(this, &GUI::showGrid, w, &MainWidget::showGrid);
@@ -540,6 +555,7 @@ void GUI::replaceWorkspace(MainWidget *w)
     setCentralWidget(w);
     w->show();
     dropWorkspace(old);
+    resetToolbar();
 }
 
 bool GUI::workspaceCanPrint() const
@@ -660,7 +676,7 @@ QStringList GUI::snapshotNames() const
 
 // --- file commands ----------------------------------------------------------------
 
-bool GUI::writeJob(const QString &name, bool tellOnce)
+bool GUI::writeJob(const QString &name, Tell tell)
 {
     if (workspace->save(name)) {
         saveFailureTold = false;
@@ -668,7 +684,12 @@ bool GUI::writeJob(const QString &name, bool tellOnce)
     }
     const QString reason = workspace->errorString();
     statusBar()->showMessage(tr("Could not save %1: %2").arg(name, reason));
-    if (!tellOnce || !saveFailureTold) {
+    if (tell == Tell::Leaving) {
+        saveFailureTold = true;
+        alert(captionBase, tr("Could not save %1:\n%2\n\nThe job stays open with its changes; choose Save As "
+                              "to keep it under another name.")
+                               .arg(name, reason));
+    } else if (tell == Tell::Always || !saveFailureTold) {
         saveFailureTold = true;
         alert(captionBase, tr("Could not save %1:\n%2\n\nThe job stays open; it is saved again at the next change "
                               "and every 42 seconds.")
@@ -679,12 +700,17 @@ bool GUI::writeJob(const QString &name, bool tellOnce)
 
 bool GUI::saveDoc()
 {
+    return saveJob(Tell::Once);
+}
+
+bool GUI::saveJob(Tell tell)
+{
     if (fileName.isNull()) {
         saveAsDoc();
         return !fileName.isNull();
     }
     statusBar()->showMessage(tr("Saving:") + fileName);
-    if (!writeJob(fileName, true))
+    if (!writeJob(fileName, tell))
         return false;
     setCaption();
     statusBar()->showMessage(tr("Ready"), 2000);
@@ -708,7 +734,7 @@ void GUI::saveAsDoc()
     if (!mayReplace(name))
         return;
     statusBar()->showMessage(tr("Saving:") + name);
-    if (!writeJob(name, false))
+    if (!writeJob(name, Tell::Always))
         return;    // the job keeps its file
     fileName = name;
     statusBar()->showMessage(tr("Ready"), 2000);
@@ -717,7 +743,9 @@ void GUI::saveAsDoc()
 void GUI::newDoc()
 {
     const QString old = fileName;
-    saveDoc();
+    // The job being left must be on disk before another takes its place.
+    if (!saveJob(Tell::Leaving))
+        return;
 
     QString name;
     for (;;) {
@@ -758,8 +786,9 @@ void GUI::newDoc()
 
 void GUI::openDoc()
 {
-    if (!undoStack.empty() && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false))
-        saveDoc();
+    if (!undoStack.empty() && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false)
+        && !saveJob(Tell::Leaving))
+        return;    // the job stays, with its changes and undo steps
     // The undo steps go when another job has been opened (load); a cancelled
     // or failed open keeps them with the job that stays open.
     QString name = chooseOpenFile(tr("Vakmar file (*.vak)"));
@@ -771,21 +800,35 @@ void GUI::openDoc()
     scheduleRescale();
 }
 
-void GUI::askSaveAndClearUndo()
+bool GUI::askSaveAndClearUndo()
 {
-    if (!undoStack.empty() && askYesNo && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false))
-        saveDoc();
+    if (!undoStack.empty() && askYesNo && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false)
+        && !saveJob(Tell::Leaving))
+        return false;
     clearUndo();
+    return true;
 }
 
 void GUI::closeDoc()
 {
-    askSaveAndClearUndo();
+    if (!askSaveAndClearUndo())
+        return;
     // A window that is not shown runs no event loop of its own to leave.
     if (isVisible()) {
         close();
         QCoreApplication::quit();
     }
+}
+
+void GUI::closeEvent(QCloseEvent *event)
+{
+    // Kept open when anything goes wrong on the way: nothing is lost then.
+    bool leave = false;
+    guarded("closeDoc", [this, &leave] { leave = askSaveAndClearUndo(); });
+    if (leave)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void GUI::exportAs()
@@ -1065,7 +1108,25 @@ void GUI::autoSave()
         undoStack.push_back(std::move(snapshot));
         enableUndo();
     });
-    catchUpTimer->start();
+    armCatchUp();
+}
+
+void GUI::armCatchUp()
+{
+    QList<QWidget *> open;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isModal() && w->isVisible())
+            open << w;
+    if (catchUpTimer->isActive()) {
+        // A write is waiting already: only the windows open at every change
+        // since then may be up when it is made.
+        catchUpModals.removeIf([&open](const QPointer<QWidget> &w) { return !w || !open.contains(w.data()); });
+    } else {
+        catchUpModals.clear();
+        for (QWidget *w : open)
+            catchUpModals << w;
+    }
+    catchUpTimer->start(0);
 }
 
 void GUI::onUndo()
@@ -1133,15 +1194,32 @@ void GUI::getUnusedBackupFilename(QString base, QString &name)
     }
 }
 
-void GUI::saveBackup(QString &name)
+void GUI::saveBackup(QString &name, bool replace)
 {
-    guarded("saveBackup", [this, &name] {
+    guarded("saveBackup", [this, &name, replace] {
         if (name.isEmpty())
             return;
+        const QString given = name;
         name = withExtension(name, QStringLiteral("vak"));
-        // A backup never replaces a file; the caller sees an empty name.
-        if (pathTaken(name)) {
+        // A backup replaces a file only when the user agreed to replace that
+        // very file; otherwise the caller sees an empty name.
+        if (pathTaken(name) && !(replace && name == given)) {
             statusBar()->showMessage(tr("Could not save %1: %2").arg(name, tr("the file exists")));
+            name.clear();
+            return;
+        }
+        // Nor does it take the place of the job's own file or an undo step,
+        // which the next save or undo would overwrite or remove.
+        const auto samePath = [](const QString &a, const QString &b) {
+            const QFileInfo x(a), y(b);
+            return x.absoluteFilePath() == y.absoluteFilePath()
+                || (x.exists() && x.canonicalFilePath() == y.canonicalFilePath());
+        };
+        bool ownFile = samePath(name, fileName);
+        for (const auto &s : undoStack)
+            ownFile = ownFile || samePath(name, s->getFileName());
+        if (ownFile) {
+            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, tr("the job itself is kept there")));
             name.clear();
             return;
         }

@@ -11,13 +11,16 @@
 //
 // Saves, snapshots and backups are written whole or not at all. A save that
 // fails is shown in the status bar and, once until a save succeeds again, in a
-// message box; the open job stays open and the next save tries again.
+// message box; the open job stays open and the next save tries again. A save
+// on the way out of a job (Exit, New, Open, the close box) that fails is told
+// every time, and the job stays open with its changes and undo steps.
 //
 // Every question and file choice goes through the std::function seams below;
 // they default to the real dialogs and tests put answers in their place.
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -27,6 +30,7 @@
 
 class MainWidget;
 class QAction;
+class QCloseEvent;
 class QDialog;
 class QFrame;
 class QMenu;
@@ -46,6 +50,8 @@ public:
     static constexpr int AutosaveInterval = 42000;
     // The delay of the rescale after a load, a new job and an open.
     static constexpr int RescaleDelay = 500;
+    // How often a catch-up write held back by a dialog looks again.
+    static constexpr int CatchUpRetry = 100;
 
     // captionBase: the program's name, the first word of the caption.
     explicit GUI(const QString &captionBase = QStringLiteral("Vak"));
@@ -152,13 +158,21 @@ public slots:
     void reScale();
     void autoSave();
     void onUndo();
-    void saveBackup(QString &name);
+    // Writes the job to a backup file. An existing file is replaced only when
+    // `replace` says the user agreed to it, and never in place of a name that
+    // ".vak" had to be appended to.
+    void saveBackup(QString &name, bool replace);
     void getUnusedBackupFilename(QString base, QString &name);
 
 signals:
     void showGrid(bool on);
     void writeData(QString text);
     void readData(QString text);
+
+protected:
+    // The close box asks as File > Exit does, and keeps the window when the
+    // job could not be saved.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildToolBars();
@@ -170,7 +184,8 @@ private:
     void connectAutoSave(MainWidget *w);
     // Disconnects w from this window and deletes it.
     void dropWorkspace(MainWidget *w);
-    // Puts w in place as the central widget and deletes the one before.
+    // Puts w in place as the central widget, deletes the one before and sets
+    // the tool bar from w.
     void replaceWorkspace(MainWidget *w);
     void setCaption();
     void setCaptionText(const QString &name);
@@ -178,15 +193,25 @@ private:
     void enableUndo();
     void clearUndo();
     // Asks "Save changes to ..." when there are undo steps, then drops them.
-    void askSaveAndClearUndo();
+    // False when the user said Yes and the save failed: the job, its changes
+    // and its undo steps stay, and the caller goes no further.
+    bool askSaveAndClearUndo();
+    // How a failed save is told: in a box only until a save works again
+    // (the periodic and change saves), every time, or every time with the
+    // advice for a job the user is about to leave (Exit, New, Open).
+    enum class Tell { Once, Always, Leaving };
     // Writes the workspace to name; on failure shows why in the status bar
-    // and in a box (with tellOnce, only until a save works again).
-    bool writeJob(const QString &name, bool tellOnce);
+    // and in a box as `tell` says.
+    bool writeJob(const QString &name, Tell tell);
+    // saveDoc with the failure told as `tell` says.
+    bool saveJob(Tell tell);
     // Whether the user agrees to replace name (asked only when it exists).
     bool mayReplace(const QString &name);
     // Runs f; an exception is shown to the user instead of leaving the slot.
     void guarded(const char *what, const std::function<void()> &f);
     void scheduleRescale();
+    // Writes the job file again once the change just announced has been made.
+    void armCatchUp();
     void itemCommand(bool (VakToolbox::*op)());
     bool workspaceCanPrint() const;
 
@@ -196,6 +221,9 @@ private:
     QSpinBox *scaleBox = nullptr;
     QTimer *autosaveTimer = nullptr;
     QTimer *catchUpTimer = nullptr;
+    // The modal windows that were open at the changes the catch-up write is
+    // waiting for; any other modal window holds the write back.
+    QList<QPointer<QWidget>> catchUpModals;
     std::vector<std::unique_ptr<TmpFile>> undoStack;
     QAction *undoItem = nullptr;
     QAction *gridItem = nullptr;

@@ -109,7 +109,7 @@ signals:
     void autoSave();
     void setSelect();
     void showGrid(bool on);
-    void saveBackup(QString &fileName);
+    void saveBackup(QString &fileName, bool replace);
     void getUnusedBackupFilename(QString tag, QString &fileName);
     void zoomFactor(int &factor);
     void zoomScale(int &percent);

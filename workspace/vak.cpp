@@ -235,12 +235,19 @@ bool Vak::chooseJob(QString &fileName)
             c = nullptr;
         }
     } drop{chooser};
-    if (runDialog(chooser) != QDialog::Accepted)
-        return false;
-    fileName = chooser->getChosenFile();
-    if (chooser->getIsNew() && !fileName.isNull())
-        newJob(fileName, chooser->getUseTemplate() ? QDir::current().filePath(TemplateFile) : QString());
-    return true;
+    for (;;) {
+        if (runDialog(chooser) != QDialog::Accepted)
+            return false;
+        fileName = chooser->getChosenFile();
+        if (!chooser->getIsNew() || fileName.isNull())
+            return true;
+        if (newJob(fileName, chooser->getUseTemplate() ? QDir::current().filePath(TemplateFile) : QString()))
+            return true;
+        // The new job could not be written (the user has been told): no file
+        // is opened in its place, whatever is at that name; the chooser asks
+        // again.
+        fileName.clear();
+    }
 }
 
 void Vak::runJob(QApplication *, QString fileName)

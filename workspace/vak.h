@@ -56,6 +56,9 @@ public:
     bool runControlPanel();
     void runSettings(QApplication *app);
     void runDownload();
+    // Runs the job chooser; a new job is made there and then, and when it
+    // cannot be written the chooser comes back. True when a job was chosen
+    // (and, when new, written), with its file in fileName.
     bool chooseJob(QString &fileName);
     void runJob(QApplication *app, QString fileName);
     void runManual();
@@ -76,7 +79,8 @@ public:
     std::function<bool(const QString &fileName)> openJob;
     // Makes fileName a new job from the template: read, named by the user in
     // the job-properties dialog and saved under fileName. The template file
-    // is never written. False when the job could not be written.
+    // is never written. False when the job could not be written; the user
+    // has been told then, and the chooser is shown again.
     std::function<bool(const QString &fileName, const QString &templateFile)> newJob;
     // Opens a URL (the manual) in the user's browser.
     std::function<bool(const QUrl &url)> openUrl;

@@ -886,7 +886,7 @@ void VakToolbox::reverseWizard()
         if (wizard->getSaveBackup()) {
             QString backup = wizard->getBackupFilename();
             const QDateTime since = QDateTime::currentDateTime();
-            emit saveBackup(backup);
+            emit saveBackup(backup, wizard->getReplaceBackup());
             if (!EntryReversal::backupWritten(backup, since)) {
                 wait.end();
                 tellFailure(tr("Reversing Error"),

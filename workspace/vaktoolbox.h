@@ -195,9 +195,10 @@ signals:
     void resetToolbar();
     void autoSave();
     // Writes the job under fileName (".vak" appended to the caller's string
-    // when it lacks it); a receiver that cannot write empties the name. The
-    // reversing wizard checks the file on disk besides.
-    void saveBackup(QString &fileName);
+    // when it lacks it); a receiver that cannot write empties the name. A file
+    // already there is replaced only with `replace` (the user agreed to it).
+    // The reversing wizard checks the file on disk besides.
+    void saveBackup(QString &fileName, bool replace);
     // fileName := the job's file name with tag and the lowest free number
     // before the extension; empty when none can be made.
     void getUnusedBackupFilename(QString tag, QString &fileName);

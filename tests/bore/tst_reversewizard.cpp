@@ -544,6 +544,7 @@ void TstReverseWizard::backupPage()
     QCOMPARE(w.getBackupFilename(), dir->filePath("copy.vak"));
     QCOMPARE(page->fnSaveAs->text(), dir->filePath("copy.vak"));
     QVERIFY(overwriteAsked.isEmpty());
+    QVERIFY(!w.getReplaceBackup());    // nothing there to replace
 
     page->btnSave->click(); // taken.vak refused twice, then cancelled
     QCOMPARE(overwriteAsked.size(), 2);
@@ -553,10 +554,16 @@ void TstReverseWizard::backupPage()
     allowOverwrite = true;
     page->btnSave->click();
     QCOMPARE(w.getBackupFilename(), dir->filePath("taken.vak"));
+    QVERIFY(w.getReplaceBackup());    // the user agreed to replace it
+
+    // A proposed name is never one to replace.
+    w.setBackupFilename(dir->filePath("taken.vak"));
+    QVERIFY(!w.getReplaceBackup());
 
     answers = QStringList{dir->filePath("odd.VAK")};
     page->btnSave->click();
     QCOMPARE(w.getBackupFilename(), dir->filePath("odd.VAK.vak"));
+    QVERIFY(!w.getReplaceBackup());
 }
 
 void TstReverseWizard::backupWritten()

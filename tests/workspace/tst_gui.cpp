@@ -6,7 +6,13 @@
 #include "mapview.h"
 #include "mapwidget.h"
 #include "profilemap.h"
+#include "topolayeritem.h"
+#include "vaktopoedit.h"
+#include "vaktopoprops.h"
+#include "vaklayerfactory.h"
+#include "vaklayeritem.h"
 #include "vakmapframe.h"
+#include "vaktags.h"
 #include "vaklayerkinds.h"
 #include "vaktest.h"
 #include "vaklayeritem.h"
@@ -51,6 +57,19 @@ QString jobNameIn(const QString &path)
         return QStringLiteral("<unreadable>");
     }
     return w.getJobName();
+}
+
+// The survey layer of a job file: its name and how many points it holds.
+QString surveyIn(const QString &path)
+{
+    MainWidget w(nullptr, QStringLiteral("Vak"));
+    try {
+        w.load(path);
+    } catch (...) {
+        return QStringLiteral("<unreadable>");
+    }
+    const TopoLayerItem *topo = w.getToolbox()->topoLayerItem();
+    return QStringLiteral("%1, %2 points").arg(topo->getTitle()).arg(topo->count());
 }
 
 // A main window whose dialogs are answered from queues and whose messages are
@@ -120,12 +139,15 @@ private slots:
     void newLayerTakesTypedName_data();
     void newLayerTakesTypedName();
     void editToolsAreExclusive();
+    void toolbarFollowsTheNewWorkspace_data();
+    void toolbarFollowsTheNewWorkspace();
     void loadOpensAFreshWorkspace();
     void failedLoadKeepsTheOpenJob_data();
     void failedLoadKeepsTheOpenJob();
     void openCancelledOrFailedKeepsUndo();
     void autosaveSnapshotsAndUndo();
     void changeReachesJobFileOnceMade();
+    void changeThroughADialogReachesJobFile();
     void undoKeepsTheView();
     void snapshotNeverReplacesAFile();
     void rescaleAfterLoadSavesAndSnapshots();
@@ -141,6 +163,8 @@ private slots:
     void saveBackup_data();
     void saveBackup();
     void exitAsksAndRemovesSnapshots();
+    void failedSaveOnTheWayOutKeepsTheJob_data();
+    void failedSaveOnTheWayOutKeepsTheJob();
     void exceptionInACommandIsShown();
 
 private:
@@ -389,6 +413,76 @@ void TstGui::editToolsAreExclusive()
     QVERIFY(g.toolButton(QStringLiteral("add"))->isEnabled());
 }
 
+void TstGui::toolbarFollowsTheNewWorkspace_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("load") << "load";
+    QTest::newRow("File > Open") << "open";
+    QTest::newRow("undo") << "undo";
+    QTest::newRow("File > New") << "new";
+}
+
+void TstGui::toolbarFollowsTheNewWorkspace()
+{
+    QFETCH(QString, how);
+    const QString site = dir + QStringLiteral("/site.vak");
+    const QString other = dir + QStringLiteral("/other.vak");
+    QVERIFY(writeJob(site, QStringLiteral("With a bore")));
+    QVERIFY(writeJob(other, QStringLiteral("Survey only")));
+    Window w;
+    GUI &g = w.gui;
+    QVERIFY(g.load(site));
+    g.autoSave();    // an undo step of the job before its bore layer
+    // A bore layer made current: it imports and exports, and the draw tool is on.
+    VakToolbox *tb = g.getWorkspace()->getToolbox();
+    VakLayerFactory factory;
+    VakLayerItem *bore = factory.createLayer(tb->listLayer, VakLayerCode::Bore);
+    QVERIFY(bore);
+    bore->initConnections(tb);
+    tb->listLayer->setCurrentItem(bore);
+    QVERIFY(g.toolButton(QStringLiteral("in"))->isEnabled());
+    QVERIFY(g.toolButton(QStringLiteral("out"))->isEnabled());
+    g.toolButton(QStringLiteral("add"))->click();
+    QCOMPARE(g.getWorkspace()->getOpCode(), int(MainWidget::Draw));
+    MainWidget *before = g.getWorkspace();
+
+    // The job that takes its place has its survey current, which does neither.
+    if (how == QLatin1String("load")) {
+        QVERIFY(g.load(other));
+    } else if (how == QLatin1String("open")) {
+        w.openNames << other;
+        w.trigger("fileOpen");
+    } else if (how == QLatin1String("undo")) {
+        w.trigger("editUndo");
+    } else {
+        w.saveNames << dir + QStringLiteral("/new.vak");
+        w.trigger("fileNew");
+    }
+    MainWidget *now = g.getWorkspace();
+    QVERIFY(now != before);
+    QVERIFY(!now->getToolbox()->canImport());
+    QVERIFY(!g.toolButton(QStringLiteral("in"))->isEnabled());
+    QVERIFY(!g.toolButton(QStringLiteral("out"))->isEnabled());
+    // The select tool is on, in the new workspace, with its cursor.
+    QVERIFY(g.toolButton(QStringLiteral("select"))->isChecked());
+    QVERIFY(!g.toolButton(QStringLiteral("add"))->isChecked());
+    QCOMPARE(now->getOpCode(), int(MainWidget::Select));
+    for (VakMapFrame *frame : {static_cast<VakMapFrame *>(now->getMapView()->topMap()),
+                               static_cast<VakMapFrame *>(now->getMapView()->sideMap())}) {
+        QVERIFY(frame->mapCanvas()->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(frame->mapCanvas()->cursor().shape(), Qt::ArrowCursor);
+    }
+    QVERIFY(w.alerts.isEmpty());
+
+    // The tool bar follows the new workspace from now on.
+    VakToolbox *nowTb = now->getToolbox();
+    VakLayerItem *again = factory.createLayer(nowTb->listLayer, VakLayerCode::Bore);
+    again->initConnections(nowTb);
+    nowTb->listLayer->setCurrentItem(again);
+    QVERIFY(g.toolButton(QStringLiteral("in"))->isEnabled());
+    QFile::remove(QStringLiteral("newfile.vak"));
+}
+
 void TstGui::loadOpensAFreshWorkspace()
 {
     const QString site = dir + QStringLiteral("/site.vak");
@@ -507,6 +601,47 @@ void TstGui::changeReachesJobFileOnceMade()
     QTRY_COMPARE_WITH_TIMEOUT(jobNameIn(site), QStringLiteral("After"), 2000);
     QCOMPARE(readFile(site), ws->jobBytes());
     QCOMPARE(g.undoCount(), 1);    // the catching-up save pushes no snapshot
+}
+
+void TstGui::changeThroughADialogReachesJobFile()
+{
+    const QString site = dir + QStringLiteral("/site.vak");
+    QVERIFY(writeJob(site, QStringLiteral("Dialogs")));
+    Window w;
+    GUI &g = w.gui;
+    QVERIFY(g.load(site));
+    QTRY_COMPARE_WITH_TIMEOUT(g.undoCount(), 1, 5000);    // the rescale after the load
+    QCOMPARE(surveyIn(site), QStringLiteral("Topography, 0 points"));
+
+    // Layer > Edit: the survey renamed in its properties dialog. The autosave
+    // came before the dialog; the change is made when it closes.
+    auto rename = VakTest::onNextModal([](QWidget *m) {
+        auto *d = qobject_cast<VakTopoProps *>(m);
+        QVERIFY(d);
+        d->editName->selectAll();
+        QTest::keyClicks(d->editName, QStringLiteral("River survey"));
+        QTest::keyClick(d->editName, Qt::Key_Return);
+    });
+    w.trigger("layerEdit");
+    QVERIFY(rename.shown());
+    QCOMPARE(g.getWorkspace()->getToolbox()->topoLayerItem()->getTitle(), QStringLiteral("River survey"));
+    QTRY_COMPARE_WITH_TIMEOUT(surveyIn(site), QStringLiteral("River survey, 0 points"), 1000);
+
+    // Edit > Add Item: a survey point through its dialog.
+    auto add = VakTest::onNextModal([](QWidget *m) {
+        auto *d = qobject_cast<VakTopoEdit *>(m);
+        QVERIFY(d);
+        d->spinAway->selectAll();
+        QTest::keyClicks(d->spinAway, QStringLiteral("12"));
+        QTest::keyClick(d->spinAway, Qt::Key_Return);
+    });
+    w.trigger("editAdd");
+    QVERIFY(add.shown());
+    QCOMPARE(g.getWorkspace()->getToolbox()->topoLayerItem()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(surveyIn(site), QStringLiteral("River survey, 1 points"), 1000);
+    QCOMPARE(readFile(site), g.getWorkspace()->jobBytes());
+    QCOMPARE(g.undoCount(), 3);
+    QVERIFY(w.alerts.isEmpty());
 }
 
 void TstGui::autosaveSnapshotsAndUndo()
@@ -866,11 +1001,18 @@ void TstGui::saveBackup_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("exists");
-    QTest::newRow("vak") << "b.vak" << "b.vak" << false;
-    QTest::newRow("appended") << "b" << "b.vak" << false;
-    QTest::newRow("exists") << "b.vak" << "b.vak" << true;
-    QTest::newRow("exists after the extension") << "b" << "b.vak" << true;
-    QTest::newRow("cannot be written") << "plain/b.vak" << "plain/b.vak" << false;
+    QTest::addColumn<bool>("replace");    // the user agreed to replace the file
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("vak") << "b.vak" << "b.vak" << false << false << true;
+    QTest::newRow("appended") << "b" << "b.vak" << false << false << true;
+    QTest::newRow("exists") << "b.vak" << "b.vak" << true << false << false;
+    QTest::newRow("exists, replace agreed") << "b.vak" << "b.vak" << true << true << true;
+    QTest::newRow("exists after the extension") << "b" << "b.vak" << true << false << false;
+    // The user agreed to replace "b", not "b.vak".
+    QTest::newRow("exists after the extension, replace agreed") << "b" << "b.vak" << true << true << false;
+    QTest::newRow("the job's own file, replace agreed") << "site.vak" << "site.vak" << true << true << false;
+    QTest::newRow("a folder, replace agreed") << "folder.vak" << "folder.vak" << true << true << false;
+    QTest::newRow("cannot be written") << "plain/b.vak" << "plain/b.vak" << false << false << false;
 }
 
 void TstGui::saveBackup()
@@ -878,32 +1020,35 @@ void TstGui::saveBackup()
     QFETCH(QString, given);
     QFETCH(QString, written);
     QFETCH(bool, exists);
+    QFETCH(bool, replace);
+    QFETCH(bool, saved);
     QVERIFY(writeFile(dir + QStringLiteral("/plain"), "x"));
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/folder.vak")));
     const QString target = dir + QLatin1Char('/') + written;
-    if (exists)
-        QVERIFY(writeFile(target, "precious"));
+    const QString job = dir + QStringLiteral("/site.vak");
     Window w;
     GUI &g = w.gui;
-    const QString job = dir + QStringLiteral("/site.vak");
     QVERIFY(g.setFileAndSave(job, true));
-    g.getWorkspace()->getToolbox();
+    g.getWorkspace()->setJobName(QStringLiteral("Backed up"));
+    if (exists && target != job && !QFileInfo(target).isDir())
+        QVERIFY(writeFile(target, "precious"));
+    const QByteArray before = QFileInfo(target).isFile() ? readFile(target) : QByteArray();
     QString name = dir + QLatin1Char('/') + given;
-    g.saveBackup(name);
-    if (exists) {
-        QCOMPARE(name, QString());
-        QCOMPARE(readFile(target), QByteArray("precious"));
-    } else if (written.startsWith(QLatin1String("plain/"))) {
+    g.saveBackup(name, replace);
+    if (saved) {
+        QCOMPARE(name, target);
+        QCOMPARE(jobNameIn(target), QStringLiteral("Backed up"));
+        QCOMPARE(w.status(), QStringLiteral("Ready"));
+    } else {
         QCOMPARE(name, QString());
         QVERIFY(w.status() != QStringLiteral("Ready"));
-    } else {
-        QCOMPARE(name, target);
-        QCOMPARE(jobNameIn(target), g.getWorkspace()->getJobName());
-        QCOMPARE(w.status(), QStringLiteral("Ready"));
+        if (QFileInfo(target).isFile())
+            QCOMPARE(readFile(target), before);
     }
     QCOMPARE(g.getFileName(), job);
-    QCOMPARE(g.undoCount(), 0);
+    QCOMPARE(g.undoCount(), 1);
     QString none;
-    g.saveBackup(none);    // no name could be made: nothing happens
+    g.saveBackup(none, true);    // no name could be made: nothing happens
     QVERIFY(none.isEmpty());
 }
 
@@ -946,6 +1091,98 @@ void TstGui::exitAsksAndRemovesSnapshots()
     QCOMPARE(asked, QStringList{QStringLiteral("Save changes to ") + site});
     QVERIFY(!QFile::exists(snap));
     QFile::remove(QStringLiteral("newfile.vak"));
+}
+
+void TstGui::failedSaveOnTheWayOutKeepsTheJob_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("folderGone");
+    QTest::newRow("Exit, folder gone") << "fileExit" << true;
+    QTest::newRow("Exit, file blocked") << "fileExit" << false;
+    QTest::newRow("New, folder gone") << "fileNew" << true;
+    QTest::newRow("New, file blocked") << "fileNew" << false;
+    QTest::newRow("Open, folder gone") << "fileOpen" << true;
+    QTest::newRow("Open, file blocked") << "fileOpen" << false;
+}
+
+void TstGui::failedSaveOnTheWayOutKeepsTheJob()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, folderGone);
+    // The job lives on a stick that is pulled, or its file can no longer be
+    // replaced (a folder has taken its name).
+    const QString stick = dir + QStringLiteral("/stick");
+    QVERIFY(QDir().mkpath(stick));
+    const QString site = stick + QStringLiteral("/site.vak");
+    const QString other = dir + QStringLiteral("/other.vak");
+    const QString fresh = dir + QStringLiteral("/fresh.vak");
+    QVERIFY(writeJob(site, QStringLiteral("Before")));
+    QVERIFY(writeJob(other, QStringLiteral("Other")));
+    Window w;
+    GUI &g = w.gui;
+    g.show();
+    QVERIFY(g.load(site));
+    QTRY_COMPARE_WITH_TIMEOUT(g.undoCount(), 1, 5000);    // the rescale after the load
+    g.getWorkspace()->setJobName(QStringLiteral("Edited"));
+    g.getWorkspace()->setGrid(2000);
+    QTRY_COMPARE_WITH_TIMEOUT(jobNameIn(site), QStringLiteral("Edited"), 2000);
+    MainWidget *ws = g.getWorkspace();
+    const QByteArray bytes = ws->jobBytes();
+    const QStringList snaps = g.snapshotNames();
+    QCOMPARE(snaps.size(), 3);
+    if (folderGone) {
+        QVERIFY(QDir(stick).removeRecursively());
+    } else {
+        QVERIFY(QFile::remove(site));
+        QVERIFY(QDir().mkdir(site));
+    }
+    QMap<QString, QByteArray> snapBytes;
+    for (const QString &s : snaps)
+        snapBytes[s] = QFile::exists(s) ? readFile(s) : QByteArray();
+    // The periodic save fails first and is told once.
+    QVERIFY(!g.saveDoc());
+    QCOMPARE(w.alerts.size(), 1);
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        w.answers = {true};
+        w.saveNames = QStringList{fresh};
+        w.openNames = QStringList{other};
+        w.trigger(command.toLatin1().constData());
+        // Told every time, and nothing more happens.
+        QCOMPARE(w.alerts.size(), 1 + attempt);
+        QVERIFY(w.alerts.last().contains(site));
+        QVERIFY(g.isVisible());
+        QCOMPARE(g.getWorkspace(), ws);
+        QCOMPARE(g.centralWidget(), ws);
+        QCOMPARE(g.getFileName(), site);
+        QCOMPARE(ws->jobBytes(), bytes);
+        QCOMPARE(g.snapshotNames(), snaps);
+        QVERIFY(g.command(QStringLiteral("editUndo"))->isEnabled());
+        for (const QString &s : snaps)
+            QCOMPARE(QFile::exists(s) ? readFile(s) : QByteArray(), snapBytes.value(s));
+        QVERIFY(!QFile::exists(fresh));
+        QCOMPARE(jobNameIn(other), QStringLiteral("Other"));
+    }
+    QCOMPARE(w.questions.size(), command == QLatin1String("fileNew") ? 0 : 2);
+    // The close box is the same way out.
+    w.answers = {true};
+    QVERIFY(!g.close());
+    QVERIFY(g.isVisible());
+    QCOMPARE(w.alerts.size(), 4);
+    QCOMPARE(g.snapshotNames(), snaps);
+
+    // Save As keeps the job under another name.
+    const QString rescue = dir + QStringLiteral("/rescue.vak");
+    w.saveNames = QStringList{rescue};
+    w.trigger("fileSaveAs");
+    QCOMPARE(readFile(rescue), bytes);
+    QCOMPARE(g.getFileName(), rescue);
+
+    // The close box asks as Exit does; No closes the window and drops the undo steps.
+    w.answers = {false};
+    QVERIFY(g.close());
+    QVERIFY(!g.isVisible());
+    QCOMPARE(g.undoCount(), 0);
 }
 
 void TstGui::exceptionInACommandIsShown()

@@ -6,7 +6,10 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 #include "mainwidget.h"
 #include "vak.h"
@@ -31,6 +34,8 @@ struct Script {
     // The job name typed in the job-properties dialog ("" cancels it).
     QString jobName = QStringLiteral("Main Street");
     bool openJobThrows = false;
+    // New jobs are written under this file-size limit (a full disk); 0: none.
+    rlim_t newJobSizeLimit = 0;
 
     QStringList opened;       // jobs opened in a main window
     QStringList created;      // new jobs: file, template
@@ -101,6 +106,18 @@ struct Script {
         auto base = vak.newJob;
         vak.newJob = [this, base](const QString &f, const QString &t) {
             created << f << t;
+            if (!newJobSizeLimit)
+                return base(f, t);
+            rlimit old{};
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit lower = old;
+            lower.rlim_cur = newJobSizeLimit;
+            auto *previous = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &lower);
+            VakTest::AtScopeEnd restore([old, previous] {
+                setrlimit(RLIMIT_FSIZE, &old);
+                std::signal(SIGXFSZ, previous);
+            });
             return base(f, t);
         };
         vak.openUrl = [this](const QUrl &u) {
@@ -122,6 +139,8 @@ private slots:
     void commandLine();
     void newJobFromTemplate();
     void newJobTemplateMissing();
+    void newJobNotWritten_data();
+    void newJobNotWritten();
     void templateIsAFreshJob();
     void manual_data();
     void manual();
@@ -273,6 +292,61 @@ void TestVak::newJobTemplateMissing()
     // A job that cannot be written is told, not reported as made.
     QVERIFY(!vak.newJob(dir.filePath("no/such/folder/x.vak"), QString()));
     QCOMPARE(s.alerts.size(), 1);
+}
+
+void TestVak::newJobNotWritten_data()
+{
+    QTest::addColumn<QStringList>("chooser");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("trace");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<int>("created");
+    // "old.vak" is an existing job, "plain" a file where a folder should be.
+    QTest::newRow("no folder, then cancelled")
+        << QStringList{"new:plain/road", "cancel"} << false << "3 0 -1" << QStringList{} << 1;
+    QTest::newRow("no folder, then another name")
+        << QStringList{"new:plain/road", "new:road"} << false << "3 -1" << QStringList{"road.vak"} << 2;
+    QTest::newRow("replacing a job, disk full, then cancelled")
+        << QStringList{"new:old.vak", "cancel"} << true << "3 0 -1" << QStringList{} << 1;
+    QTest::newRow("replacing a job, disk full, then the job opened")
+        << QStringList{"new:old.vak", "open:old.vak"} << true << "3 -1" << QStringList{"old.vak"} << 1;
+}
+
+void TestVak::newJobNotWritten()
+{
+    QFETCH(QStringList, chooser);
+    QFETCH(bool, diskFull);
+    VakTest::WorkDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(VakTest::writeWholeFile(dir.filePath("plain"), "x"));
+    const QByteArray oldBytes = "an existing job";
+    QVERIFY(VakTest::writeWholeFile(dir.filePath("old.vak"), oldBytes));
+    Vak vak;
+    Script s;
+    s.panel = QStringList{"plan", "exit"};
+    for (const QString &c : chooser) {
+        const int colon = c.indexOf(u':');
+        s.chooser << (colon < 0 ? c : c.left(colon + 1) + dir.filePath(c.mid(colon + 1)));
+    }
+    if (diskFull)
+        s.newJobSizeLimit = 8;
+    s.attach(vak);
+    vak.init(qApp);
+
+    QTEST(runMachine(vak, qApp), "trace");
+    // The failure is told, the chooser came back, and nothing was opened in
+    // place of the new job.
+    QCOMPARE(s.alerts.size(), 1);
+    QVERIFY(s.alerts.first().contains(chooser.first().mid(4)));
+    QVERIFY(s.chooser.isEmpty());
+    QFETCH(QStringList, opened);
+    QStringList expected;
+    for (const QString &o : opened)
+        expected << dir.filePath(o);
+    QCOMPARE(s.opened, expected);
+    QTEST(int(s.created.size() / 2), "created");
+    QCOMPARE(VakTest::readWholeFile(dir.filePath("old.vak")), oldBytes);
+    QVERIFY(!QFile::exists(dir.filePath("plain/road.vak")));
 }
 
 // The view fields of the job file's header: scale, centre and grid.

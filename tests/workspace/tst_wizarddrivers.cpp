@@ -4,7 +4,9 @@
 
 #include "boredoc.h"
 #include "featlayeritem.h"
+#include "gui.h"
 #include "imagelayeritem.h"
+#include "mainwidget.h"
 #include "planlayeritem.h"
 #include "spinangle.h"
 #include "spinlength.h"
@@ -172,6 +174,8 @@ private slots:
     void reverseStopsWhenBackupFails_data();
     void reverseStopsWhenBackupFails();
     void reverseWithoutBackup();
+    void backupThroughTheMainWindow_data();
+    void backupThroughTheMainWindow();
     void reverseGradeBoreTakesNewEntryPitch();
     void notReversible();
 
@@ -462,6 +466,85 @@ void TstWizardDrivers::reverseWithoutBackup()
     QCOMPARE(backups, 0);
     QVERIFY(desk.written.isEmpty());
     QVERIFY(tb.topoLayerItem()->point(1).getAwayMm() != 30000);
+}
+
+void TstWizardDrivers::backupThroughTheMainWindow_data()
+{
+    QTest::addColumn<QStringList>("browse");     // names chosen with Browse, in turn
+    QTest::addColumn<QStringList>("overwrite");  // answers to "... exists... Overwrite?"
+    QTest::addColumn<bool>("takenMeanwhile");    // the proposed name's file appears before Finish
+    QTest::addColumn<QString>("backup");         // where the original goes; empty: nowhere, not reversed
+    QTest::newRow("the proposed name") << QStringList{} << QStringList{} << false << "siteOriginal1.vak";
+    QTest::newRow("an existing file, Yes") << QStringList{"copy.vak"} << QStringList{"yes"} << false << "copy.vak";
+    QTest::newRow("an existing file, No, then a new one")
+        << QStringList{"copy.vak", "fresh"} << QStringList{"no"} << false << "fresh.vak";
+    QTest::newRow("a new name, taken before Finish") << QStringList{"fresh"} << QStringList{} << true << "";
+    QTest::newRow("the proposed name, taken before Finish") << QStringList{} << QStringList{} << true << "";
+}
+
+void TstWizardDrivers::backupThroughTheMainWindow()
+{
+    QFETCH(QStringList, browse);
+    QFETCH(QStringList, overwrite);
+    QFETCH(bool, takenMeanwhile);
+    QFETCH(QString, backup);
+    const QString site = work->filePath("site.vak");
+    for (const char *f : {"site.vak", "siteOriginal1.vak", "copy.vak", "fresh.vak"})
+        QFile::remove(work->filePath(QString::fromLatin1(f)));
+    QVERIFY(VakTest::writeWholeFile(work->filePath("copy.vak"), "an older copy"));
+
+    GUI g(QStringLiteral("Vak"));
+    g.getAutosaveTimer()->stop();
+    QStringList windowAlerts;
+    g.alert = [&windowAlerts](const QString &, const QString &text) { windowAlerts << text; };
+    g.askYesNo = [](const QString &, const QString &, bool) { return false; };
+    VakToolbox &tb = *g.getWorkspace()->getToolbox();
+    buildJob(tb);
+    QVERIFY(g.setFileAndSave(site, true));
+    const QByteArray before = g.getWorkspace()->jobBytes();
+
+    QStringList failures;
+    tb.alert = [&failures](const QString &caption, const QString &) { failures << caption; };
+    QStringList asked;
+    tb.runDialog = [&](QDialog *d) {
+        auto *w = qobject_cast<VakReverser *>(d);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->firstPage()->bttnNext->click();
+        w->secondPage()->bttnNext->click();
+        VakRevThree *three = w->thirdPage();
+        QStringList names = browse;
+        QStringList answers = overwrite;
+        three->chooseFile = [this, &names] { return names.isEmpty() ? QString() : work->filePath(names.takeFirst()); };
+        three->confirmOverwrite = [&answers, &asked](const QString &name) {
+            asked << QFileInfo(name).fileName();
+            return !answers.isEmpty() && answers.takeFirst() == QLatin1String("yes");
+        };
+        if (!browse.isEmpty())
+            three->btnSave->click();
+        if (takenMeanwhile)
+            VakTest::writeWholeFile(three->getBackupFilename(), "somebody else's file");
+        three->btnNext->click();
+        return w->result();
+    };
+    g.command(QStringLiteral("wizardReverse"))->trigger();
+
+    QCOMPARE(asked.size(), overwrite.size());
+    QVERIFY(windowAlerts.isEmpty());
+    if (backup.isEmpty()) {
+        // A name the user did not agree to replace is never replaced.
+        QCOMPARE(failures, QStringList{"Reversing Error"});
+        QCOMPARE(g.getWorkspace()->jobBytes(), before);
+        const QString taken = browse.isEmpty() ? work->filePath("siteOriginal1.vak") : work->filePath("fresh.vak");
+        QCOMPARE(VakTest::readWholeFile(taken), QByteArray("somebody else's file"));
+    } else {
+        QCOMPARE(failures, QStringList());
+        QCOMPARE(VakTest::readWholeFile(work->filePath(backup)), before);
+        QVERIFY(g.getWorkspace()->jobBytes() != before);    // reversed
+    }
+    if (backup != QLatin1String("copy.vak"))
+        QCOMPARE(VakTest::readWholeFile(work->filePath("copy.vak")), QByteArray("an older copy"));
+    QCOMPARE(g.getFileName(), site);
 }
 
 void TstWizardDrivers::reverseGradeBoreTakesNewEntryPitch()

@@ -729,6 +729,11 @@ void TstBoreDoc::refusedBoreRecord_data()
     QTest::newRow("bend radius at the dialog's limit") << boreRecord(100, 3048, 5000000, 3, 1, 0.1) << true;
     QTest::newRow("negative huge diameter") << boreRecord(-(1 << 30), 3048, 30000, 3, 1, 0.1) << false;
     QTest::newRow("pipe length past the dialog's limit") << boreRecord(100, 5000001, 30000, 3, 1, 0.1) << false;
+    QTest::newRow("smallest lengths the dialog gives") << boreRecord(1, 1, 1, 3, 1, 0.1) << true;
+    QTest::newRow("negative bend radius") << boreRecord(100, 3048, -30000, 3, 1, 0.1) << false;
+    QTest::newRow("zero bend radius") << boreRecord(100, 3048, 0, 3, 1, 0.1) << false;
+    QTest::newRow("zero pipe length") << boreRecord(100, 0, 30000, 3, 1, 0.1) << false;
+    QTest::newRow("negative diameter") << boreRecord(-100, 3048, 30000, 3, 1, 0.1) << false;
     QTest::newRow("NaN away") << boreRecord(100, 3048, 30000, nan, 1, 0.1) << false;
     QTest::newRow("infinite depth") << boreRecord(100, 3048, 30000, 3, inf, 0.1) << false;
     QTest::newRow("NaN pitch") << boreRecord(100, 3048, 30000, 3, 1, nan) << false;

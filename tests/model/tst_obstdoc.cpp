@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -127,6 +128,8 @@ private slots:
     void recordVersions();
     void refusedRecordLeavesLayer_data();
     void refusedRecordLeavesLayer();
+    void dialogSizesRead_data();
+    void dialogSizesRead();
     void loadAnnouncesFieldsAndKeepsStoredElevations();
 
     void addedObstacleFollowsTheSurvey();
@@ -298,6 +301,32 @@ void TstObstDoc::refusedRecordLeavesLayer_data()
     QTest::newRow("NaN away") << recordOf({{1, 2, 3, 4}, {nan, 6, 7, 8}});
     QTest::newRow("infinite depth") << recordOf({{1, 2, 3, inf}});
     QTest::newRow("infinite elevation") << recordOf({{1, 2, -inf, 4}});
+    // Sizes the properties dialog never gives.
+    QTest::newRow("negative diameter") << recordOf({{1, 2, 3, 4}}, "New", -100, 1000);
+    QTest::newRow("negative zone") << recordOf({{1, 2, 3, 4}}, "New", 100, -1);
+    QTest::newRow("diameter past the dialog's limit") << recordOf({{1, 2, 3, 4}}, "New", 5000001, 1000);
+    QTest::newRow("zone past the dialog's limit") << recordOf({{1, 2, 3, 4}}, "New", 100, 5000001);
+    QTest::newRow("most negative diameter") << recordOf({{1, 2, 3, 4}}, "New", INT_MIN, 1000);
+}
+
+void TstObstDoc::dialogSizesRead_data()
+{
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("zone");
+    QTest::newRow("nothing") << 0 << 0;
+    QTest::newRow("the dialog's largest") << 5000000 << 5000000;
+}
+
+void TstObstDoc::dialogSizesRead()
+{
+    // Every size the properties dialog can give is read back.
+    QFETCH(int, diameter);
+    QFETCH(int, zone);
+    ObstDoc doc;
+    QVERIFY(loadBytes(doc, recordOf({{1, 2, 3, 4}}, "Sizes", diameter, zone)));
+    QCOMPARE(doc.getDiameter(), diameter);
+    QCOMPARE(doc.getZone(), zone);
+    QCOMPARE(doc.count(), 1);
 }
 
 void TstObstDoc::refusedRecordLeavesLayer()

@@ -72,6 +72,8 @@ private slots:
     void recordRefused();
     void dialogLengthsTaken_data();
     void dialogLengthsTaken();
+    void loadAddsToPipesThere_data();
+    void loadAddsToPipesThere();
 };
 
 void TstPipeLayerDoc::recordRefused_data()
@@ -166,6 +168,51 @@ void TstPipeLayerDoc::dialogLengthsTaken()
         expectLengths<BoreDoc, TLessData>(mm);
     else
         expectLengths<ReamDoc, ReamPipe>(mm);
+}
+
+void TstPipeLayerDoc::loadAddsToPipesThere_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("bore") << int(Bore);
+    QTest::newRow("backream") << int(Ream);
+}
+
+// The record's recorded and deleted pipes are added after those already in
+// the layer; nothing there is dropped.
+template <class Doc, class Pipe>
+void expectAdded()
+{
+    QuietDoc<Doc> source;
+    source.recorded().push_back(manualPipe<Pipe>(1, 0, 99));
+    source.recorded().push_back(manualPipe<Pipe>(2, 0, 98));
+    source.dropped().push_back(manualPipe<Pipe>(3, 0, 97));
+    const QByteArray bytes = saved(source);
+    QuietDoc<Doc> target;
+    target.recorded().push_back(manualPipe<Pipe>(7, 0, 90));
+    target.dropped().push_back(manualPipe<Pipe>(8, 0, 91));
+    TLessData *ownRecorded = target.recordedPipes().front().get();
+    TLessData *ownDeleted = target.deletedPipes().front().get();
+    QDataStream in(bytes);
+    VakStream::prepare(in);
+    QVERIFY(target.load(in));
+    QList<double> recorded, deleted;
+    for (const auto &p : target.recordedPipes())
+        recorded << awayOf(p.get());
+    for (const auto &p : target.deletedPipes())
+        deleted << awayOf(p.get());
+    QCOMPARE(recorded, QList<double>({7, 1, 2}));
+    QCOMPARE(deleted, QList<double>({8, 3}));
+    QCOMPARE(target.recordedPipes().front().get(), ownRecorded);
+    QCOMPARE(target.deletedPipes().front().get(), ownDeleted);
+}
+
+void TstPipeLayerDoc::loadAddsToPipesThere()
+{
+    QFETCH(int, kind);
+    if (kind == Bore)
+        expectAdded<BoreDoc, TLessData>();
+    else
+        expectAdded<ReamDoc, ReamPipe>();
 }
 
 QTEST_MAIN(TstPipeLayerDoc)

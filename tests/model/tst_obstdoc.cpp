@@ -130,6 +130,7 @@ private slots:
     void refusedRecordLeavesLayer();
     void dialogSizesRead_data();
     void dialogSizesRead();
+    void loadReplacesPoints();
     void loadAnnouncesFieldsAndKeepsStoredElevations();
 
     void addedObstacleFollowsTheSurvey();
@@ -351,6 +352,20 @@ void TstObstDoc::refusedRecordLeavesLayer()
     compareCoords(coords(doc, 1), {3, 0, -2, 2});
     QCOMPARE(titles.count(), 0);
     QCOMPARE(data.count(), 0);
+}
+
+void TstObstDoc::loadReplacesPoints()
+{
+    // The layer holds what the record holds: its points are dropped first.
+    ObstDoc doc;
+    addPoints(doc, {{0, 0, -1, 1}, {3, 0, -2, 2}, {9, 1, -3, 3}});
+    QCOMPARE(doc.count(), 3);
+    QVERIFY(loadBytes(doc, recordOf({{4, 0.5, 1, 2}}, "Gas", 200, 500)));
+    QCOMPARE(doc.count(), 1);
+    compareCoords(coords(doc, 0), {4, 0.5, 1, 2});
+    // Saved again, it writes the record it read.
+    QCOMPARE(VakTest::toHex(VakTest::streamBytes([&](QDataStream &s) { doc.save(s); })),
+             VakTest::toHex(recordOf({{4, 0.5, 1, 2}}, "Gas", 200, 500)));
 }
 
 void TstObstDoc::loadAnnouncesFieldsAndKeepsStoredElevations()

@@ -1143,12 +1143,14 @@ void TstBoreDoc::queryAnswersNextPipe()
         QCOMPARE(got.getStatus(), index);
         // The depth's unit flag, and the off-scale pitch code.
         QCOMPARE(bool(got[9] & 0x10), !imperial);
-        if (tight)
+        if (tight && expected.isPitchTenths())
+            QCOMPARE(int(got[12]) | int(got[13]) << 8, 506);   // the tenths word's off-scale value
+        else if (tight)
             QCOMPARE(int(got[12]), 0x9F);
         TLessData answered;
         answered.decodeOrv(&got);
         QCOMPARE(answered.isMetric(), !imperial);
-        QVERIFY(std::abs(answered.getDepthMm() - expected.getDepthMm()) <= (imperial ? 13 : 1));
+        QVERIFY(std::abs(answered.getDepthMm() - expected.getDepthMm()) <= (imperial ? 13 : 5));   // whole centimetres or inches
     }
     // The answered pipe is selected and the views pan to it.
     QCOMPARE(bore.currentIndex(), index);

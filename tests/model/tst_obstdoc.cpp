@@ -937,7 +937,10 @@ void TstObstDoc::farPointsDrawNothing()
     QFETCH(double, distance);
     QFETCH(qint32, size);
     ObstDoc doc;
-    QVERIFY(loadBytes(doc, recordOf({{distance, distance, distance, 1}}, QStringLiteral("Far"), size, size)));
+    QVERIFY(loadBytes(doc, recordOf({{distance, distance, distance, 1}}, QStringLiteral("Far"))));
+    // Sizes past what a record may hold, set directly.
+    doc.setDiameter(size);
+    doc.setZone(size);
     QCOMPARE(doc.currentIndex(), 0);
     QCOMPARE(VakTest::paintedPixels(doc, side), 0);
     // The same point at the origin is drawn.

@@ -35,9 +35,11 @@ public:
     // The record version the documents write and the newest they read.
     static constexpr double RecordVersion = 3.0;
     // Diameter, pipe length and bend radius stay within the range of the
-    // properties dialog's length boxes; a record holding more is refused.
+    // properties dialog's length boxes, which take positive lengths only; a
+    // record holding another is refused (a bend radius of zero or less would
+    // silence the tight-bend warning).
     static constexpr qint32 MaxLengthMm = TLessData::MaxLengthMm;
-    static bool isDialogLength(qint32 mm) { return TLessData::isDialogLength(mm); }
+    static bool isDialogLength(qint32 mm) { return mm >= 1 && mm <= MaxLengthMm; }
 
     ~PipeLayerDoc() override;
 

@@ -11,6 +11,10 @@ VakPlanThree::VakPlanThree(QWidget *parent, const char *name, Qt::WindowFlags f)
     HDDrill::fillList(drillUnit);
     drillUnit->setCurrentItem(nullptr);
     drillUnit->clearSelection();
+    // The new bore takes these: as in its properties, a pipe length or bend
+    // radius of zero or less makes no drill string.
+    for (SpinLength *spin : {pipeLength, bendRadius})
+        spin->setMinimum(1);
 }
 
 VakPlanThree::~VakPlanThree() = default;

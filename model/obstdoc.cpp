@@ -159,6 +159,9 @@ bool ObstDoc::load(QDataStream &s)
     List read;
     if (s.status() != QDataStream::Ok || !readRecords(s, read, 4 * int(sizeof(double))))
         return false;
+    // A negative size would fill the view and write a negative DXF radius.
+    if (!isDialogSize(newDiameter) || !isDialogSize(newZone))
+        return false;
 
     // Stored elevations are taken as read; updateObst derives them again
     // from the survey once the whole job is in.

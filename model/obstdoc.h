@@ -20,6 +20,11 @@ public:
     // Version of the "Obst" record this program writes; it reads every version
     // up to this one the same way.
     static constexpr double RecordVersion = 3.0;
+    // Diameter and clearance zone as the properties dialog takes them: no
+    // size below nothing and none beyond its length boxes. A record holding
+    // another is refused.
+    static constexpr qint32 MaxSizeMm = 5000000;
+    static bool isDialogSize(qint32 mm) { return mm >= 0 && mm <= MaxSizeMm; }
 
     ObstDoc();
     ~ObstDoc() override;

@@ -1,13 +1,11 @@
-// The program: checks the installation, then hands over to the application object.
+// The program: the application object runs it (installation check, job on
+// the command line, control panel); job windows open here.
 
-#include <QDialog>
-#include <QMessageBox>
 #include <QScreen>
 
 #include "gui.h"
 #include "vak.h"
 #include "vakapplication.h"
-#include "vaklayerkinds.h"
 
 namespace {
 
@@ -31,19 +29,7 @@ bool runJobWindow(QApplication &app, const QString &caption, const QString &file
 int main(int argc, char **argv)
 {
     VakApplication app(argc, argv);
-    if (!Vak::isInstalled()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Faulty Installation"),
-                        QStringLiteral("Vakmar is not properly installed."), QMessageBox::Abort);
-        box.setDefaultButton(QMessageBox::Abort);
-        box.exec();
-        return 1;
-    }
-    VakLayerKinds::registerAll();
     Vak vak;
     vak.openJob = [&](const QString &fileName) { return runJobWindow(app, vak.getName(), fileName); };
-    vak.init(&app);
-    vak.runCommandLine(&app);
-    while (vak.step(&app)) {
-    }
-    return vak.getExitCode();
+    return vak.run(&app, app.arguments());
 }

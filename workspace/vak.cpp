@@ -18,6 +18,7 @@
 #include "vakdownload.h"
 #include "vakjobprops.h"
 #include "vaklanguage.h"
+#include "vaklayerkinds.h"
 #include "vakpreferences.h"
 
 const QString Vak::TemplateFile = QStringLiteral("template.kx");
@@ -57,6 +58,12 @@ Vak::Vak()
     alert = [](const QString &caption, const QString &text) {
         QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    tellFaultyInstallation = [] {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Faulty Installation"),
+                        QStringLiteral("Vakmar is not properly installed."), QMessageBox::Abort);
+        box.setDefaultButton(QMessageBox::Abort);
         box.exec();
     };
     openJob = [](const QString &) { return false; };
@@ -124,9 +131,27 @@ void Vak::init(QApplication *app)
     QApplication::setFont(font);
 }
 
+int Vak::run(QApplication *app, const QStringList &arguments)
+{
+    if (!isInstalled()) {
+        tellFaultyInstallation();
+        return 1;
+    }
+    VakLayerKinds::registerAll();
+    init(app);
+    runCommandLine(arguments);
+    while (step(app)) {
+    }
+    return exitCode;
+}
+
 void Vak::runCommandLine(QApplication *app)
 {
-    const QStringList args = app->arguments();
+    runCommandLine(app->arguments());
+}
+
+void Vak::runCommandLine(const QStringList &args)
+{
     if (args.size() > 1) {
         const QString fileName = args.at(1);
         guarded(tr("Opening the job"), [&] { openJob(fileName); });

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -50,8 +51,16 @@ public:
     // Whether the installation mark is in the working directory.
     static bool isInstalled();
 
+    // The program as main() runs it: the installation check (1 when it
+    // fails, after telling the user), the layer kinds, init, the job named
+    // on the command line (arguments as the application's: the program
+    // first), then the state machine until it stops; the exit code.
+    int run(QApplication *app, const QStringList &arguments);
+
     void init(QApplication *app);
     void runCommandLine(QApplication *app);
+    // Opens the job named by the first argument after the program's name.
+    void runCommandLine(const QStringList &arguments);
     bool step(QApplication *app);
     bool runControlPanel();
     void runSettings(QApplication *app);
@@ -86,6 +95,8 @@ public:
     std::function<bool(const QUrl &url)> openUrl;
     // Tells the user a command failed.
     std::function<void(const QString &caption, const QString &text)> alert;
+    // Tells the user that the program is not properly installed.
+    std::function<void()> tellFaultyInstallation;
     // Where the toolkit's own catalogues are looked for. Default: the
     // toolkit's translations folder.
     QString qtCatalogueDir;

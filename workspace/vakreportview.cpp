@@ -13,12 +13,40 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextDocument>
+
+#include "vakchooser.h"
+
+namespace {
+
+// The page as published: it tells a browser that it is written in UTF-8, so
+// that a job name with accents or umlauts reads as typed.
+QString withCharset(const QString &html)
+{
+    static const QString meta = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+    const QRegularExpressionMatch head
+        = QRegularExpression(QStringLiteral("<head(\\s[^>]*)?>"), QRegularExpression::CaseInsensitiveOption).match(html);
+    if (head.hasMatch())
+        return QString(html).insert(head.capturedEnd(), meta);
+    const QString block = QStringLiteral("<head>") + meta + QStringLiteral("</head>\n");
+    const QRegularExpressionMatch top
+        = QRegularExpression(QStringLiteral("<html(\\s[^>]*)?>\\n?"), QRegularExpression::CaseInsensitiveOption).match(html);
+    if (top.hasMatch())
+        return QString(html).insert(top.capturedEnd(), block);
+    return block + html;
+}
+
+} // namespace
 
 VakReportView::VakReportView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
     : ReportView(parent, name, modal, f)
 {
     txtView->setSearchPaths({QStringLiteral(".")});
+    confirmOverwrite = [this](const QString &fileName) {
+        const auto box = VakChooser::overwriteQuestion(this, QDir::toNativeSeparators(fileName));
+        return box->exec() == QMessageBox::Yes;
+    };
 }
 
 VakReportView::~VakReportView() = default;
@@ -93,21 +121,33 @@ void VakReportView::print()
     printHtml(&printer, shownHtml, 1);
 }
 
+QString VakReportView::publishedName(const QString &fileName)
+{
+    if (QFileInfo(fileName).suffix() != QLatin1String("htm"))
+        return fileName + QStringLiteral(".htm");
+    return fileName;
+}
+
 void VakReportView::publish()
 {
-    const QString name = chooseFileName
+    // The name may still gain ".htm": the question about replacing a file is
+    // asked below, about the file that will be written.
+    const QString chosen = chooseFileName
         ? chooseFileName()
-        : QFileDialog::getSaveFileName(this, QString(), QStringLiteral("index.htm"), tr("HTML Files (*.htm *.html)"));
-    if (name.isEmpty())
+        : QFileDialog::getSaveFileName(this, QString(), QStringLiteral("index.htm"), tr("HTML Files (*.htm *.html)"),
+                                       nullptr, QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
+        return;
+    const QString name = publishedName(chosen);
+    if (QFileInfo::exists(name) && !(confirmOverwrite && confirmOverwrite(name)))
         return;
     publishTo(name);
 }
 
 bool VakReportView::publishTo(QString name)
 {
-    if (QFileInfo(name).suffix() != QLatin1String("htm"))
-        name += QStringLiteral(".htm");
-    const QByteArray bytes = shownHtml.toUtf8();
+    name = publishedName(name);
+    const QByteArray bytes = withCharset(shownHtml).toUtf8();
     QSaveFile file(name);
     file.setDirectWriteFallback(true);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()

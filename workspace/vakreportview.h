@@ -37,10 +37,15 @@ public:
     std::function<QString()> chooseFileName;
     // Tells the user that the report could not be saved; defaults to a warning box.
     std::function<void(const QString &text)> warn;
+    // Asks whether an existing file, named as it will be written, may be
+    // replaced (true: yes); defaults to the program's overwrite question.
+    std::function<bool(const QString &fileName)> confirmOverwrite;
 
-    // Saves the shown HTML under the name, with ".htm" appended unless the
-    // name already ends in it (case matters). A file that cannot be written
-    // is reported and answers false.
+    // The file a chosen name is published to: ".htm" is appended unless the
+    // name already ends in it (case matters).
+    static QString publishedName(const QString &fileName);
+    // Saves the shown HTML under the published name, declared as UTF-8. A
+    // file that cannot be written is reported and answers false.
     bool publishTo(QString fileName);
 
 public slots:

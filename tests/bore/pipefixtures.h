@@ -7,10 +7,14 @@
 
 #include "tlessdata.h"
 #include "vaktest.h"
+#include "vaktlessedit.h"
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QPushButton>
+#include <QTest>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -118,4 +122,37 @@ template <class Doc>
 QByteArray saved(Doc &doc)
 {
     return VakTest::streamBytes([&](QDataStream &s) { doc.save(s); });
+}
+
+// What the pipe editor showed when it opened, in its units (mm, grade).
+struct EditorShown {
+    bool seen = false;
+    int away = 0, lateral = 0, depth = 0, pitch = 0, yaw = 0, length = 0;
+    bool manual = false, walkover = false;
+};
+
+// Answers the next pipe editor: notes what it shows, lets `edit` type into
+// it, then presses OK (or Cancel).
+inline VakTest::ModalAnswer answerPipeEditor(EditorShown &shown, bool accept,
+                                             std::function<void(VakTLessEdit *)> edit = {})
+{
+    return VakTest::onNextModal([&shown, accept, edit](QWidget *w) {
+        auto *d = qobject_cast<VakTLessEdit *>(w);
+        if (!d) {
+            QFAIL("the pipe editor did not open");
+            return;
+        }
+        shown.seen = true;
+        shown.away = d->getAwayMm();
+        shown.lateral = d->getLateralMm();
+        shown.depth = d->getDepthMm();
+        shown.pitch = d->getPitchGrade();
+        shown.yaw = d->getYawGrade();
+        shown.length = d->getLengthMm();
+        shown.manual = d->isManual();
+        shown.walkover = d->isWalkover();
+        if (edit)
+            edit(d);
+        (accept ? d->buttonOk : d->buttonCancel)->click();
+    });
 }

@@ -2,6 +2,7 @@
 #include "drillstringprojection.h"
 #include "pipefixtures.h"
 #include "dataorv.h"
+#include "datatev.h"
 #include "pipecanvas.h"
 #include "reamdoc.h"
 #include "simdisplay.h"
@@ -75,6 +76,12 @@ private slots:
     void liveStoreFromDisplay();
     void convertedImportWithoutConverter();
     void convertedImportLeavesOutOfRangeLines();
+    void addItemFromLastPipe();
+    void addItemLocated();
+    void addItemAtPoint_data();
+    void addItemAtPoint();
+    void queryAnswersNextPipe_data();
+    void queryAnswersNextPipe();
 };
 
 void TstBoreDoc::emptyBoreShowsOrigin()
@@ -338,12 +345,27 @@ void TstBoreDoc::storeAndDelete()
     bore.addPipe(&record);
     QCOMPARE(record.getStatus(), 1);
 
+    // Deleting answers the pipe now last: its number in the reply word, the
+    // pipe itself in the record.
+    bore.recorded().front()->setPitchGrade(-7000);
+    QSignalSpy refresh(&bore, &BoreDoc::refreshMap);
     DataOrv reply;
     bore.delPipe(&reply);
     QCOMPARE(int(bore.recordedPipes().size()), 1);
     QCOMPARE(int(bore.deletedPipes().size()), 1);
+    QCOMPARE(reply.getStatus(), 1);
+    QVERIFY(reply.isValid());
+    TLessData answered;
+    answered.decodeOrv(&reply);
+    QCOMPARE(answered.getDepthMm(), 5000);
+    QCOMPARE(answered.getPitchGrade(), -7000);
+    QCOMPARE(bore.currentPipe(), bore.recordedPipes().front().get());
+    QCOMPARE(refresh.count(), 1);
+    // The last pipe gone, nothing is answered: the record keeps its contents.
     bore.delPipe(&reply);
     QCOMPARE(int(bore.recordedPipes().size()), 0);
+    QCOMPARE(reply.getStatus(), 1);
+    QCOMPARE(refresh.count(), 1);
     // No deleted pipe is left in the drill string.
     for (const TLessData *p : bore.displayList())
         QVERIFY(p->isProjected());
@@ -620,16 +642,19 @@ void TstBoreDoc::drawing_data()
 {
     QTest::addColumn<bool>("side");
     QTest::addColumn<bool>("hidden");
-    QTest::newRow("top view") << false << false;
-    QTest::newRow("side view") << true << false;
-    QTest::newRow("hidden, top view") << false << true;
-    QTest::newRow("hidden, side view") << true << true;
+    QTest::addColumn<bool>("flags");   // the document's flags field: pennants off
+    QTest::newRow("top view") << false << false << false;
+    QTest::newRow("side view") << true << false << false;
+    QTest::newRow("hidden, top view") << false << true << false;
+    QTest::newRow("hidden, side view") << true << true << false;
+    QTest::newRow("side view, flags set") << true << false << true;
 }
 
 void TstBoreDoc::drawing()
 {
     QFETCH(bool, side);
     QFETCH(bool, hidden);
+    QFETCH(bool, flags);
     WorkDir wd;
     PipeCanvas canvas(side, -1000);
 
@@ -648,6 +673,7 @@ void TstBoreDoc::drawing()
     bore.updateDrillString();
     bore.setCurrentIndex(0);
     bore.setHidden(hidden);
+    bore.setFlags(flags);
     const QImage img = canvas.draw(bore, wd.filePath("bore.png"));
     QVERIFY(!img.isNull());
     auto pixelOf = [&](double away, double other) { return canvas.pixelOf(away, other); };
@@ -666,7 +692,13 @@ void TstBoreDoc::drawing()
     QCOMPARE(img.pixelColor(origin).rgb(), black.rgb());           // the current pipe's filled square
     QCOMPARE(img.pixelColor(pixelOf(3, level) + QPoint(2, 2)).rgb(), white.rgb());   // an open square
     QCOMPARE(img.pixelColor(pixelOf(3, level) + QPoint(4, 0)).rgb(), black.rgb());
-    if (side) {
+    if (side && flags) {
+        // No pennant: the ground above the pipe stays white.
+        const QPoint foot = pixelOf(3, 100);
+        for (int dy = 1; dy <= 14; ++dy)
+            for (int dx = -1; dx <= 15; ++dx)
+                QCOMPARE(img.pixelColor(foot + QPoint(dx, -dy)).rgb(), white.rgb());
+    } else if (side) {
         // The recorded pipe's pennant stands on the ground above it (100 m).
         const QPoint foot = pixelOf(3, 100);
         QVERIFY(img.rect().contains(foot + QPoint(0, -14)));
@@ -729,6 +761,11 @@ void TstBoreDoc::refusedBoreRecord_data()
     QTest::newRow("bend radius at the dialog's limit") << boreRecord(100, 3048, 5000000, 3, 1, 0.1) << true;
     QTest::newRow("negative huge diameter") << boreRecord(-(1 << 30), 3048, 30000, 3, 1, 0.1) << false;
     QTest::newRow("pipe length past the dialog's limit") << boreRecord(100, 5000001, 30000, 3, 1, 0.1) << false;
+    QTest::newRow("smallest lengths the dialog gives") << boreRecord(1, 1, 1, 3, 1, 0.1) << true;
+    QTest::newRow("negative bend radius") << boreRecord(100, 3048, -30000, 3, 1, 0.1) << false;
+    QTest::newRow("zero bend radius") << boreRecord(100, 3048, 0, 3, 1, 0.1) << false;
+    QTest::newRow("zero pipe length") << boreRecord(100, 0, 30000, 3, 1, 0.1) << false;
+    QTest::newRow("negative diameter") << boreRecord(-100, 3048, 30000, 3, 1, 0.1) << false;
     QTest::newRow("NaN away") << boreRecord(100, 3048, 30000, nan, 1, 0.1) << false;
     QTest::newRow("infinite depth") << boreRecord(100, 3048, 30000, 3, inf, 0.1) << false;
     QTest::newRow("NaN pitch") << boreRecord(100, 3048, 30000, 3, 1, nan) << false;
@@ -893,6 +930,232 @@ void TstBoreDoc::reversedSteepBoreReopens()
     VakStream::prepare(in);
     QVERIFY(back.load(in));
     QCOMPARE(saved(back).toHex(), once.toHex());
+}
+
+void TstBoreDoc::addItemFromLastPipe()
+{
+    // "Add Item": a chained pipe of the layer's length, first a default one,
+    // then a copy of the last recorded pipe; appended and laid at once.
+    WorkDir wd;
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {30, 0, 95, 0, 0}};
+    bore.setPipeLength(4500);
+    EditorShown shown;
+    answerPipeEditor(shown, true, [](VakTLessEdit *d) { d->setDepthMm(2000); });
+    QVERIFY(bore.addItem());
+    QVERIFY(shown.seen);
+    QCOMPARE(shown.length, 4500);
+    QVERIFY(!shown.manual);
+    QVERIFY(!shown.walkover);
+    QCOMPARE(int(bore.recordedPipes().size()), 1);
+    TLessData *first = bore.recordedPipes().front().get();
+    QVERIFY(first->isChained());
+    QCOMPARE(first->getLengthMm(), 4500);
+    QCOMPARE(first->getDepthMm(), 2000);
+    QCOMPARE(first->getRoll(), 9);
+    QCOMPARE(first->getBattery(), 100);
+    QCOMPARE(first->getTemperature(), 10);
+    // Laid: the origin, then the new pipe 4.5 m along the plan.
+    QCOMPARE(bore.displayList().at(1), first);
+    QVERIFY(std::abs(awayOf(first) - 4.5) < 1e-3);
+
+    first->setPitchGrade(-3000);
+    first->setWalkover(true);
+    first->setLengthMm(3000);
+    EditorShown again;
+    answerPipeEditor(again, true);
+    QVERIFY(bore.addItem());
+    QCOMPARE(again.pitch, -3000);     // copied from the last pipe
+    QCOMPARE(again.depth, 2000);
+    QCOMPARE(again.length, 4500);     // but the layer's length
+    QVERIFY(!again.walkover);         // and walkover off
+    QCOMPARE(int(bore.recordedPipes().size()), 2);
+    TLessData *second = bore.recordedPipes().back().get();
+    QVERIFY(second != first);
+    QVERIFY(second->isChained());
+    QCOMPARE(bore.displayList().at(2), second);
+    QVERIFY(awayOf(second) > awayOf(first));
+
+    // Cancelled: nothing added.
+    EditorShown cancelled;
+    answerPipeEditor(cancelled, false);
+    QVERIFY(!bore.addItem());
+    QVERIFY(cancelled.seen);
+    QCOMPARE(int(bore.recordedPipes().size()), 2);
+}
+
+void TstBoreDoc::addItemLocated()
+{
+    // A pipe the user locates ("Manual Locate") goes in record order: before
+    // the first recorded pipe that does not come before it.
+    WorkDir wd;
+    TestBore bore;
+    bore.planConnected = false;
+    bore.recorded().push_back(manualPipe(2, 0, 95));
+    bore.recorded().push_back(manualPipe(8, 0, 95));
+    bore.updateDrillString();
+    EditorShown shown;
+    answerPipeEditor(shown, true, [](VakTLessEdit *d) {
+        d->setManual(true);
+        d->setAwayMm(5000);
+        d->setLateralMm(0);
+    });
+    QVERIFY(bore.addItem());
+    QCOMPARE(shown.away, 8000);   // it started as a copy of the last pipe
+    QCOMPARE(int(bore.recordedPipes().size()), 3);
+    QList<double> aways;
+    for (const auto &p : bore.recordedPipes())
+        aways << awayOf(p.get());
+    QCOMPARE(aways, QList<double>({2, 5, 8}));
+    QVERIFY(!bore.recordedPipes()[1]->isChained());
+}
+
+void TstBoreDoc::addItemAtPoint_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("unlocate");   // the user clears "Manual Locate"
+    QTest::newRow("located where drawn") << true << false;
+    QTest::newRow("chained on") << true << true;
+    QTest::newRow("cancelled") << false << false;
+}
+
+void TstBoreDoc::addItemAtPoint()
+{
+    // The draw tool: a located walkover pipe where the user clicked, its depth
+    // below the ground there.
+    QFETCH(bool, accept);
+    QFETCH(bool, unlocate);
+    WorkDir wd;
+    TestBore bore;
+    bore.planConnected = false;
+    bore.setPipeLength(3500);
+    bore.recorded().push_back(manualPipe(9, 0, 95));
+    bore.updateDrillString();
+    EditorShown shown;
+    answerPipeEditor(shown, accept, [unlocate](VakTLessEdit *d) {
+        if (unlocate)
+            d->setManual(false);
+    });
+    QCOMPARE(bore.addItemAt(6, 0.5, 97), accept);
+    QVERIFY(shown.seen);
+    QCOMPARE(shown.away, 6000);
+    QCOMPARE(shown.lateral, 500);
+    QCOMPARE(shown.depth, 3000);   // ground 100, clicked at 97
+    QCOMPARE(shown.length, 3500);
+    QVERIFY(shown.manual);
+    QVERIFY(shown.walkover);
+    if (!accept) {
+        QCOMPARE(int(bore.recordedPipes().size()), 1);
+        return;
+    }
+    QCOMPARE(int(bore.recordedPipes().size()), 2);
+    if (unlocate) {
+        // Appended, and chained on after the last pipe.
+        const TLessData *added = bore.recordedPipes().back().get();
+        QVERIFY(added->isChained());
+        QVERIFY(added->isWalkover());
+        QVERIFY(awayOf(added) > 9.0);
+    } else {
+        // Located: sorted in before the pipe further along.
+        const TLessData *added = bore.recordedPipes().front().get();
+        QVERIFY(!added->isChained());
+        QVERIFY(added->isWalkover());
+        QCOMPARE(awayOf(added), 6.0);
+        QCOMPARE(added->getDepthMm(), 3000);
+    }
+}
+
+void TstBoreDoc::queryAnswersNextPipe_data()
+{
+    QTest::addColumn<bool>("recorded");   // a pipe stored before the query
+    QTest::addColumn<int>("bendMargin");  // minimum bend radius := the pipe's bend + this
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<bool>("tev");
+    QTest::newRow("next predicted pipe") << true << 0 << false << false;
+    QTest::newRow("bends tighter than the minimum") << true << 1 << false << false;
+    QTest::newRow("feet and inches") << true << 0 << true << false;
+    QTest::newRow("tight, feet and inches") << true << 1 << true << false;
+    QTest::newRow("Tev display, tight") << true << 1 << false << true;
+    QTest::newRow("no pipe yet: the origin") << false << 0 << false << false;
+}
+
+void TstBoreDoc::queryAnswersNextPipe()
+{
+    // The display asks for the next pipe: the predicted one after the last
+    // recorded pipe, flagged off-scale when it bends tighter than the drill
+    // string may, in the user's units.
+    QFETCH(bool, recorded);
+    QFETCH(int, bendMargin);
+    QFETCH(bool, imperial);
+    QFETCH(bool, tev);
+    ConfigOptions options;
+    options.imperial = imperial;
+    WorkDir wd(options);
+    TestBore bore;
+    bore.plan.points = {{0, 0, 95, 0, 0}, {60, 0, 95, 0, 0}};
+    bore.plan.punchout = false;
+    if (recorded) {
+        // Stored steeply down: the next pipe curves back towards the plan.
+        TLessData reading;
+        reading.setDepthMm(2000);
+        reading.setPitchGrade(-30000);
+        DataOrv record;
+        reading.encodeOrv(&record);
+        bore.addPipe(&record);
+        QCOMPARE(int(bore.recordedPipes().size()), 1);
+    }
+    bore.updateDrillString();
+    const int index = recorded ? 2 : 0;
+    QVERIFY(int(bore.displayList().size()) > index);
+    const int bend = bore.displayList()[size_t(index)]->getBendMm();
+    if (recorded)
+        QVERIFY2(bend > 0, qPrintable(QString::number(bend)));
+    bore.setBendRadius(std::max(bend, 1) + bendMargin);
+    bore.updateDrillString();
+    TLessData expected;
+    expected.copy(*bore.displayList()[size_t(index)]);
+    QCOMPARE(expected.getBendMm(), bend);
+    const bool tight = bendMargin > 0;
+    if (tight)
+        expected.setPitchGrade(999000);
+    expected.setMetric(!imperial);
+    double a = 0, l = 0, e = 0;
+    expected.VakData::getAway(a);
+    expected.VakData::getLateral(l);
+    expected.VakData::getElevation(e);
+
+    QSignalSpy refresh(&bore, &BoreDoc::refreshMap);
+    if (tev) {
+        DataTev got, want;
+        bore.curPipe(&got);
+        expected.encodeTev(&want);
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < got.size(); ++i)
+            QCOMPARE(int(got[i]), int(want[i]));
+        QCOMPARE(got.getStatus(), want.getStatus());
+    } else {
+        DataOrv got, want;
+        bore.curPipe(&got);
+        expected.encodeOrv(&want);
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < got.size(); ++i)
+            QCOMPARE(int(got[i]), int(want[i]));
+        QCOMPARE(got.getStatus(), index);
+        // The depth's unit flag, and the off-scale pitch code.
+        QCOMPARE(bool(got[9] & 0x10), !imperial);
+        if (tight && expected.isPitchTenths())
+            QCOMPARE(int(got[12]) | int(got[13]) << 8, 506);   // the tenths word's off-scale value
+        else if (tight)
+            QCOMPARE(int(got[12]), 0x9F);
+        TLessData answered;
+        answered.decodeOrv(&got);
+        QCOMPARE(answered.isMetric(), !imperial);
+        QVERIFY(std::abs(answered.getDepthMm() - expected.getDepthMm()) <= (imperial ? 13 : 5));   // whole centimetres or inches
+    }
+    // The answered pipe is selected and the views pan to it.
+    QCOMPARE(bore.currentIndex(), index);
+    QCOMPARE(refresh.count(), 1);
+    QCOMPARE(refresh.front(), QVariantList({a, l, e}));
 }
 
 QTEST_MAIN(TstBoreDoc)

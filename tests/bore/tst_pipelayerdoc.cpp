@@ -24,6 +24,10 @@ enum Kind { Bore, Ream };
 // 12 + 8 + 16 (tag, version, title), 7 settings, 13 columns and the count.
 constexpr int SourceHead = 36 + 28 + 52 + 4;
 constexpr int PipeBytes = 106;
+// Where the diameter, pipe length and bend radius stand in that record.
+constexpr int DiameterAt = 40;
+constexpr int LengthAt = 44;
+constexpr int BendAt = 48;
 
 template <class Doc, class Pipe>
 QByteArray sourceRecord(double firstAway, double secondAway)
@@ -112,13 +116,18 @@ private slots:
     void recordRefused_data();
     void recordRefused();
     void readPipes();
+    void dialogLengthsTaken_data();
+    void dialogLengthsTaken();
+    void loadAddsToPipesThere_data();
+    void loadAddsToPipesThere();
 };
 
 void TstPipeLayerDoc::recordRefused_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("cut");
-    QTest::addColumn<QByteArray>("replaceHead");
+    QTest::addColumn<int>("patchAt");
+    QTest::addColumn<QByteArray>("patch");
     const QByteArray boreTag = hex("00 00 00 08 00 42 00 4f 00 52 00 45");
     const QByteArray reamTag = hex("00 00 00 08 00 52 00 45 00 41 00 4d");
     const QByteArray newer = hex("40 08 00 00 00 00 00 01");
@@ -129,22 +138,32 @@ void TstPipeLayerDoc::recordRefused_data()
     } kinds[] = {{Bore, "bore", boreTag}, {Ream, "backream", reamTag}};
     for (const auto &k : kinds) {
         auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s: %s", k.name, what); };
-        row("newer version") << int(k.kind) << -1 << k.ownTag + newer;
-        row("cut in the settings") << int(k.kind) << 40 << QByteArray();
-        row("cut in a pipe") << int(k.kind) << SourceHead + 50 << QByteArray();
-        row("cut before the deleted count") << int(k.kind) << SourceHead + 2 * PipeBytes << QByteArray();
-        row("negative pipe count") << int(k.kind) << -2 << QByteArray();
+        row("newer version") << int(k.kind) << -1 << 0 << k.ownTag + newer;
+        row("cut in the settings") << int(k.kind) << 40 << 0 << QByteArray();
+        row("cut in a pipe") << int(k.kind) << SourceHead + 50 << 0 << QByteArray();
+        row("cut before the deleted count") << int(k.kind) << SourceHead + 2 * PipeBytes << 0 << QByteArray();
+        row("negative pipe count") << int(k.kind) << -2 << 0 << QByteArray();
+        // Lengths the properties dialog never gives: it takes 1 mm to 5 000 km.
+        row("negative diameter") << int(k.kind) << -1 << DiameterAt << hex("ff ff ff 9c");
+        row("zero diameter") << int(k.kind) << -1 << DiameterAt << hex("00 00 00 00");
+        row("diameter past the dialog's limit") << int(k.kind) << -1 << DiameterAt << hex("00 4c 4b 41");
+        row("zero pipe length") << int(k.kind) << -1 << LengthAt << hex("00 00 00 00");
+        row("negative pipe length") << int(k.kind) << -1 << LengthAt << hex("ff ff f4 48");
+        row("negative bend radius") << int(k.kind) << -1 << BendAt << hex("ff ff 63 c0");
+        row("zero bend radius") << int(k.kind) << -1 << BendAt << hex("00 00 00 00");
+        row("most negative bend radius") << int(k.kind) << -1 << BendAt << hex("80 00 00 00");
     }
-    QTest::newRow("bore: plan record") << int(Bore) << -1 << hex("00 00 00 08 00 50 00 4c 00 41 00 4e");
-    QTest::newRow("bore: backream record") << int(Bore) << -1 << reamTag;
-    QTest::newRow("backream: bore record") << int(Ream) << -1 << boreTag;
+    QTest::newRow("bore: plan record") << int(Bore) << -1 << 0 << hex("00 00 00 08 00 50 00 4c 00 41 00 4e");
+    QTest::newRow("bore: backream record") << int(Bore) << -1 << 0 << reamTag;
+    QTest::newRow("backream: bore record") << int(Ream) << -1 << 0 << boreTag;
 }
 
 void TstPipeLayerDoc::recordRefused()
 {
     QFETCH(int, kind);
     QFETCH(int, cut);
-    QFETCH(QByteArray, replaceHead);
+    QFETCH(int, patchAt);
+    QFETCH(QByteArray, patch);
     QByteArray bytes = kind == Bore ? sourceRecord<BoreDoc, TLessData>(1, 2) : sourceRecord<ReamDoc, ReamPipe>(2, 1);
     // The untouched record is taken: each refusal is the damage's doing.
     QVERIFY(kind == Bore ? takes<BoreDoc>(bytes) : takes<ReamDoc>(bytes));
@@ -152,8 +171,8 @@ void TstPipeLayerDoc::recordRefused()
         bytes.truncate(cut);
     if (cut == -2)
         bytes.replace(SourceHead - 4, 4, hex("ff ff ff fe"));
-    if (!replaceHead.isEmpty())
-        bytes.replace(0, replaceHead.size(), replaceHead);
+    if (!patch.isEmpty())
+        bytes.replace(patchAt, patch.size(), patch);
     if (kind == Bore)
         expectRefused<BoreDoc, TLessData>(bytes);
     else
@@ -164,6 +183,88 @@ void TstPipeLayerDoc::readPipes()
 {
     checkReadPipes<BoreDoc, TLessData>();
     checkReadPipes<ReamDoc, ReamPipe>();
+}
+
+void TstPipeLayerDoc::dialogLengthsTaken_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint32>("mm");
+    QTest::newRow("bore: 1 mm") << int(Bore) << 1;
+    QTest::newRow("bore: 5 000 km") << int(Bore) << 5000000;
+    QTest::newRow("backream: 1 mm") << int(Ream) << 1;
+    QTest::newRow("backream: 5 000 km") << int(Ream) << 5000000;
+}
+
+// Every length the properties dialog can give is read back.
+template <class Doc, class Pipe>
+void expectLengths(qint32 mm)
+{
+    QByteArray bytes = sourceRecord<Doc, Pipe>(2, 1);
+    for (int at : {DiameterAt, LengthAt, BendAt})
+        bytes.replace(at, 4, streamBytes([&](QDataStream &s) { s << mm; }));
+    QuietDoc<Doc> doc;
+    QDataStream in(bytes);
+    VakStream::prepare(in);
+    QVERIFY(doc.load(in));
+    QCOMPARE(doc.getDiameter(), int(mm));
+    QCOMPARE(doc.getPipeLength(), int(mm));
+    QCOMPARE(doc.getBendRadius(), int(mm));
+    QCOMPARE(int(doc.recordedPipes().size()), 2);
+}
+
+void TstPipeLayerDoc::dialogLengthsTaken()
+{
+    QFETCH(int, kind);
+    QFETCH(qint32, mm);
+    if (kind == Bore)
+        expectLengths<BoreDoc, TLessData>(mm);
+    else
+        expectLengths<ReamDoc, ReamPipe>(mm);
+}
+
+void TstPipeLayerDoc::loadAddsToPipesThere_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("bore") << int(Bore);
+    QTest::newRow("backream") << int(Ream);
+}
+
+// The record's recorded and deleted pipes are added after those already in
+// the layer; nothing there is dropped.
+template <class Doc, class Pipe>
+void expectAdded()
+{
+    QuietDoc<Doc> source;
+    source.recorded().push_back(manualPipe<Pipe>(1, 0, 99));
+    source.recorded().push_back(manualPipe<Pipe>(2, 0, 98));
+    source.dropped().push_back(manualPipe<Pipe>(3, 0, 97));
+    const QByteArray bytes = saved(source);
+    QuietDoc<Doc> target;
+    target.recorded().push_back(manualPipe<Pipe>(7, 0, 90));
+    target.dropped().push_back(manualPipe<Pipe>(8, 0, 91));
+    TLessData *ownRecorded = target.recordedPipes().front().get();
+    TLessData *ownDeleted = target.deletedPipes().front().get();
+    QDataStream in(bytes);
+    VakStream::prepare(in);
+    QVERIFY(target.load(in));
+    QList<double> recorded, deleted;
+    for (const auto &p : target.recordedPipes())
+        recorded << awayOf(p.get());
+    for (const auto &p : target.deletedPipes())
+        deleted << awayOf(p.get());
+    QCOMPARE(recorded, QList<double>({7, 1, 2}));
+    QCOMPARE(deleted, QList<double>({8, 3}));
+    QCOMPARE(target.recordedPipes().front().get(), ownRecorded);
+    QCOMPARE(target.deletedPipes().front().get(), ownDeleted);
+}
+
+void TstPipeLayerDoc::loadAddsToPipesThere()
+{
+    QFETCH(int, kind);
+    if (kind == Bore)
+        expectAdded<BoreDoc, TLessData>();
+    else
+        expectAdded<ReamDoc, ReamPipe>();
 }
 
 QTEST_MAIN(TstPipeLayerDoc)

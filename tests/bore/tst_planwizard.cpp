@@ -76,6 +76,8 @@ private slots:
     void cancelOnEveryPage_data();
     void cancelOnEveryPage();
     void rigRowAndUnits();
+    void positiveRigLengthsOnly_data();
+    void positiveRigLengthsOnly();
 };
 
 void TstPlanWizard::lowestBetween_data()
@@ -368,6 +370,44 @@ void TstPlanWizard::rigRowAndUnits()
     VakPlanner metric(nullptr, nullptr, true);
     QCOMPARE(metric.secondPage()->baseDepth->units(), int(SpinLength::Metres));
     QCOMPARE(metric.thirdPage()->bendRadius->units(), int(SpinLength::Metres));
+}
+
+void TstPlanWizard::positiveRigLengthsOnly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("zero") << "0" << 1;
+    QTest::newRow("negative") << "-3" << 1;
+    QTest::newRow("positive") << "2.5" << 2500;
+}
+
+void TstPlanWizard::positiveRigLengthsOnly()
+{
+    // The new bore takes the pipe length and bend radius: as its properties
+    // dialog, the wizard gives positive lengths only, so the bore's record
+    // always reads back.
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+    VakTest::WorkDir dir;
+    VakPlanner w(nullptr, nullptr, true);
+    w.setAnswers(PlanBuilder::presets());
+    w.firstPage()->bttnNext->click();
+    w.secondPage()->bendRadius->setValue(0);
+    w.secondPage()->bttnNext->click();
+    for (SpinLength *spin : {w.thirdPage()->pipeLength, w.thirdPage()->bendRadius}) {
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCOMPARE(spin->value(), expected);
+    }
+    w.thirdPage()->btnNext->click();
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    const PlanBuilder::Answers a = w.answers();
+    BoreDoc bore;
+    PlanBuilder::setUpBore(bore, a);
+    QCOMPARE(bore.getPipeLength(), expected);
+    QCOMPARE(bore.getBendRadius(), expected);
 }
 
 QTEST_MAIN(TstPlanWizard)

@@ -75,6 +75,8 @@ private slots:
     void exportWritesRecordedPipes();
     void drawing_data();
     void drawing();
+    void addItemFromSelectedPipe();
+    void addItemAtPoint();
 };
 
 void TstReamDoc::emptyPassShowsOrigin()
@@ -165,16 +167,27 @@ void TstReamDoc::recordOrder()
     const auto pa = manualPipe<ReamPipe>(a[0], a[1], a[2]);
     const auto pb = manualPipe<ReamPipe>(b[0], b[1], b[2]);
     QCOMPARE(VakData::compare(*pa, *pb), order);
-    // The pass's list sorts that way too.
+    // The pass's list sorts that way too: b stands first, then a is moved
+    // to where it already lies, and the move re-sorts the list.
     TestReam ream;
     ream.recorded().push_back(manualPipe<ReamPipe>(b[0], b[1], b[2]));
     ream.recorded().push_back(manualPipe<ReamPipe>(a[0], a[1], a[2]));
+    TLessData *first = ream.recordedPipes()[0].get();
+    TLessData *moved = ream.recordedPipes()[1].get();
     ream.setCurrentIndex(-1);
     ream.updateDrillString();
-    ream.setCurrentIndex(1);   // the second recorded pipe
-    QVERIFY(ream.moveBase(a[0], a[1]));   // moving re-sorts
-    if (order < 0)
-        QCOMPARE(awayOf(ream.recordedPipes().front().get()), a[0]);
+    ream.setCurrentIndex(1);   // the second recorded pipe, a
+    QCOMPARE(ream.currentPipe(), moved);
+    QVERIFY(ream.moveBase(a[0], a[1]));
+    // a comes first only when it sorts before b; equal pipes keep their order.
+    const std::vector<TLessData *> expected
+        = order < 0 ? std::vector<TLessData *>{moved, first} : std::vector<TLessData *>{first, moved};
+    QCOMPARE(ream.recordedPipes()[0].get(), expected[0]);
+    QCOMPARE(ream.recordedPipes()[1].get(), expected[1]);
+    // The moved pipe stays selected, and the shown list follows the order.
+    QCOMPARE(ream.currentPipe(), moved);
+    QCOMPARE(ream.displayList()[0], expected[0]);
+    QCOMPARE(ream.displayList()[1], expected[1]);
 }
 
 void TstReamDoc::walkoverDepthFromGround_data()
@@ -475,15 +488,18 @@ void TstReamDoc::drawing_data()
 {
     QTest::addColumn<bool>("side");
     QTest::addColumn<bool>("hidden");
-    QTest::newRow("top view") << false << false;
-    QTest::newRow("side view") << true << false;
-    QTest::newRow("hidden, side view") << true << true;
+    QTest::addColumn<bool>("flags");   // the document's flags field: pennants off
+    QTest::newRow("top view") << false << false << false;
+    QTest::newRow("side view") << true << false << false;
+    QTest::newRow("hidden, side view") << true << true << false;
+    QTest::newRow("side view, flags set") << true << false << true;
 }
 
 void TstReamDoc::drawing()
 {
     QFETCH(bool, side);
     QFETCH(bool, hidden);
+    QFETCH(bool, flags);
     WorkDir wd;
     PipeCanvas canvas(side, -9000);
 
@@ -498,6 +514,7 @@ void TstReamDoc::drawing()
     ream.updateDrillString();
     ream.setCurrentIndex(0);
     ream.setHidden(hidden);
+    ream.setFlags(flags);
     const QImage img = canvas.draw(ream, wd.filePath("ream.png"));
     QVERIFY(!img.isNull());
     auto pixelOf = [&](double away, double other) { return canvas.pixelOf(away, other); };
@@ -522,7 +539,13 @@ void TstReamDoc::drawing()
     // The tightly bent pipe is solid red.
     QCOMPARE(img.pixelColor(pixelOf(-4.5, level + (side ? 0.1 : 0.0))).rgb(), red);
     QCOMPARE(img.pixelColor(pixelOf(0, level)).rgb(), black);   // the selected first pipe
-    if (side) {
+    if (side && flags) {
+        // No pennant: the ground above the first pipe stays white.
+        const QPoint foot = pixelOf(0, 100);
+        for (int dy = 1; dy <= 14; ++dy)
+            for (int dx = -15; dx <= 1; ++dx)
+                QCOMPARE(img.pixelColor(foot + QPoint(dx, -dy)).rgb(), white);
+    } else if (side) {
         // The pennants point to the left, the pole on their right edge, on the ground.
         const QPoint foot = pixelOf(0, 100);
         QCOMPARE(img.pixelColor(foot + QPoint(0, -7)).rgb(), black);     // the pole
@@ -530,6 +553,76 @@ void TstReamDoc::drawing()
         QCOMPARE(img.pixelColor(foot + QPoint(-13, -4)).rgb(), white);   // pennant's ground, left
         QCOMPARE(img.pixelColor(foot + QPoint(-1, -4)).rgb(), white);
     }
+}
+
+void TstReamDoc::addItemFromSelectedPipe()
+{
+    // "Add Item" on a pass starts from the selected pipe (not the last one),
+    // of the layer's length, chained; walkover as that pipe had it.
+    TestReam ream;
+    ream.setPipeLength(4000);
+    ream.recorded().push_back(chained(-2000));
+    ream.recorded().push_back(chained(5000));
+    ream.recorded().front()->setWalkover(true);
+    ream.recorded().front()->setDepthMm(1200);
+    ream.updateDrillString();
+    ream.setCurrentIndex(1);   // the first recorded pipe, after the origin
+    EditorShown shown;
+    answerPipeEditor(shown, true);
+    QVERIFY(ream.addItem());
+    QCOMPARE(shown.pitch, -2000);
+    QCOMPARE(shown.depth, 1200);
+    QCOMPARE(shown.length, 4000);
+    QVERIFY(!shown.manual);
+    QVERIFY(shown.walkover);
+    QCOMPARE(int(ream.recordedPipes().size()), 3);
+    TLessData *added = ream.recordedPipes().back().get();
+    QVERIFY(added->isChained());
+    QCOMPARE(added->getLengthMm(), 4000);
+    // Laid on after the last pipe, further back.
+    QCOMPARE(ream.displayList().back(), added);
+    QVERIFY(awayOf(added) < awayOf(ream.recordedPipes()[1].get()));
+
+    // With nothing selected the pipe starts as a default one; cancelled, it is dropped.
+    ream.setCurrentIndex(-1);
+    EditorShown fresh;
+    answerPipeEditor(fresh, false);
+    QVERIFY(!ream.addItem());
+    QCOMPARE(fresh.pitch, 0);
+    QCOMPARE(fresh.depth, 0);
+    QCOMPARE(fresh.length, 4000);
+    QCOMPARE(int(ream.recordedPipes().size()), 3);
+}
+
+void TstReamDoc::addItemAtPoint()
+{
+    // The draw tool: a located pipe where the user clicked, its depth below
+    // the ground there, sorted into the pass (away descending).
+    TestReam ream;
+    ream.setPipeLength(3500);
+    ream.recorded().push_back(manualPipe<ReamPipe>(0, 0, 95));
+    ream.recorded().push_back(manualPipe<ReamPipe>(-9, 0, 95));
+    ream.updateDrillString();
+    EditorShown shown;
+    answerPipeEditor(shown, true);
+    QVERIFY(ream.addItemAt(-4, 0.5, 97));
+    QCOMPARE(shown.away, -4000);
+    QCOMPARE(shown.lateral, 500);
+    QCOMPARE(shown.depth, 3000);   // ground 100, clicked at 97
+    QCOMPARE(shown.length, 3500);
+    QVERIFY(shown.manual);
+    QVERIFY(shown.walkover);       // a backream pipe's own default, kept
+    QList<double> aways;
+    for (const auto &p : ream.recordedPipes())
+        aways << awayOf(p.get());
+    QCOMPARE(aways, QList<double>({0, -4, -9}));
+    QVERIFY(!ream.recordedPipes()[1]->isChained());
+
+    EditorShown cancelled;
+    answerPipeEditor(cancelled, false);
+    QVERIFY(!ream.addItemAt(-6, 0, 97));
+    QVERIFY(cancelled.seen);
+    QCOMPARE(int(ream.recordedPipes().size()), 3);
 }
 
 QTEST_MAIN(TstReamDoc)

@@ -125,6 +125,7 @@ private slots:
     void readsHandMadeRecord();
     void refusedRecordLeavesLayer_data();
     void refusedRecordLeavesLayer();
+    void loadKeepsPicturesThere();
     void lowestPoint();
     void mirrorKeepsFileNames();
     void report();
@@ -255,6 +256,24 @@ void TstImageDoc::refusedRecordLeavesLayer()
     QVERIFY(doc.isHidden());
     QCOMPARE(doc.count(), 1);
     QCOMPARE(doc.picture(0).getFileName(), QStringLiteral("kept.png"));
+}
+
+void TstImageDoc::loadKeepsPicturesThere()
+{
+    // Reading a record adds its pictures to those already in the layer; the
+    // list is sorted once, the stored order kept among equals.
+    ImageDoc doc;
+    doc.setTitle("Old");
+    addPictures(doc, {{5, 0, 0, "far.png"}, {-1, 0, 0, "near.png"}});
+    QCOMPARE(doc.count(), 2);
+    QVERIFY(loadBytes(doc, record("4008000000000000", hex("00000001") + hex(Entry))));
+    QCOMPARE(doc.getTitle(), QStringLiteral("P"));
+    QCOMPARE(doc.count(), 3);
+    QStringList files;
+    for (int i = 0; i < doc.count(); ++i)
+        files << doc.picture(i).getFileName();
+    QCOMPARE(files, QStringList({"near.png", "a.png", "far.png"}));
+    QCOMPARE(position(doc.picture(1)), QList<double>({1.5, -2.25, 10}));
 }
 
 void TstImageDoc::lowestPoint()

@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -127,6 +128,9 @@ private slots:
     void recordVersions();
     void refusedRecordLeavesLayer_data();
     void refusedRecordLeavesLayer();
+    void dialogSizesRead_data();
+    void dialogSizesRead();
+    void loadReplacesPoints();
     void loadAnnouncesFieldsAndKeepsStoredElevations();
 
     void addedObstacleFollowsTheSurvey();
@@ -298,6 +302,32 @@ void TstObstDoc::refusedRecordLeavesLayer_data()
     QTest::newRow("NaN away") << recordOf({{1, 2, 3, 4}, {nan, 6, 7, 8}});
     QTest::newRow("infinite depth") << recordOf({{1, 2, 3, inf}});
     QTest::newRow("infinite elevation") << recordOf({{1, 2, -inf, 4}});
+    // Sizes the properties dialog never gives.
+    QTest::newRow("negative diameter") << recordOf({{1, 2, 3, 4}}, "New", -100, 1000);
+    QTest::newRow("negative zone") << recordOf({{1, 2, 3, 4}}, "New", 100, -1);
+    QTest::newRow("diameter past the dialog's limit") << recordOf({{1, 2, 3, 4}}, "New", 5000001, 1000);
+    QTest::newRow("zone past the dialog's limit") << recordOf({{1, 2, 3, 4}}, "New", 100, 5000001);
+    QTest::newRow("most negative diameter") << recordOf({{1, 2, 3, 4}}, "New", INT_MIN, 1000);
+}
+
+void TstObstDoc::dialogSizesRead_data()
+{
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("zone");
+    QTest::newRow("nothing") << 0 << 0;
+    QTest::newRow("the dialog's largest") << 5000000 << 5000000;
+}
+
+void TstObstDoc::dialogSizesRead()
+{
+    // Every size the properties dialog can give is read back.
+    QFETCH(int, diameter);
+    QFETCH(int, zone);
+    ObstDoc doc;
+    QVERIFY(loadBytes(doc, recordOf({{1, 2, 3, 4}}, "Sizes", diameter, zone)));
+    QCOMPARE(doc.getDiameter(), diameter);
+    QCOMPARE(doc.getZone(), zone);
+    QCOMPARE(doc.count(), 1);
 }
 
 void TstObstDoc::refusedRecordLeavesLayer()
@@ -322,6 +352,20 @@ void TstObstDoc::refusedRecordLeavesLayer()
     compareCoords(coords(doc, 1), {3, 0, -2, 2});
     QCOMPARE(titles.count(), 0);
     QCOMPARE(data.count(), 0);
+}
+
+void TstObstDoc::loadReplacesPoints()
+{
+    // The layer holds what the record holds: its points are dropped first.
+    ObstDoc doc;
+    addPoints(doc, {{0, 0, -1, 1}, {3, 0, -2, 2}, {9, 1, -3, 3}});
+    QCOMPARE(doc.count(), 3);
+    QVERIFY(loadBytes(doc, recordOf({{4, 0.5, 1, 2}}, "Gas", 200, 500)));
+    QCOMPARE(doc.count(), 1);
+    compareCoords(coords(doc, 0), {4, 0.5, 1, 2});
+    // Saved again, it writes the record it read.
+    QCOMPARE(VakTest::toHex(VakTest::streamBytes([&](QDataStream &s) { doc.save(s); })),
+             VakTest::toHex(recordOf({{4, 0.5, 1, 2}}, "Gas", 200, 500)));
 }
 
 void TstObstDoc::loadAnnouncesFieldsAndKeepsStoredElevations()
@@ -893,7 +937,10 @@ void TstObstDoc::farPointsDrawNothing()
     QFETCH(double, distance);
     QFETCH(qint32, size);
     ObstDoc doc;
-    QVERIFY(loadBytes(doc, recordOf({{distance, distance, distance, 1}}, QStringLiteral("Far"), size, size)));
+    QVERIFY(loadBytes(doc, recordOf({{distance, distance, distance, 1}}, QStringLiteral("Far"))));
+    // Sizes past what a record may hold, set directly.
+    doc.setDiameter(size);
+    doc.setZone(size);
     QCOMPARE(doc.currentIndex(), 0);
     QCOMPARE(VakTest::paintedPixels(doc, side), 0);
     // The same point at the origin is drawn.

@@ -217,6 +217,56 @@ int inked(const QImage &picture, const QRect &area)
     return n;
 }
 
+// The page boxes of one sheet: the numbers 1, 2 and 3 written side by side
+// at the box pitch (page height x 0.065) on one line, and whether each box
+// is filled (the rendered page is grey inside it, beside its number).
+struct PageBoxes {
+    bool found = false;
+    bool filled[3] = {false, false, false};
+};
+
+PageBoxes pageBoxes(const QString &pdf, int sheet, const QImage &page)
+{
+    PageBoxes out;
+    const QString n = QString::number(sheet);
+    const QString xml = run(QStringLiteral("pdftotext"), {"-bbox", "-f", n, "-l", n, pdf, "-"});
+    const QRegularExpressionMatch size
+        = QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"")).match(xml);
+    if (!size.hasMatch() || page.isNull())
+        return out;
+    const double pageW = size.captured(1).toDouble(), pageH = size.captured(2).toDouble();
+    struct Word {
+        double x, y;   // centre, in points
+    };
+    QList<Word> words[3];
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([123])</word>"));
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words[m.captured(5).toInt() - 1] << Word{(m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
+                                                 (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2};
+    }
+    const double pitch = pageH * 0.065, side = pageH * 0.05;
+    for (const Word &one : words[0])
+        for (const Word &two : words[1])
+            for (const Word &three : words[2]) {
+                if (std::abs(two.y - one.y) > 1 || std::abs(three.y - one.y) > 1)
+                    continue;
+                if (std::abs(two.x - one.x - pitch) > 2 || std::abs(three.x - two.x - pitch) > 2)
+                    continue;
+                out.found = true;
+                const Word row[3] = {one, two, three};
+                for (int k = 0; k < 3; ++k) {
+                    // A quarter of the box below the number's centre.
+                    const QPoint at(int(row[k].x * page.width() / pageW),
+                                    int((row[k].y + side * 0.3) * page.height() / pageH));
+                    out.filled[k] = page.rect().contains(at) && page.pixelColor(at).lightness() < 230;
+                }
+                return out;
+            }
+    return out;
+}
+
 } // namespace
 
 class TstPrinting : public QObject {
@@ -384,10 +434,18 @@ void TstPrinting::printCommandWritesPdf()
         QVERIFY2(flat.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + flat.left(400)));
     for (const QString &t : absent)
         QVERIFY2(!flat.contains(t), qPrintable(t + QStringLiteral(" found in: ") + flat.left(400)));
-    if (zoom == 250) {
-        // Each sheet carries the boxes 1 2 3 in a row below the map.
-        for (const QString &n : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
-            QVERIFY(read.text.contains(n));
+    // A map at 250 % takes three sheets, each with the page boxes 1 2 3 in a
+    // row below the map, the sheet's own box filled; at 100 % there are none.
+    for (int sheet = 1; sheet <= read.pages.size(); ++sheet) {
+        const PageBoxes boxes = pageBoxes(pdf, sheet, read.pages.at(sheet - 1));
+        if (zoom == 250 && map) {
+            QVERIFY2(boxes.found, qPrintable(QStringLiteral("sheet %1: no row of boxes 1 2 3").arg(sheet)));
+            for (int k = 0; k < 3; ++k)
+                QVERIFY2(boxes.filled[k] == (k + 1 == sheet),
+                         qPrintable(QStringLiteral("sheet %1, box %2").arg(sheet).arg(k + 1)));
+        } else {
+            QVERIFY2(!boxes.found, qPrintable(QStringLiteral("sheet %1 has page boxes").arg(sheet)));
+        }
     }
 }
 

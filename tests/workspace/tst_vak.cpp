@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
 #include <QUrl>
@@ -136,7 +137,11 @@ private slots:
     void initTestCase() { VakLayerKinds::registerAll(); }
     void stateMachine_data();
     void stateMachine();
+    void commandLine_data();
     void commandLine();
+    void programRun_data();
+    void programRun();
+    void faultyInstallationBox();
     void newJobFromTemplate();
     void newJobTemplateMissing();
     void newJobNotWritten_data();
@@ -224,16 +229,103 @@ void TestVak::stateMachine()
     QVERIFY(s.chooser.isEmpty());
 }
 
+void TestVak::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("no argument: no window") << QStringList{"vakmar"} << QStringList{};
+    QTest::newRow("a job: opened as named") << QStringList{"vakmar", "jobs/Site 7.vak"}
+                                           << QStringList{"jobs/Site 7.vak"};
+    QTest::newRow("only the first of several") << QStringList{"vakmar", "a.vak", "b.vak"} << QStringList{"a.vak"};
+}
+
 void TestVak::commandLine()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, opened);
     VakTest::WorkDir dir;
     Vak vak;
     Script s;
     s.attach(vak);
-    // Without an argument no window opens.
-    vak.runCommandLine(qApp);
-    QVERIFY(s.opened.isEmpty());
-    QCOMPARE(vak.getState(), 0);
+    vak.runCommandLine(arguments);
+    QCOMPARE(s.opened, opened);
+    QCOMPARE(vak.getState(), 0);   // the control panel comes next
+    QVERIFY(s.alerts.isEmpty());
+    // The application's own arguments: this test names no job.
+    Vak plain;
+    Script t;
+    t.attach(plain);
+    plain.runCommandLine(qApp);
+    QVERIFY(t.opened.isEmpty());
+}
+
+void TestVak::programRun_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("openJobThrows");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<int>("panels");   // control panels shown
+    QTest::addColumn<int>("alerts");
+    QTest::newRow("job on the command line, then the panel") << true << QStringList{"vakmar", "main.vak"} << false
+                                                            << -1 << QStringList{"main.vak"} << 1 << 0;
+    QTest::newRow("no argument: the panel") << true << QStringList{"vakmar"} << false << -1 << QStringList{} << 1 << 0;
+    QTest::newRow("job window fails: told, then the panel") << true << QStringList{"vakmar", "bad.vak"} << true << -1
+                                                           << QStringList{"bad.vak"} << 1 << 1;
+    QTest::newRow("not installed: nothing runs") << false << QStringList{"vakmar", "main.vak"} << false << 1
+                                                << QStringList{} << 0 << 0;
+}
+
+void TestVak::programRun()
+{
+    // What main() runs: the installation check first, then the job named on
+    // the command line, then the control panel until it is closed.
+    QFETCH(bool, installed);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, openJobThrows);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, opened);
+    QFETCH(int, panels);
+    QFETCH(int, alerts);
+    VakTest::WorkDir dir;
+    if (!installed)
+        QVERIFY(QFile::remove(dir.filePath(Vak::InstallMark)));
+    Vak vak;
+    Script s;
+    s.attach(vak);
+    s.openJobThrows = openJobThrows;
+    s.panel = {"exit", "exit"};
+    int faulty = 0;
+    vak.tellFaultyInstallation = [&] { ++faulty; };
+    QCOMPARE(vak.run(qApp, arguments), exitCode);
+    QCOMPARE(faulty, installed ? 0 : 1);
+    QCOMPARE(s.opened, opened);
+    QCOMPARE(2 - s.panel.size(), panels);
+    QCOMPARE(s.alerts.size(), alerts);
+}
+
+void TestVak::faultyInstallationBox()
+{
+    // The message the user gets: a critical box with Abort only.
+    VakTest::WorkDir dir;
+    QVERIFY(QFile::remove(dir.filePath(Vak::InstallMark)));
+    Vak vak;
+    QString caption, text;
+    bool abortOnly = false;
+    const VakTest::ModalAnswer answered = VakTest::onNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        caption = box->windowTitle();
+        text = box->text();
+        abortOnly = box->standardButtons() == QMessageBox::StandardButtons(QMessageBox::Abort) && box->icon() == QMessageBox::Critical;
+        box->button(QMessageBox::Abort)->click();
+    });
+    QCOMPARE(vak.run(qApp, {"vakmar"}), 1);
+    QVERIFY(answered.shown());
+    QCOMPARE(caption, QStringLiteral("Faulty Installation"));
+    QCOMPARE(text, QStringLiteral("Vakmar is not properly installed."));
+    QVERIFY(abortOnly);
 }
 
 void TestVak::newJobFromTemplate()

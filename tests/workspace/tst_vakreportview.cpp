@@ -2,6 +2,9 @@
 #include "vaktest.h"
 
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringDecoder>
 #include <QPrinter>
 #include <QProcess>
 #include <QTextBrowser>
@@ -28,6 +31,8 @@ QString run(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+const QString Utf8Meta = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+
 } // namespace
 
 // The report window: shows a report, prints it page by page with numbers,
@@ -46,6 +51,11 @@ private slots:
     void publishNames();
     void publishCancelled();
     void publishFailureReported();
+    void publishDeclaresUtf8_data();
+    void publishDeclaresUtf8();
+    void publishAsksAboutWrittenName_data();
+    void publishAsksAboutWrittenName();
+    void publishQuestionNamesWrittenFile();
 };
 
 void TstVakReportView::showsTheText()
@@ -154,11 +164,19 @@ void TstVakReportView::publishNames()
     view.chooseFileName = [&] { return dir->filePath(answer); };
     QStringList warnings;
     view.warn = [&](const QString &text) { warnings << text; };
+    QStringList asked;
+    view.confirmOverwrite = [&](const QString &name) {
+        asked << name;
+        return true;
+    };
     QVERIFY(view.publishTo(dir->filePath(answer)));
     view.publish();
+    // The question named the file written, which the first save had made.
+    QCOMPARE(asked, QStringList{dir->filePath(written)});
     QFile f(dir->filePath(written));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(f.readAll()), html);
+    QCOMPARE(QString::fromUtf8(f.readAll()),
+             QString(html).insert(6, QStringLiteral("<head>") + Utf8Meta + QStringLiteral("</head>\n")));
     QVERIFY(warnings.isEmpty());
     if (answer != written)
         QVERIFY(!QFile::exists(dir->filePath(answer)));
@@ -189,6 +207,107 @@ void TstVakReportView::publishFailureReported()
     view.chooseFileName = [&] { return dir->filePath("plain/other"); };
     view.publish();
     QCOMPARE(warnings.size(), 2);
+}
+
+void TstVakReportView::publishDeclaresUtf8_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("written");
+    const QString head = QStringLiteral("<head>") + Utf8Meta + QStringLiteral("</head>\n");
+    // A layer report as the layers write it: no head.
+    QTest::newRow("layer report") << QStringLiteral("<html>\n<body>\nJob Zürich Café\n</body>\n</html>")
+                                  << QStringLiteral("<html>\n") + head + QStringLiteral("<body>\nJob Zürich Café\n</body>\n</html>");
+    QTest::newRow("report with a head") << QStringLiteral("<HTML><HEAD><title>Zürich</title></HEAD><body>é</body></HTML>")
+                                        << QStringLiteral("<HTML><HEAD>") + Utf8Meta
+            + QStringLiteral("<title>Zürich</title></HEAD><body>é</body></HTML>");
+    QTest::newRow("bare text") << QStringLiteral("<p>Müller</p>") << head + QStringLiteral("<p>Müller</p>");
+}
+
+void TstVakReportView::publishDeclaresUtf8()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, written);
+    VakReportView view;
+    view.setText(html);
+    view.chooseFileName = [&] { return dir->filePath("job.htm"); };
+    view.publish();
+    const QByteArray bytes = VakTest::readWholeFile(dir->filePath("job.htm"));
+    QCOMPARE(QString::fromUtf8(bytes), written);
+    // A browser reading the page finds the encoding in it and reads the names
+    // as typed.
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    QVERIFY(decoder.isValid());
+    QCOMPARE(QString::fromLatin1(decoder.name()).toUpper(), QStringLiteral("UTF-8"));
+    const QString read = decoder(bytes);
+    QVERIFY(read.contains(QStringLiteral("ü")) || read.contains(QStringLiteral("é")));
+    QCOMPARE(read, written);
+    // The window keeps showing the report as it was given.
+    QCOMPARE(view.html(), html);
+}
+
+void TstVakReportView::publishAsksAboutWrittenName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("asked");     // "" when no question
+    QTest::addColumn<QStringList>("replaced");
+    QTest::newRow("html.htm exists: kept on no") << "x.html" << QStringList{"x.html.htm"} << false << "x.html.htm"
+                                              << QStringList{};
+    QTest::newRow("html.htm exists: replaced on yes") << "x.html" << QStringList{"x.html.htm"} << true << "x.html.htm"
+                                                   << QStringList{"x.html.htm"};
+    QTest::newRow("only the typed name exists: no question") << "x.html" << QStringList{"x.html"} << false << ""
+                                                          << QStringList{"x.html.htm"};
+    QTest::newRow("typed htm exists: kept on no") << "x.htm" << QStringList{"x.htm"} << false << "x.htm"
+                                               << QStringList{};
+    QTest::newRow("new name: no question") << "new" << QStringList{} << false << "" << QStringList{"new.htm"};
+}
+
+void TstVakReportView::publishAsksAboutWrittenName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(bool, answer);
+    QFETCH(QString, asked);
+    QFETCH(QStringList, replaced);
+    for (const QString &name : existing)
+        QVERIFY(VakTest::writeWholeFile(dir->filePath(name), "old"));
+    VakReportView view;
+    view.setText(QStringLiteral("<html>\n<body>\nnew\n</body>\n</html>"));
+    view.chooseFileName = [&] { return dir->filePath(typed); };
+    QStringList questions;
+    view.confirmOverwrite = [&](const QString &name) {
+        questions << name;
+        return answer;
+    };
+    view.publish();
+    QCOMPARE(questions, asked.isEmpty() ? QStringList{} : QStringList{dir->filePath(asked)});
+    for (const QString &name : existing)
+        if (!replaced.contains(name))
+            QCOMPARE(VakTest::readWholeFile(dir->filePath(name)), QByteArray("old"));
+    for (const QString &name : replaced)
+        QVERIFY(VakTest::readWholeFile(dir->filePath(name)).contains("new"));
+}
+
+void TstVakReportView::publishQuestionNamesWrittenFile()
+{
+    // The window's own question: it names the file that would be replaced,
+    // and No leaves that file as it was.
+    QVERIFY(VakTest::writeWholeFile(dir->filePath("x.html.htm"), "old"));
+    VakReportView view;
+    view.setText(QStringLiteral("<p>new</p>"));
+    view.chooseFileName = [&] { return dir->filePath("x.html"); };
+    QString text;
+    const VakTest::ModalAnswer answered = VakTest::onNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        text = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    view.publish();
+    QVERIFY(answered.shown());
+    QVERIFY2(text.contains(QDir::toNativeSeparators(dir->filePath("x.html.htm"))), qPrintable(text));
+    QCOMPARE(VakTest::readWholeFile(dir->filePath("x.html.htm")), QByteArray("old"));
 }
 
 QTEST_MAIN(TstVakReportView)

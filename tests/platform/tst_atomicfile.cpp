@@ -1,4 +1,5 @@
 #include "atomicfile.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using VakTest::FileSizeLimit;
 
 namespace {
 
@@ -24,31 +27,6 @@ bool put(const QString &path, const QByteArray &bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
-
-// Lowers the file-size limit for one scope, with SIGXFSZ ignored so that an
-// oversized write fails with EFBIG instead of ending the process; as root,
-// this is how a full disk is met in a test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old;
-        lower.rlim_cur = bytes;
-        ok = setrlimit(RLIMIT_FSIZE, &lower) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    bool ok = false;
-
-private:
-    rlimit old{};
-    void (*oldHandler)(int) = nullptr;
-};
 
 } // namespace
 

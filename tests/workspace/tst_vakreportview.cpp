@@ -46,6 +46,7 @@ private slots:
     void publishNames();
     void publishCancelled();
     void publishFailureReported();
+    void publishFailureKeepsTheOldFile();
 };
 
 void TstVakReportView::showsTheText()
@@ -189,6 +190,28 @@ void TstVakReportView::publishFailureReported()
     view.chooseFileName = [&] { return dir->filePath("plain/other"); };
     view.publish();
     QCOMPARE(warnings.size(), 2);
+}
+
+// A report that cannot be written whole (a full disk) leaves the one published
+// before as it was, and says so.
+void TstVakReportView::publishFailureKeepsTheOldFile()
+{
+    const QString name = dir->filePath("index.htm");
+    const QByteArray old(5000, 'o');
+    QVERIFY(VakTest::writeWholeFile(name, old));
+    VakReportView view;
+    view.setText(QStringLiteral("<p>") + QString(2000, QLatin1Char('x')) + QStringLiteral("</p>"));
+    view.chooseFileName = [&] { return name; };
+    QStringList warnings;
+    view.warn = [&](const QString &text) { warnings << text; };
+    {
+        VakTest::FileSizeLimit limit(64);
+        QVERIFY(limit.ok);
+        view.publish();
+    }
+    QCOMPARE(warnings, QStringList{QStringLiteral("Could not write the report to %1.").arg(name)});
+    QCOMPARE(VakTest::readWholeFile(name), old);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("index.htm")});
 }
 
 QTEST_MAIN(TstVakReportView)

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <csignal>
@@ -186,13 +187,16 @@ void TstJobSaveKill::killedSavesLeaveAWholeJob()
                                                  .arg(what)
                                                  .arg(now.size())
                                                  .arg(expected.size())));
-        // A save cut short may leave its temporary beside the job; the job
-        // file itself is never one.
-        for (const QString &name : jobs.entryList(QDir::Files | QDir::Hidden)) {
-            if (name == JobName)
-                continue;
-            QVERIFY2(name.startsWith(JobName + QLatin1Char('.')), qPrintable(what + ": " + name));
-            QVERIFY(jobs.remove(name));
+        // The save the kill cut short leaves its temporary beside the job;
+        // every save first removes those of the saves before it.
+        QStringList others = jobs.entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(others.removeAll(JobName) == 1, qPrintable(what));
+        if (killed) {
+            QCOMPARE(others.size(), 1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^job\\.vak\\.vaksave-[A-Za-z0-9]{6}$")).match(others[0]).hasMatch(),
+                     qPrintable(what + ": " + others[0]));
+        } else {
+            QVERIFY2(others.isEmpty(), qPrintable(what + ": " + others.join(QLatin1Char(' '))));
         }
     }
     // Opening the job reads the whole job.

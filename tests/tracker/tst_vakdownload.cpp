@@ -547,7 +547,8 @@ void TstVakDownload::fullDiskKeepsTheOldFiles()
     w.show();
     DownloadOrv download(reinterpret_cast<const unsigned char *>(bytes.constData()), 1);
     {
-        FileSizeLimit limit(64);
+        // Below the job file's 48 bytes and the raw download's 8192.
+        FileSizeLimit limit(16);
         QVERIFY(limit.ok);
         w.onDownload(&download);
         seams.answers << QMessageBox::Yes;

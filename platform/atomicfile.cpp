@@ -2,10 +2,24 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// A save's temporary is named after its target: "job.vak" is written as
+// "job.vak.vaksave-" and six letters or digits, then renamed over "job.vak".
+const QLatin1String TemporaryMark(".vaksave-");
+constexpr int TemporaryTail = 6;
 
 bool fail(QString *error, const QString &text)
 {
@@ -14,38 +28,110 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool isTemporaryName(const QString &name, const QString &prefix)
+{
+    if (name.size() != prefix.size() + TemporaryTail || !name.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+QString randomTail()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tail;
+    for (int i = 0; i < TemporaryTail; ++i)
+        tail += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return tail;
+}
+
+// Whether path still names the file open on fd.
+bool namesOpenFile(const QByteArray &path, int fd)
+{
+    struct stat byPath {}, byHandle {};
+    return ::lstat(path.constData(), &byPath) == 0 && ::fstat(fd, &byHandle) == 0
+        && byPath.st_dev == byHandle.st_dev && byPath.st_ino == byHandle.st_ino;
+}
+
+// Creates the temporary beside target and locks it: the lock tells a live
+// save's temporary from one a killed save left behind.
+bool createTemporary(const QString &target, QFile &file, QString *error)
+{
+    const QString prefix = target + TemporaryMark;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.setFileName(prefix + randomTail());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(file.fileName()))
+                continue;
+            return fail(error, file.errorString());
+        }
+        // Another save's clean-up may have taken the file between its making
+        // and the lock; then it is no longer ours and a new one is made.
+        if (::flock(file.handle(), LOCK_EX) == 0 && namesOpenFile(QFile::encodeName(file.fileName()), file.handle()))
+            return true;
+        file.close();
+    }
+    return fail(error, systemError(EEXIST));
+}
+
+// Removes the temporary after a failed save. By its name first: closing it
+// may try once more to write what the failure left buffered.
+bool discard(QFile &file, QString *error, const QString &why)
+{
+    ::unlink(QFile::encodeName(file.fileName()).constData());
+    file.close();
+    return fail(error, why);
+}
+
 } // namespace
 
 bool AtomicFile::write(const QString &fileName, const QByteArray &bytes, QString *error)
 {
     if (fileName.isEmpty())
         return fail(error, QCoreApplication::translate("AtomicFile", "no file name"));
-    const QFileInfo target(fileName);
-    if (target.isDir())
+    const QFileInfo given(fileName);
+    if (given.isDir())
         return fail(error, QCoreApplication::translate("AtomicFile", "%1 is a folder").arg(fileName));
-    QSaveFile file(fileName);
-    // No direct-write fallback: a folder that takes no new files fails the
-    // save instead of having the old file overwritten in place.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, file.errorString());
+    // A link is followed: the file it names is replaced and the link stays.
+    const QString target = given.isSymLink() ? given.symLinkTarget() : fileName;
+    const QByteArray targetPath = QFile::encodeName(target);
+    struct stat old {};
+    const bool replacing = ::stat(targetPath.constData(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode))
+        return fail(error, QCoreApplication::translate("AtomicFile", "%1 is a folder").arg(fileName));
+    if (replacing && ::access(targetPath.constData(), W_OK) != 0)
+        return fail(error, systemError(errno));
+
+    removeStaleTemporaries(target);
+    QFile file;
+    if (!createTemporary(target, file, error))
+        return false;
+    // The new file keeps the permissions of the one it replaces.
+    if (replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
+        return discard(file, error, systemError(errno));
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return fail(error, why);
-        }
+        if (n <= 0)
+            return discard(file, error, file.errorString());
         done += n;
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(error, why);
-    }
-    if (!file.commit())
-        return fail(error, file.errorString());
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return discard(file, error, file.errorString());
+    if (::fsync(file.handle()) != 0)
+        return discard(file, error, systemError(errno));
+    if (::rename(QFile::encodeName(file.fileName()).constData(), targetPath.constData()) != 0)
+        return discard(file, error, systemError(errno));
+    file.close();
     return true;
 }
 
@@ -61,4 +147,29 @@ bool AtomicFile::write(const QString &fileName, const std::function<bool(QIODevi
         return fail(error, QCoreApplication::translate("AtomicFile", "the content could not be made"));
     buffer.close();
     return write(fileName, bytes, error);
+}
+
+int AtomicFile::removeStaleTemporaries(const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    const QDir folder = target.absoluteDir();
+    const QString prefix = target.fileName() + TemporaryMark;
+    int removed = 0;
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (!isTemporaryName(name, prefix))
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        // A save under way holds the lock on its temporary; a killed one holds
+        // nothing, and its temporary goes.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && namesOpenFile(path, fd) && ::unlink(path.constData()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Replaces a file whole or not at all: the bytes go to a temporary file beside
-// the target, every write is checked and flushed to disk, and only then is the
-// temporary renamed over the old file. A crash, a kill or a full disk part-way
-// leaves the old file exactly as it was.
+// the target ("job.vak.vaksave-" and six letters or digits), every write is
+// checked and flushed to disk, and only then is the temporary renamed over the
+// old file. A crash, a kill or a full disk part-way leaves the old file exactly
+// as it was.
 //
-// QSaveFile alone is not enough: its commit() can report success (and replace
-// the old file) when the last buffered write failed, so everything is flushed
-// and checked here before the commit.
+// QSaveFile is not used: its commit() can report success (and replace the old
+// file) when the last buffered write failed, and the temporary a killed save
+// leaves could not be told from a file of the user's. Here a save holds a lock
+// on its temporary while it writes, and the next save of the same file removes
+// the temporaries that no live save holds.
 
 #include <QByteArray>
 #include <QString>
@@ -25,4 +28,9 @@ public:
     // it wrote only when produce returns true and every write reached the disk.
     static bool write(const QString &fileName, const std::function<bool(QIODevice *)> &produce,
                       QString *error = nullptr);
+
+    // Removes the temporaries that saves of fileName killed part-way left
+    // beside it, and nothing else; answers how many. Every write does this
+    // first.
+    static int removeStaleTemporaries(const QString &fileName);
 };

@@ -1,5 +1,6 @@
 #include "vakwidgetfour.h"
 
+#include "atomicfile.h"
 #include "downloadorv.h"
 #include "vakstream.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include <cstring>
@@ -128,19 +128,8 @@ void VakWidgetFour::splitJob(int job, const unsigned char *block)
 
 bool VakWidgetFour::writeRaw(const DownloadOrv &download)
 {
-    QSaveFile file(rawFileName());
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QDataStream s(&file);
-        const qsizetype total = qsizetype(download.bytes.size());
-        ok = total == 0
-            || s.writeRawData(reinterpret_cast<const char *>(download.bytes.data()), int(total)) == total;
-        ok = ok && s.status() == QDataStream::Ok && file.flush();
-        if (ok)
-            ok = file.commit();
-        else
-            file.cancelWriting();
-    }
+    const QByteArray bytes(reinterpret_cast<const char *>(download.bytes.data()), qsizetype(download.bytes.size()));
+    const bool ok = AtomicFile::write(rawFileName(), bytes);
     if (!ok)
         reportNotWritten(rawFileName());
     return ok;
@@ -164,21 +153,15 @@ bool VakWidgetFour::writeJob(int job)
     }
     bool ok = QDir().mkpath(info.absolutePath());
     if (ok) {
-        QSaveFile file(name);
-        ok = file.open(QIODevice::WriteOnly);
-        if (ok) {
-            QDataStream s(&file);
+        const auto &records = jobs[job - 1];
+        ok = AtomicFile::write(name, [&](QIODevice *device) {
+            QDataStream s(device);
             VakStream::prepare(s);
-            const auto &records = jobs[job - 1];
             s << qint32(formatNumber) << qint32(records.size());
             for (const auto &r : records)
                 r->write(s);
-            ok = s.status() == QDataStream::Ok && file.flush();
-            if (ok)
-                ok = file.commit();
-            else
-                file.cancelWriting();
-        }
+            return s.status() == QDataStream::Ok;
+        });
     }
     if (!ok) {
         reportNotWritten(name);

@@ -1,8 +1,10 @@
 #include "vakprinting.h"
 
+#include "atomicfile.h"
 #include "mapwidget.h"
 #include "vakpreferences.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -85,19 +87,15 @@ bool VakPrinting::publishPage(QWidget *parent, const QString &html, const QStrin
         return false;
     if (QFileInfo(name).suffix() != QLatin1String("htm"))
         name += QStringLiteral(".htm");
-    bool ok = false;
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const QByteArray bytes = html.toUtf8();
-        ok = file.write(bytes) == bytes.size();
-        file.close();
-        ok = ok && file.error() == QFileDevice::NoError;
-    }
+    bool ok = AtomicFile::write(name, html.toUtf8());
     if (!ok)
         warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(name));
     if (!picture.isNull()) {
         const QString target = QFileInfo(name).absolutePath() + QLatin1Char('/') + base + QStringLiteral(".png");
-        if (!picture.save(target, "PNG", 100)) {
+        const bool saved = AtomicFile::write(target, [&picture](QIODevice *device) {
+            return picture.save(device, "PNG", 100);
+        });
+        if (!saved) {
             warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(target));
             ok = false;
         }

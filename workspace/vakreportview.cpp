@@ -1,5 +1,7 @@
 #include "vakreportview.h"
 
+#include "atomicfile.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QUrl>
@@ -8,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -147,13 +148,8 @@ void VakReportView::publish()
 bool VakReportView::publishTo(QString name)
 {
     name = publishedName(name);
-    const QByteArray bytes = withCharset(shownHtml).toUtf8();
-    QSaveFile file(name);
-    file.setDirectWriteFallback(true);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-        && file.commit();
+    const bool written = AtomicFile::write(name, withCharset(shownHtml).toUtf8());
     if (!written) {
-        file.cancelWriting();
         const QString text = tr("Could not write the report to %1.").arg(QDir::toNativeSeparators(name));
         if (warn)
             warn(text);

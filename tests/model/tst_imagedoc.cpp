@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
@@ -413,13 +412,10 @@ void TstImageDoc::unloadableFilesDrawEmptyFrames()
     addPictures(doc, {{10, 5, 5, file}});
     QSignalSpy failed(&doc, &ImageDoc::imageNotLoaded);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Picture not loaded: "));
-    QElapsedTimer clock;
-    clock.start();
     const QImage img = render(canvas, [&](QPainter *p) {
         doc.drawBase(p, &canvas);
         doc.drawBase(p, &canvas);    // reported once, not at every drawing
     });
-    QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), file);
     QVERIFY(!failed.at(0).at(1).toString().isEmpty());

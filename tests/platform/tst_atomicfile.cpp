@@ -1,4 +1,5 @@
 #include "atomicfile.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +8,12 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using VakTest::FileSizeLimit;
 
 namespace {
 
@@ -25,31 +29,6 @@ bool put(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// Lowers the file-size limit for one scope, with SIGXFSZ ignored so that an
-// oversized write fails with EFBIG instead of ending the process; as root,
-// this is how a full disk is met in a test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old;
-        lower.rlim_cur = bytes;
-        ok = setrlimit(RLIMIT_FSIZE, &lower) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    bool ok = false;
-
-private:
-    rlimit old{};
-    void (*oldHandler)(int) = nullptr;
-};
-
 } // namespace
 
 class TstAtomicFile : public QObject {
@@ -59,6 +38,7 @@ private slots:
     void failureKeepsTheOldFile_data();
     void failureKeepsTheOldFile();
     void killedWriterLeavesOldOrNew();
+    void staleTemporariesGoAtTheNextSave();
 };
 
 void TstAtomicFile::writesAndReplaces()
@@ -141,7 +121,57 @@ void TstAtomicFile::killedWriterLeavesOldOrNew()
         waitpid(child, &status, 0);
         const QByteArray now = readAll(path);
         QVERIFY2(now == a || now == b, qPrintable(QString("round %1: %2 bytes").arg(round).arg(now.size())));
+        // At most the temporary of the save the kill cut short stands beside
+        // it: every save first removes those of the saves before.
+        const QStringList others = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QVERIFY2(others.size() <= 2 && others.first() == "job.vak", qPrintable(others.join(' ')));
     }
+    QVERIFY(AtomicFile::write(path, QByteArray("last")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"job.vak"});
+}
+
+// A save removes the temporaries that killed saves of the same file left, and
+// nothing else: not a live save's, not a file or folder of a like name.
+void TstAtomicFile::staleTemporariesGoAtTheNextSave()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QString path = dir.filePath("job.vak");
+    QVERIFY(put(path, "old"));
+    const QStringList stale = {"job.vak.vaksave-Ab12Cd", "job.vak.vaksave-zzzzzz", "job.vak.vaksave-000000"};
+    const QStringList kept = {
+        "job.vak.vaksave-Ab12C",    // too short
+        "job.vak.vaksave-Ab12Cde",  // too long
+        "job.vak.vaksave-Ab_2Cd",   // not a letter or digit
+        "job.vak.backup",           // the user's
+        "job.vak.AbCdEf",
+        "job.vak.vaksave-",
+        "other.vak.vaksave-Ab12Cd", // another file's
+        "xjob.vak.vaksave-Ab12Cd",
+        "ajob.vak.vaksave-Ab12Cd",
+        "job.vak.vaksave-Live01",   // a save under way holds its lock
+    };
+    for (const QString &name : stale + kept)
+        QVERIFY(put(folder.filePath(name), "partial"));
+    QVERIFY(folder.mkdir("job.vak.vaksave-Folder"));
+    QVERIFY(QFile::link(folder.filePath("job.vak.backup"), folder.filePath("job.vak.vaksave-Linked")));
+    const int live = ::open(QFile::encodeName(folder.filePath("job.vak.vaksave-Live01")).constData(), O_RDONLY);
+    QVERIFY(live >= 0);
+    QCOMPARE(::flock(live, LOCK_EX), 0);
+
+    QVERIFY(AtomicFile::write(path, QByteArray("new")));
+    ::close(live);
+    QCOMPARE(readAll(path), QByteArray("new"));
+    QStringList left = kept + QStringList{"job.vak", "job.vak.vaksave-Linked"};
+    left.sort();
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), left);
+    QVERIFY(QFileInfo(folder.filePath("job.vak.vaksave-Folder")).isDir());
+    for (const QString &name : kept)
+        QCOMPARE(readAll(folder.filePath(name)), QByteArray("partial"));
+    // Once the live save is gone, its temporary is stale too.
+    QCOMPARE(AtomicFile::removeStaleTemporaries(path), 1);
+    QVERIFY(!QFile::exists(folder.filePath("job.vak.vaksave-Live01")));
+    QCOMPARE(AtomicFile::removeStaleTemporaries(path), 0);
 }
 
 QTEST_GUILESS_MAIN(TstAtomicFile)

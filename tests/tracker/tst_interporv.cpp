@@ -160,20 +160,26 @@ void TstInterpOrv::commands()
 
 void TstInterpOrv::recordSplitAcrossPasses()
 {
+    // The record arrives in three parts, each only once the link has taken the
+    // part before in a poll pass of its own: the record stays pending, with
+    // no store and no reply, until its last byte is in.
     Fixture f;
     f.storeStatus = 0x0203;
     const QByteArray record = orvRecord(5);
-    QByteArray got;
-    QVERIFY(f.play([&](SimDisplay &d) {
-        d.send(hex("01 02") + record.left(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        d.send(record.mid(10, 5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        d.send(record.mid(15));
-        got = d.expect(2);
-    }));
-    QCOMPARE(toHex(got), QStringLiteral("03 02"));
-    QCOMPARE(f.stored, QList<QByteArray>{record});
+    const QList<QPair<QByteArray, int>> parts = {{hex("01 02") + record.left(10), 10}, {record.mid(10, 5), 15}};
+    for (const auto &[bytes, pending] : parts) {
+        f.sim.send(bytes);
+        QTRY_COMPARE(f.link.receivedCount(), pending);
+        QCOMPARE(f.link.state(), 3);
+        QCOMPARE(f.link.expectedCount(), 32);
+        QCOMPARE(f.stored.size(), 0);
+    }
+    f.sim.send(record.mid(15));
+    QTRY_COMPARE(f.stored.size(), 1);
+    QCOMPARE(f.stored[0], record);
+    QCOMPARE(toHex(f.sim.expect(2)), QStringLiteral("03 02"));
+    QCOMPARE(f.link.state(), 0);
+    QCOMPARE(f.messages, QStringList());
 }
 
 void TstInterpOrv::recordFollowedByNextCommand()

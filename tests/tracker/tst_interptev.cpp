@@ -126,17 +126,22 @@ void TstInterpTev::commands()
 
 void TstInterpTev::recordSplitAcrossPasses()
 {
+    // The rest of the record is sent only once the link has taken its first
+    // part in a poll pass: the record stays pending, with no store and no
+    // reply, until its last byte is in.
     Fixture f;
     const QByteArray record = hex("0a 0b 0c 0d 01 01 02 02 03 03 04 04");
-    QByteArray got;
-    QVERIFY(f.play([&](SimDisplay &d) {
-        d.send(hex("00 02") + record.left(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        d.send(record.mid(5));
-        got = d.expect(2);
-    }));
-    QCOMPARE(toHex(got), QStringLiteral("03 00"));
-    QCOMPARE(f.stored, QList<QByteArray>{record});
+    f.sim.send(hex("00 02") + record.left(5));
+    QTRY_COMPARE(f.link.receivedCount(), 5);
+    QCOMPARE(f.link.state(), 3);
+    QCOMPARE(f.link.expectedCount(), 12);
+    QCOMPARE(f.stored.size(), 0);
+    f.sim.send(record.mid(5));
+    QTRY_COMPARE(f.stored.size(), 1);
+    QCOMPARE(f.stored[0], record);
+    QCOMPARE(toHex(f.sim.expect(2)), QStringLiteral("03 00"));
+    QCOMPARE(f.link.state(), 0);
+    QCOMPARE(f.messages, QStringList());
 }
 
 void TstInterpTev::badRecordGetsNoReply()

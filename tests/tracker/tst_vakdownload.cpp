@@ -5,6 +5,7 @@
 #include "simdisplay.h"
 #include "vakdownload.h"
 #include "vaktest.h"
+#include "filesizelimit.h"
 #include "vakwidgetfour.h"
 #include "vakwidgetone.h"
 #include "vakwidgetthree.h"
@@ -195,6 +196,7 @@ private slots:
     void existingFileIsReplacedOnlyWhenAsked();
     void filesThatCannotBeWritten_data();
     void filesThatCannotBeWritten();
+    void fullDiskKeepsTheOldFiles();
     void wireCannotShapeTheName();
 
 private:
@@ -551,6 +553,42 @@ void TstVakDownload::filesThatCannotBeWritten()
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(toHex(contents(w.pageFour()->getFileName(1))), toHex(orvFile(records)));
     }
+}
+
+// Files that cannot be written whole (a full disk) stay as they were: the raw
+// download and a display job file the user agreed to replace. Each failure is
+// reported by name and the wizard stays open.
+void TstVakDownload::fullDiskKeepsTheOldFiles()
+{
+    Seams seams;
+    const QList<QByteArray> records{orvRecord(1, 2009, 5, 14, 9, 7)};
+    const QByteArray bytes = jobBlock(records);
+    const QString name = QStringLiteral("./data/J01_2009_5_14 at 9_7.orv");
+    const QString raw = QStringLiteral("dataOrv.raw");
+    const QByteArray oldJob(3000, 'j'), oldRaw(20000, 'r');
+    QVERIFY(QDir().mkdir(QStringLiteral("data")));
+    QVERIFY(writeWholeFile(name, oldJob));
+    QVERIFY(writeWholeFile(raw, oldRaw));
+    VakDownload w;
+    w.show();
+    DownloadOrv download(reinterpret_cast<const unsigned char *>(bytes.constData()), 1);
+    {
+        // Below the job file's 48 bytes and the raw download's 8192.
+        FileSizeLimit limit(16);
+        QVERIFY(limit.ok);
+        w.onDownload(&download);
+        seams.answers << QMessageBox::Yes;
+        click(w.pageFour()->bttnDone);
+    }
+    QCOMPARE(seams.texts(), QStringList({QStringLiteral("Could not write %1.").arg(raw),
+                                         QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name),
+                                         QStringLiteral("Could not write %1.").arg(name)}));
+    QCOMPARE(contents(name), oldJob);
+    QCOMPARE(contents(raw), oldRaw);
+    QCOMPARE(QDir(QStringLiteral("data")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(name).fileName()});
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.result(), 0);
 }
 
 // The digits of a record's time are all the name takes from the line: any

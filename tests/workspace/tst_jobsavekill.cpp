@@ -1,8 +1,10 @@
-// A save killed at any instant leaves the job file whole: a child process
-// (this program in its saving mode) saves two large, different jobs in turn
-// over one file until it is killed with SIGKILL; after every kill the file
-// holds exactly one of the two jobs, or still the file it started from, and
-// no temporary file stands in its place.
+// A save killed part-way leaves the job file whole. A child process (this
+// program in its saving mode) saves a list of jobs over one file with a
+// file-size limit; the first write that would pass the limit kills it with
+// SIGKILL, so the kill falls at a chosen byte of a chosen save whatever the
+// machine's pace. After every round the file holds exactly the last job saved
+// in full before the kill (or the file it started from), and only the job's
+// own temporaries stand beside it.
 
 #include "mainwidget.h"
 
@@ -12,25 +14,25 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QThread>
+#include <QRegularExpression>
 #include <QtTest>
 
-#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
-// Set in the environment of the saving child: the folder it works in, and
-// which job it saves first.
+// Set in the environment of the saving child: the folder it works in, the jobs
+// it saves in turn ("first,second") and the largest file it may write.
 const char *const ChildMode = "VAKMAR_SAVEKILL_CHILD";
-const char *const ChildStart = "VAKMAR_SAVEKILL_START";
+const char *const ChildSaves = "VAKMAR_SAVEKILL_SAVES";
+const char *const ChildLimit = "VAKMAR_SAVEKILL_LIMIT";
 const QString JobName = QStringLiteral("job.vak");
-const QString ChildReady = QStringLiteral("saving");
 
 // A large job: a survey of `points` points and a plan, the survey's shape set
 // by `rise`, so that two calls with different arguments give different jobs.
@@ -43,9 +45,14 @@ QByteArray largeJob(int points, double rise)
     return jobFile(2050, twoLayers(survey, {{0, 95}, {points * 0.25, 90}, {points * 0.5, 96}}));
 }
 
-// The child: loads both jobs, says so on its output, then saves them in turn
-// over the job file until it is killed.
-int saveForever(const QString &folder)
+extern "C" void killAtTheLimit(int)
+{
+    ::kill(::getpid(), SIGKILL);
+}
+
+// The child: loads both jobs, then saves the listed ones over the job file. A
+// write past the limit raises SIGXFSZ, which ends the child by SIGKILL at once.
+int saveInTurn(const QString &folder)
 {
     VakLayerKinds::registerAll();
     if (!QDir::setCurrent(folder))
@@ -58,16 +65,20 @@ int saveForever(const QString &folder)
         return 3;
     }
     const QString job = QDir(QStringLiteral("jobs")).filePath(JobName);
-    std::printf("%s\n", qPrintable(ChildReady));
-    std::fflush(stdout);
-    // Started in turn with one job and the other, so that a kill that falls
-    // soon after the start finds either.
-    MainWidget *next = qEnvironmentVariableIntValue(ChildStart) ? &second : &first;
-    for (;;) {
-        if (!next->save(job))
-            return 4;
-        next = next == &first ? &second : &first;
+    const qlonglong limit = qEnvironmentVariable(ChildLimit).toLongLong();
+    if (limit >= 0) {
+        std::signal(SIGXFSZ, killAtTheLimit);
+        rlimit lower{};
+        getrlimit(RLIMIT_FSIZE, &lower);
+        lower.rlim_cur = rlim_t(limit);
+        if (setrlimit(RLIMIT_FSIZE, &lower) != 0)
+            return 5;
     }
+    for (const QString &name : qEnvironmentVariable(ChildSaves).split(QLatin1Char(','))) {
+        if (!(name == QLatin1String("first") ? first : second).save(job))
+            return 4;
+    }
+    return 0;
 }
 
 // The bytes a job saves as, through the program's own writer.
@@ -101,95 +112,95 @@ void TstJobSaveKill::killedSavesLeaveAWholeJob()
 {
     QVERIFY(VakTest::writeWholeFile(work->filePath("first.vak"), largeJob(20000, 0.01)));
     QVERIFY(VakTest::writeWholeFile(work->filePath("second.vak"), largeJob(16000, -0.02)));
-    const QByteArray first = savedImage(work->filePath("first.vak"));
-    const QByteArray second = savedImage(work->filePath("second.vak"));
-    QVERIFY(first.size() > 400000);
-    QVERIFY(second.size() > 300000);
-    QVERIFY(first != second);
+    const QMap<QString, QByteArray> image = {{"first", savedImage(work->filePath("first.vak"))},
+                                             {"second", savedImage(work->filePath("second.vak"))}};
+    const qint64 f = image["first"].size(), s = image["second"].size();
+    QVERIFY(f > 400000);
+    QVERIFY(s > 300000);
+    QVERIFY(s < f);
+    QVERIFY(image["first"] != image["second"]);
 
     QDir jobs(work->path());
     QVERIFY(jobs.mkpath(QStringLiteral("jobs")));
     QVERIFY(jobs.cd(QStringLiteral("jobs")));
     const QString job = jobs.filePath(JobName);
-    const QByteArray initial = jobFile(2050, twoLayers({{0, 1}}, {}));
-    QVERIFY(VakTest::writeWholeFile(job, initial));
+    QByteArray expected = jobFile(2050, twoLayers({{0, 1}}, {}));
+    QVERIFY(VakTest::writeWholeFile(job, expected));
 
-    // Kill instants spread over a few saves, however fast this machine saves.
-    qint64 oneSave = 1;
-    {
-        MainWidget timing;
-        timing.load(work->filePath("first.vak"));
-        for (int i = 0; i < 3; ++i) {
-            QElapsedTimer clock;
-            clock.start();
-            QVERIFY(timing.save(work->filePath("timing.vak")));
-            oneSave = std::max(oneSave, clock.elapsed());
-        }
-    }
-    const int spreadMs = int(std::clamp<qint64>(4 * oneSave, 20, 200));
-    const quint32 seed = QRandomGenerator::global()->generate();
-    qInfo("kill instants: seed %u, up to %d ms after the child starts saving", seed, spreadMs);
-    QRandomGenerator random(seed);
-
+    // Each round starts from the file the round before left. A limit below a
+    // save's size kills that save at that byte: at the first one, part-way,
+    // at the last; a limit of -1 kills nothing.
+    struct Round {
+        qint64 limit;
+        QStringList saves;
+    };
+    const QList<Round> rounds = {
+        {0, {"first"}},                 // at the first byte, over the file it started from
+        {1, {"second"}},
+        {f / 2, {"first"}},
+        {f - 1, {"first"}},             // at the last byte
+        {-1, {"second"}},               // whole
+        {4096, {"first"}},              // over a saved job
+        {s - 1, {"second", "first"}},
+        {s, {"second", "first"}},       // the second whole, the first cut
+        {f, {"first", "second"}},       // both whole
+        {-1, {"first"}},
+        {s / 3, {"second"}},
+        {f - 1, {"second", "first"}},
+    };
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(ChildMode), work->path());
-    int seenFirst = 0, seenSecond = 0, seenInitial = 0, strays = 0;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < rounds.size(); ++round) {
+        const Round &r = rounds[round];
+        bool killed = false;
+        for (const QString &name : r.saves) {
+            if (r.limit >= 0 && image[name].size() > r.limit) {
+                killed = true;
+                break;
+            }
+            expected = image[name];
+        }
+        const QString what = QStringLiteral("round %1 (limit %2, saves %3)")
+                                 .arg(round)
+                                 .arg(r.limit)
+                                 .arg(r.saves.join(QLatin1Char(',')));
         {
             // The process object kills and reaps the child on every way out.
             QProcess child;
-            env.insert(QString::fromLatin1(ChildStart), QString::number(round % 2));
+            env.insert(QString::fromLatin1(ChildSaves), r.saves.join(QLatin1Char(',')));
+            env.insert(QString::fromLatin1(ChildLimit), QString::number(r.limit));
             child.setProcessEnvironment(env);
             child.setProgram(QCoreApplication::applicationFilePath());
-            child.setProcessChannelMode(QProcess::SeparateChannels);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start();
             QVERIFY2(child.waitForStarted(10000), qPrintable(child.errorString()));
-            QByteArray said;
-            QElapsedTimer wait;
-            wait.start();
-            while (!said.contains(ChildReady.toLatin1()) && wait.elapsed() < 20000) {
-                if (!child.waitForReadyRead(int(std::max<qint64>(1, 20000 - wait.elapsed())))
-                    && child.state() != QProcess::Running)
-                    break;
-                said += child.readAllStandardOutput();
+            QVERIFY2(child.waitForFinished(40000), qPrintable(what));
+            if (killed) {
+                QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(what + " was not killed"));
+            } else {
+                QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                         qPrintable(what + QStringLiteral(" ended with %1").arg(child.exitCode())));
             }
-            QVERIFY2(said.contains(ChildReady.toLatin1()),
-                     qPrintable(QStringLiteral("the child did not start saving (exit %1): %2")
-                                    .arg(child.exitCode())
-                                    .arg(QString::fromLocal8Bit(child.readAllStandardError()))));
-            QThread::usleep(random.bounded(spreadMs * 1000 + 1));
-            child.kill();
-            QVERIFY(child.waitForFinished(10000));
-            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         }
         const QByteArray now = VakTest::readWholeFile(job);
-        if (now == first)
-            ++seenFirst;
-        else if (now == second)
-            ++seenSecond;
-        else if (now == initial)
-            ++seenInitial;
-        else
-            QFAIL(qPrintable(QStringLiteral("round %1: the job file holds %2 bytes of neither job")
-                                 .arg(round)
-                                 .arg(now.size())));
-        // A save cut short may leave its temporary beside the job; the job
-        // file itself is never one, and opening the job reads the whole job.
-        for (const QString &name : jobs.entryList(QDir::Files | QDir::Hidden)) {
-            if (name == JobName)
-                continue;
-            QVERIFY2(name.startsWith(JobName) && name != JobName, qPrintable(name));
-            QVERIFY(jobs.remove(name));
-            ++strays;
+        QVERIFY2(now == expected, qPrintable(QStringLiteral("%1: the job file holds %2 bytes, not the %3 expected")
+                                                 .arg(what)
+                                                 .arg(now.size())
+                                                 .arg(expected.size())));
+        // The save the kill cut short leaves its temporary beside the job;
+        // every save first removes those of the saves before it.
+        QStringList others = jobs.entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(others.removeAll(JobName) == 1, qPrintable(what));
+        if (killed) {
+            QCOMPARE(others.size(), 1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^job\\.vak\\.vaksave-[A-Za-z0-9]{6}$")).match(others[0]).hasMatch(),
+                     qPrintable(what + ": " + others[0]));
+        } else {
+            QVERIFY2(others.isEmpty(), qPrintable(what + ": " + others.join(QLatin1Char(' '))));
         }
-        if (round % 25 == 24)
-            QCOMPARE(savedImage(job).size(), now.size());
     }
-    qInfo("after 100 kills: first job %d times, second %d, the initial file %d; %d temporaries left", seenFirst,
-          seenSecond, seenInitial, strays);
-    // Some kills fell after a save had been made (which job depends on the
-    // machine's pace).
-    QVERIFY(seenFirst + seenSecond > 0);
+    // Opening the job reads the whole job.
+    QCOMPARE(savedImage(job), expected);
 }
 
 int main(int argc, char **argv)
@@ -197,7 +208,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString folder = qEnvironmentVariable(ChildMode);
     if (!folder.isEmpty())
-        return saveForever(folder);
+        return saveInTurn(folder);
     TstJobSaveKill test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

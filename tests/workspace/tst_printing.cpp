@@ -18,6 +18,7 @@
 #include "vaktags.h"
 #include "jobfixtures.h"
 #include "vaktest.h"
+#include "filesizelimit.h"
 #include "vaktoolbox.h"
 
 #include <QDir>
@@ -290,6 +291,7 @@ private slots:
     void printFromPreviewPrintsMapOnly();
     void publishNames_data();
     void publishNames();
+    void publishFailureKeepsTheOldFiles();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -761,6 +763,37 @@ void TstPrinting::publishNames()
     QVERIFY(f.readAll().contains("Published"));
     QCOMPARE(QImage(out.filePath(QStringLiteral("basemap.png"))).size(), QSize(20, 10));
     QVERIFY(warnings.isEmpty());
+}
+
+// A publish that cannot be written whole (a full disk) leaves the page and the
+// picture published before as they were, and says so for each.
+void TstPrinting::publishFailureKeepsTheOldFiles()
+{
+    QImage pic(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            pic.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) & 0xFF));
+    QVERIFY(pic.save(QStringLiteral("basemap.png")));
+    QTemporaryDir out;
+    const QString page = out.filePath(QStringLiteral("report.htm"));
+    const QString picture = out.filePath(QStringLiteral("basemap.png"));
+    const QByteArray oldPage(5000, 'o'), oldPicture(3000, 'p');
+    QVERIFY(VakTest::writeWholeFile(page, oldPage));
+    QVERIFY(VakTest::writeWholeFile(picture, oldPicture));
+    VakPrinting::chooseSaveFile = [&](QWidget *, const QString &, const QString &) { return page; };
+    BaseMapView v(nullptr, "basemapview", true);
+    v.setText(QStringLiteral("<h1>Published</h1>") + QString(2000, QLatin1Char('x')));
+    {
+        VakTest::FileSizeLimit limit(64);
+        QVERIFY(limit.ok);
+        v.publish();
+    }
+    QCOMPARE(VakTest::readWholeFile(page), oldPage);
+    QCOMPARE(VakTest::readWholeFile(picture), oldPicture);
+    QCOMPARE(warnings, QStringList({QStringLiteral("Could not write %1").arg(page),
+                                    QStringLiteral("Could not write %1").arg(picture)}));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("basemap.png"), QStringLiteral("report.htm")}));
 }
 
 QTEST_MAIN(TstPrinting)

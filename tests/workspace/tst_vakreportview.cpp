@@ -56,6 +56,7 @@ private slots:
     void publishAsksAboutWrittenName_data();
     void publishAsksAboutWrittenName();
     void publishQuestionNamesWrittenFile();
+    void publishFailureKeepsTheOldFile();
 };
 
 void TstVakReportView::showsTheText()
@@ -308,6 +309,28 @@ void TstVakReportView::publishQuestionNamesWrittenFile()
     QVERIFY(answered.shown());
     QVERIFY2(text.contains(QDir::toNativeSeparators(dir->filePath("x.html.htm"))), qPrintable(text));
     QCOMPARE(VakTest::readWholeFile(dir->filePath("x.html.htm")), QByteArray("old"));
+}
+
+// A report that cannot be written whole (a full disk) leaves the one published
+// before as it was, and says so.
+void TstVakReportView::publishFailureKeepsTheOldFile()
+{
+    const QString name = dir->filePath("index.htm");
+    const QByteArray old(5000, 'o');
+    QVERIFY(VakTest::writeWholeFile(name, old));
+    VakReportView view;
+    view.setText(QStringLiteral("<p>") + QString(2000, QLatin1Char('x')) + QStringLiteral("</p>"));
+    view.chooseFileName = [&] { return name; };
+    QStringList warnings;
+    view.warn = [&](const QString &text) { warnings << text; };
+    {
+        VakTest::FileSizeLimit limit(64);
+        QVERIFY(limit.ok);
+        view.publish();
+    }
+    QCOMPARE(warnings, QStringList{QStringLiteral("Could not write the report to %1.").arg(name)});
+    QCOMPARE(VakTest::readWholeFile(name), old);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("index.htm")});
 }
 
 QTEST_MAIN(TstVakReportView)

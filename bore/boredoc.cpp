@@ -149,11 +149,25 @@ std::unique_ptr<TLessData> BoreDoc::answerQuery()
 
 bool BoreDoc::importDisplayFile(const QString &fileName)
 {
-    // The drill string is rebuilt once, after the last pipe stored.
+    // Every record is stored as if the display had sent it: the display's
+    // store places its pipe from the last pipe as the drill string lays it,
+    // and judges the walkover there. A rebuild of the whole string per record
+    // would make the import quadratic, so only the recorded pipes are laid,
+    // each new pipe from the one before it (the first record lays the bore
+    // as it stands, as a rebuild would); the predicted pipes follow once,
+    // after the last record.
+    const DrillStringProjection string = projection();
+    bool laidAll = false;
     int added = 0;
     TLessData *last = nullptr;
     const bool ok = PipeImport::displayFile(
-        fileName, [this, &last](DataOrv *r) { last = storeRecord(r, false); },
+        fileName,
+        [&](DataOrv *r) {
+            const size_t before = pipes.size();
+            last = storeRecord(r, false);
+            string.layRecorded(pipes, laidAll ? before : 0);
+            laidAll = true;
+        },
         [this](const QString &t) { inform(t); }, added);
     if (last) {
         updateDrillString();
@@ -185,20 +199,26 @@ void BoreDoc::updateDrillString()
     last.setModified(true);
     emit getPlanParameter(last);
 
-    DrillStringProjection projection;
-    projection.setPipeLength(pipeLength);
-    projection.setBendRadius(minBend);
-    projection.setPunchout(last.isWalkover());
-    projection.setPipeMaker([this] { return newPipe(); });
-    projection.setGround([this](double away) { return groundAt(away); });
-    projection.setPlanQuery([this](TLessData &pipe) { emit getPlanParameter(pipe); });
-    DrillStringProjection::Result string = projection.build(pipes);
+    DrillStringProjection builder = projection();
+    builder.setPunchout(last.isWalkover());
+    DrillStringProjection::Result string = builder.build(pipes);
     display = std::move(string.display);
     projected = std::move(string.projected);
 
     if (selected)
         setCurrentIndex(indexInDisplay(selected));
     emit dataChanged();
+}
+
+DrillStringProjection BoreDoc::projection()
+{
+    DrillStringProjection builder;
+    builder.setPipeLength(pipeLength);
+    builder.setBendRadius(minBend);
+    builder.setPipeMaker([this] { return newPipe(); });
+    builder.setGround([this](double away) { return groundAt(away); });
+    builder.setPlanQuery([this](TLessData &pipe) { emit getPlanParameter(pipe); });
+    return builder;
 }
 
 bool BoreDoc::planFromPitch(int pitchGrade, int awayMm)

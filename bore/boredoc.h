@@ -3,6 +3,7 @@
 // tracker display or typed in, the pipes deleted from the bore, and the
 // predicted pipes that carry the drill string on along the plan to the exit.
 
+#include "drillstringprojection.h"
 #include "pipeimport.h"
 #include "pipelayerdoc.h"
 
@@ -72,6 +73,8 @@ protected:
     std::unique_ptr<TLessData> answerQuery() override;
 
     bool entrySearch(double pitch, double away);
+    // The drill string's builder with this bore's sizes, ground and plan.
+    DrillStringProjection projection();
     double groundAt(double away);
 
     double entryPitch = 0.0;

@@ -7,52 +7,140 @@
 #include "interptev.h"
 
 #include <QMetaObject>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every link holding a port, so that a hand-over finds them.
+std::vector<BoreLink *> openLinks;
+
+// A running hand-over: the links open when it began, and what it moved. A
+// move without `to` is a link closed to free its port for the other protocol.
+struct HandoverState {
+    std::vector<BoreLink *> offered;
+    struct Move {
+        BoreLink *from;
+        BoreLink *to;
+    };
+    std::vector<Move> moves;
+};
+HandoverState *handover = nullptr;
+
+void forget(std::vector<BoreLink *> &links, BoreLink *l)
+{
+    links.erase(std::remove(links.begin(), links.end(), l), links.end());
+}
+
+} // namespace
 
 BoreLink::BoreLink(QObject *doc) : document(doc) {}
 
 BoreLink::~BoreLink()
 {
     close();
+    if (handover) {
+        // A link taken from this one stays where it went: there is nobody to
+        // give it back to.
+        forget(handover->offered, this);
+        auto &moves = handover->moves;
+        moves.erase(std::remove_if(moves.begin(), moves.end(), [this](const auto &m) { return m.from == this; }),
+                    moves.end());
+    }
 }
 
 void BoreLink::close()
 {
     if (!link)
         return;
+    if (handover) {
+        auto &moves = handover->moves;
+        const auto taken = std::find_if(moves.begin(), moves.end(), [this](const auto &m) { return m.to == this; });
+        if (taken != moves.end()) {
+            // Still on loan: the link goes back, port open.
+            BoreLink *from = taken->from;
+            moves.erase(taken);
+            from->takeFrom(*this);
+            return;
+        }
+    }
+    closeOwn();
+}
+
+void BoreLink::closeOwn()
+{
+    if (!link)
+        return;
+    forget(openLinks, this);
     link->disconnect(document);
     link->Disconnect();
     link->deleteLater();
     link = nullptr;
 }
 
-bool BoreLink::open(int port, bool orvMode, std::optional<QString> &thrown)
+void BoreLink::attach(Interp *l, bool orv)
+{
+    if (orv) {
+        QObject::connect(l, SIGNAL(sendStore(DataOrv *)), document, SLOT(addPipe(DataOrv *)));
+        QObject::connect(l, SIGNAL(sendDelete(DataOrv *)), document, SLOT(delPipe(DataOrv *)));
+        QObject::connect(l, SIGNAL(sendQuery(DataOrv *)), document, SLOT(curPipe(DataOrv *)));
+        QObject::connect(l, SIGNAL(sendPing()), document, SLOT(pinged()));
+        if (document->metaObject()->indexOfSlot("dmpPipe(DownloadOrv*)") >= 0)
+            QObject::connect(l, SIGNAL(sendDownload(DownloadOrv *)), document, SLOT(dmpPipe(DownloadOrv *)));
+    } else {
+        QObject::connect(l, SIGNAL(sendStore(DataTev *)), document, SLOT(addPipe(DataTev *)));
+        QObject::connect(l, SIGNAL(sendDelete(DataTev *)), document, SLOT(delPipe(DataTev *)));
+        QObject::connect(l, SIGNAL(sendQuery(DataTev *)), document, SLOT(curPipe(DataTev *)));
+    }
+    QObject::connect(l, SIGNAL(sendMessage(QString)), document, SIGNAL(sendMessage(QString)));
+}
+
+void BoreLink::takeFrom(BoreLink &from)
+{
+    closeOwn();
+    link = from.link;
+    port = from.port;
+    orvMode = from.orvMode;
+    from.link = nullptr;
+    // The protocol object goes on polling: no byte waiting at the port is lost.
+    link->disconnect(from.document);
+    attach(link, orvMode);
+    std::replace(openLinks.begin(), openLinks.end(), &from, this);
+}
+
+bool BoreLink::open(int newPort, bool newOrvMode, std::optional<QString> &thrown)
 {
     close();
     thrown.reset();
-    Interp *l = nullptr;
-    if (orvMode) {
-        auto *orv = new InterpOrv;
-        QObject::connect(orv, SIGNAL(sendStore(DataOrv *)), document, SLOT(addPipe(DataOrv *)));
-        QObject::connect(orv, SIGNAL(sendDelete(DataOrv *)), document, SLOT(delPipe(DataOrv *)));
-        QObject::connect(orv, SIGNAL(sendQuery(DataOrv *)), document, SLOT(curPipe(DataOrv *)));
-        QObject::connect(orv, SIGNAL(sendPing()), document, SLOT(pinged()));
-        if (document->metaObject()->indexOfSlot("dmpPipe(DownloadOrv*)") >= 0)
-            QObject::connect(orv, SIGNAL(sendDownload(DownloadOrv *)), document, SLOT(dmpPipe(DownloadOrv *)));
-        l = orv;
-    } else {
-        auto *tev = new InterpTev;
-        QObject::connect(tev, SIGNAL(sendStore(DataTev *)), document, SLOT(addPipe(DataTev *)));
-        QObject::connect(tev, SIGNAL(sendDelete(DataTev *)), document, SLOT(delPipe(DataTev *)));
-        QObject::connect(tev, SIGNAL(sendQuery(DataTev *)), document, SLOT(curPipe(DataTev *)));
-        l = tev;
+    if (handover) {
+        for (BoreLink *from : handover->offered) {
+            if (from == this || !from->link || from->port != newPort)
+                continue;
+            if (from->orvMode == newOrvMode) {
+                takeFrom(*from);
+                handover->moves.push_back({from, this});
+                return true;
+            }
+            from->closeOwn();
+            handover->moves.push_back({from, nullptr});
+            break;
+        }
     }
-    QObject::connect(l, SIGNAL(sendMessage(QString)), document, SIGNAL(sendMessage(QString)));
+    Interp *l = nullptr;
+    if (newOrvMode)
+        l = new InterpOrv;
+    else
+        l = new InterpTev;
+    attach(l, newOrvMode);
     try {
-        if (orvMode)
-            l->Connect(port, 9600);
+        if (newOrvMode)
+            l->Connect(newPort, 9600);
         else
-            static_cast<InterpTev *>(l)->Connect(port);
+            static_cast<InterpTev *>(l)->Connect(newPort);
         link = l;
+        port = newPort;
+        orvMode = newOrvMode;
+        openLinks.push_back(this);
         return true;
     } catch (const QString &text) {
         delete l;
@@ -61,4 +149,42 @@ bool BoreLink::open(int port, bool orvMode, std::optional<QString> &thrown)
         delete l;
     }
     return false;
+}
+
+// --- Hand-over
+
+BoreLink::Handover::Handover()
+{
+    if (handover) {
+        nested = true;   // the outer one decides
+        return;
+    }
+    handover = new HandoverState;
+    handover->offered = openLinks;
+}
+
+void BoreLink::Handover::commit()
+{
+    if (nested || !handover)
+        return;
+    delete handover;
+    handover = nullptr;
+}
+
+BoreLink::Handover::~Handover()
+{
+    if (nested || !handover)
+        return;
+    HandoverState *state = handover;
+    handover = nullptr;
+    for (auto m = state->moves.rbegin(); m != state->moves.rend(); ++m) {
+        if (m->to) {
+            if (m->to->link)
+                m->from->takeFrom(*m->to);
+        } else {
+            std::optional<QString> thrown;
+            m->from->open(m->from->port, m->from->orvMode, thrown);
+        }
+    }
+    delete state;
 }

@@ -21,6 +21,42 @@ std::unique_ptr<TLessData> DrillStringProjection::newPipe() const
     return pipe;
 }
 
+std::unique_ptr<TLessData> DrillStringProjection::makeOrigin() const
+{
+    auto origin = newPipe();
+    origin->setDeleted(true);
+    origin->setModified(false);
+    origin->setProjected(false);
+    ask(*origin);
+    origin->setDeleted(false);
+    origin->setProjected(true);
+    origin->setLengthMm(pipeLength);
+    return origin;
+}
+
+void DrillStringProjection::layRecorded(PipeList &pipes, size_t from) const
+{
+    if (from >= pipes.size())
+        return;
+    std::unique_ptr<TLessData> origin;
+    const TLessData *previous = nullptr;
+    if (from > 0) {
+        previous = pipes[from - 1].get();
+    } else if (pipes.front()->isChained()) {
+        origin = makeOrigin();
+        previous = origin.get();
+    } else {
+        previous = pipes.front().get();   // a located first pipe stays where it is
+        from = 1;
+    }
+    for (size_t i = from; i < pipes.size(); ++i) {
+        TLessData *p = pipes[i].get();
+        if (p->isChained())
+            p->positionFrom(*previous);
+        previous = p;
+    }
+}
+
 DrillStringProjection::Result DrillStringProjection::build(PipeList &pipes) const
 {
     Result out;
@@ -49,14 +85,7 @@ DrillStringProjection::Result DrillStringProjection::build(PipeList &pipes) cons
     // Origin: the first plan point, unless the bore starts with a located pipe.
     size_t first = 0;
     if (pipes.empty() || pipes.front()->isChained()) {
-        auto origin = newPipe();
-        origin->setDeleted(true);
-        origin->setModified(false);
-        origin->setProjected(false);
-        ask(*origin);
-        origin->setDeleted(false);
-        origin->setProjected(true);
-        origin->setLengthMm(pipeLength);
+        auto origin = makeOrigin();
         origin->setRod(number++);
         projected.push_back(std::move(origin));
         append(projected.back().get());

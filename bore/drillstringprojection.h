@@ -48,6 +48,14 @@ public:
     // pipes stay owned by the caller.
     Result build(PipeList &pipes) const;
 
+    // Lays the recorded pipes from index `from` on where build() lays them,
+    // without numbering them or predicting any pipe: each chained pipe from
+    // the pipe before it, the first from the origin. The pipes before `from`
+    // must lie where build() laid them. A bore that grows one pipe at a time
+    // lays only the new pipe (`from` its index) and stays where a full build
+    // would put it.
+    void layRecorded(PipeList &pipes, size_t from = 0) const;
+
     // The exit slope (elevation per away) of the parabola through three pipes
     // where it meets the ground: false unless the first lies below the ground
     // and the last at or above it. The ground is walked in 10 mm steps, at
@@ -58,6 +66,9 @@ public:
 
 private:
     std::unique_ptr<TLessData> newPipe() const;
+    // The pipe a string of chained pipes starts from: the first plan point
+    // with the plan's direction, or (0, 0, 0) level when the plan is empty.
+    std::unique_ptr<TLessData> makeOrigin() const;
     double groundAt(double away) const { return ground ? ground(away) : 0.0; }
     void ask(TLessData &pipe) const
     {

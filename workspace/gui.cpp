@@ -1,6 +1,7 @@
 #include "gui.h"
 
 #include "basemap.h"
+#include "borelink.h"
 #include "mainwidget.h"
 #include "mapview.h"
 #include "profilemap.h"
@@ -1144,6 +1145,11 @@ void GUI::onUndo()
     view->sideMap()->getCenter(away, elevation);
     const int grid = workspace->getGridSize();
 
+    // A bore connected to a display goes on recording: the restored layers
+    // take over the display links of the layers they replace, ports open,
+    // instead of failing on the ports those still hold. A failed undo gives
+    // the links back.
+    BoreLink::Handover links;
     std::unique_ptr<MainWidget> fresh(makeWorkspace(false));
     QString reason;
     bool ok = false;
@@ -1161,6 +1167,7 @@ void GUI::onUndo()
         reason = reasonOf(std::current_exception());
     }
     if (ok) {
+        links.commit();
         MainWidget *w = fresh.release();
         connectAutoSave(w);
         replaceWorkspace(w);

@@ -3,6 +3,7 @@
 #include "boredoc.h"
 #include "dataorv.h"
 #include "downloadorv.h"
+#include "pipefixtures.h"
 #include "tlessdata.h"
 #include "vaktest.h"
 #include "vakwidgetfour.h"
@@ -15,12 +16,21 @@ using namespace VakTest;
 
 namespace {
 
+// A bore over a ground that rises 1 m in 20 m and a survey that covers it up
+// to `surveyEnd`: beyond that, a pipe's depth no longer counts from the ground.
+// With `plan`, the plan's questions are answered too.
 class QuietBore : public BoreDoc {
 public:
     QStringList messages;
+    double surveyEnd = 20.0;
+    FakePlan plan;
+
     QuietBore()
     {
-        connect(this, &BoreDoc::getElevation, this, [](double, double &e) { e = 50.0; });
+        connect(this, &BoreDoc::getElevation, this, [](double away, double &e) { e = 50.0 + away / 20.0; });
+        connect(this, &BoreDoc::checkTopo, this,
+                [this](double away, bool *covered) { *covered = away >= 0.0 && away <= surveyEnd; });
+        connect(this, &BoreDoc::getPlanParameter, this, [this](TLessData &p) { plan.answer(p); });
     }
 
 protected:
@@ -57,6 +67,8 @@ class TstDownloadImport : public QObject {
 private slots:
     void jobsImportWithTheSamePipes_data();
     void jobsImportWithTheSamePipes();
+    void importPlacesAsTheDisplay_data();
+    void importPlacesAsTheDisplay();
 };
 
 void TstDownloadImport::jobsImportWithTheSamePipes_data()
@@ -103,6 +115,99 @@ void TstDownloadImport::jobsImportWithTheSamePipes()
         QCOMPARE(int(imported.recordedPipes().size()), pipesPerJob.at(k - 1));
         QCOMPARE(toHex(saved(imported)), toHex(saved(expected)));
     }
+}
+
+namespace {
+
+QByteArray displayFile(const std::vector<DataOrv> &records)
+{
+    return streamBytes([&](QDataStream &s) {
+        s << qint32(BoreDoc::DisplayFileFormat) << qint32(records.size());
+        for (const DataOrv &r : records)
+            r.write(s);
+    });
+}
+
+// What tells two pipes apart, for a readable failure.
+QString pipeText(const TLessData &p)
+{
+    double a, l, e;
+    p.VakData::getAway(a);
+    p.VakData::getLateral(l);
+    p.VakData::getElevation(e);
+    return QStringLiteral("#%1 %2 %3 %4 depth %5 bend %6 walkover %7")
+        .arg(p.getRod())
+        .arg(a, 0, 'f', 4)
+        .arg(l, 0, 'f', 4)
+        .arg(e, 0, 'f', 4)
+        .arg(p.getDepthMm())
+        .arg(p.getBendMm())
+        .arg(p.isWalkover());
+}
+
+QStringList pipeTexts(const std::vector<TLessData *> &pipes)
+{
+    QStringList out;
+    for (const TLessData *p : pipes)
+        out << pipeText(*p);
+    return out;
+}
+
+} // namespace
+
+// A display job file's records are stored as if the display had sent them one
+// by one: each pipe placed from the one before it where the drill string lays
+// it, and judged a walkover there. Where the string leaves the survey a pipe
+// placed from anywhere else is judged on the wrong side of the survey's end.
+void TstDownloadImport::importPlacesAsTheDisplay_data()
+{
+    QTest::addColumn<int>("pipes");
+    QTest::addColumn<double>("surveyEnd");
+    QTest::addColumn<bool>("withPlan");
+    QTest::addColumn<int>("split");   // records sent live before the file is imported
+
+    QTest::newRow("three pipes, survey ends at 5 m") << 3 << 5.0 << false << 0;
+    QTest::newRow("three pipes along a plan") << 3 << 5.0 << true << 0;
+    QTest::newRow("imported after pipes sent live") << 12 << 14.0 << true << 4;
+    QTest::newRow("forty pipes, survey ends at 50 m") << 40 << 50.0 << false << 0;
+}
+
+void TstDownloadImport::importPlacesAsTheDisplay()
+{
+    QFETCH(int, pipes);
+    QFETCH(double, surveyEnd);
+    QFETCH(bool, withPlan);
+    QFETCH(int, split);
+    WorkDir dir;
+    std::vector<DataOrv> records;
+    for (int i = 1; i <= pipes; ++i)
+        records.push_back(displayRecord(3, i));
+
+    QuietBore live, imported;
+    for (QuietBore *bore : {&live, &imported}) {
+        bore->surveyEnd = surveyEnd;
+        if (withPlan)
+            bore->plan.points = {{0.0, 0.0, 49.0, -15000, 0}, {60.0, 0.0, 45.0, 0, 0}, {120.0, 2.0, 52.0, 8000, 0}};
+        bore->updateDrillString();
+    }
+    for (DataOrv &r : records)
+        live.addPipe(&r);
+    for (int i = 0; i < split; ++i)
+        imported.addPipe(&records[size_t(i)]);
+    const QString file = dir.filePath(QStringLiteral("job.orv"));
+    QVERIFY(writeWholeFile(file, displayFile({records.begin() + split, records.end()})));
+    QVERIFY2(imported.importDisplayFile(file), qPrintable(imported.messages.join('\n')));
+    QCOMPARE(imported.messages, QStringList());
+
+    // The string really leaves the survey: walkover pipes, then others.
+    const auto &recorded = live.recordedPipes();
+    QCOMPARE(int(recorded.size()), pipes);
+    QVERIFY(recorded.front()->isWalkover());
+    QVERIFY(!recorded.back()->isWalkover());
+
+    QCOMPARE(pipeTexts(imported.displayList()), pipeTexts(live.displayList()));
+    QCOMPARE(toHex(saved(imported)), toHex(saved(live)));
+    QCOMPARE(imported.currentIndex(), live.currentIndex());
 }
 
 QTEST_MAIN(TstDownloadImport)

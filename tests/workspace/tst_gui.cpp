@@ -1,6 +1,8 @@
 #include "gui.h"
 
 #include "basemap.h"
+#include "boredoc.h"
+#include "dataorv.h"
 #include "jobfixtures.h"
 #include "mainwidget.h"
 #include "mapview.h"
@@ -13,6 +15,8 @@
 #include "vaklayeritem.h"
 #include "vakmapframe.h"
 #include "vaktags.h"
+#include "simdisplay.h"
+#include "tlessdata.h"
 #include "vaklayerkinds.h"
 #include "vaktest.h"
 #include "vaklayeritem.h"
@@ -26,6 +30,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -121,6 +126,59 @@ struct Window {
     }
 };
 
+// The head of a BORE record up to its link fields: the layer named `title`,
+// linked (or not) to an Orv display on `port`.
+QByteArray boreHead(const QString &title, bool connected, int port)
+{
+    return VakTest::streamBytes([&](QDataStream &s) {
+        s << QStringLiteral("BORE") << 3.0 << title << qint32(0) << qint32(100) << qint32(3000) << qint32(40000)
+          << qint32(connected) << qint32(port) << qint32(1);
+    });
+}
+
+// A job of a plan, a topography and a bore without pipes linked to an Orv
+// display on `port`.
+QByteArray jobWithLinkedBore(int port)
+{
+    QByteArray layers = VakTest::streamBytes([](QDataStream &s) { s << qint32(3) << qint32(VakLayerCode::Plan); });
+    layers += planRecord({});
+    layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
+    layers += topoRecord({{0.0, 100.0}, {50.0, 100.0}});
+    layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Bore); });
+    layers += boreHead(QStringLiteral("Drill"), true, port);
+    layers += VakTest::streamBytes([](QDataStream &s) {
+        for (int c = 0; c < 4 + 1 + 8; ++c)
+            s << qint32(1);
+        s << qint32(0) << qint32(0);   // no pipes, none deleted
+    });
+    return jobFile(2050, layers);
+}
+
+BoreDoc *boreOf(GUI &g)
+{
+    for (VakLayerItem *item : g.getWorkspace()->getToolbox()->layerItems())
+        if (auto *bore = dynamic_cast<BoreDoc *>(item))
+            return bore;
+    return nullptr;
+}
+
+// The display stores a pipe 2 m deep; what it got back within 5 s.
+QByteArray storeFromDisplay(VakTest::SimDisplay &display)
+{
+    TLessData pipe;
+    pipe.setDepthMm(2000);
+    DataOrv record;
+    pipe.encodeOrv(&record);
+    QByteArray reply;
+    display.run([&](VakTest::SimDisplay &d) {
+        d.send(QByteArray("\x01\x02", 2) + QByteArray(reinterpret_cast<const char *>(record.data()), record.size()));
+        reply = d.expect(2, 5000);
+    });
+    if (!display.waitFinished(15000))
+        return QByteArray("<no end>");
+    return reply;
+}
+
 } // namespace
 
 class TstGui : public QObject
@@ -149,6 +207,7 @@ private slots:
     void changeReachesJobFileOnceMade();
     void changeThroughADialogReachesJobFile();
     void undoKeepsTheView();
+    void undoKeepsTheDisplayLink();
     void snapshotNeverReplacesAFile();
     void rescaleAfterLoadSavesAndSnapshots();
     void failedSaveIsToldOnceAndRetried();
@@ -716,6 +775,56 @@ void TstGui::undoKeepsTheView()
     QVERIFY(qAbs(elevation - elevationBefore) < 0.1 && qAbs(elevationBefore - 2.0) < 0.1);
     // Restoring the view took no snapshot.
     QCOMPARE(g.undoCount(), 2);
+}
+
+// Undo while a bore records from a display: the restored bore takes over the
+// link, port open, with no message, answers the display's next store and is
+// saved as connected.
+void TstGui::undoKeepsTheDisplayLink()
+{
+    constexpr int port = 7;
+    VakTest::SimDisplay display(port);
+    QVERIFY(display.isValid());
+    const QString site = dir + QStringLiteral("/site.vak");
+    QVERIFY(writeFile(site, jobWithLinkedBore(port)));
+    Window w;
+    GUI &g = w.gui;
+    // No message box may open; one that does fails the test and is closed.
+    VakTest::ModalAnswer noBox = VakTest::onNextModal(
+        [](QWidget *box) {
+            const auto *m = qobject_cast<QMessageBox *>(box);
+            QFAIL(qPrintable(QStringLiteral("A box opened: ") + (m ? m->text() : box->objectName())));
+        },
+        60000);
+    VakTest::AtScopeEnd withdraw([&] { noBox.cancel(); });
+
+    QVERIFY(g.load(site));
+    BoreDoc *bore = boreOf(g);
+    QVERIFY(bore && bore->isConnected());
+    QCOMPARE(VakTest::toHex(storeFromDisplay(display)), QStringLiteral("00 00"));
+    QCOMPARE(int(bore->recordedPipes().size()), 1);
+
+    // A change after the pipe, undone: the bore with its pipe comes back.
+    MainWidget *before = g.getWorkspace();
+    g.getWorkspace()->setJobName(QStringLiteral("Renamed"));
+    w.trigger("editUndo");
+    QVERIFY(g.getWorkspace() != before);
+    QCOMPARE(g.getWorkspace()->getJobName(), QStringLiteral("River crossing"));
+    bore = boreOf(g);
+    QVERIFY(bore);
+    QCOMPARE(int(bore->recordedPipes().size()), 1);
+    QVERIFY(bore->isConnected());
+    QCOMPARE(w.alerts, QStringList());
+
+    // The display's next store reaches the restored bore: one pipe before it.
+    QCOMPARE(VakTest::toHex(storeFromDisplay(display)), QStringLiteral("01 00"));
+    QCOMPARE(int(bore->recordedPipes().size()), 2);
+    QVERIFY(bore->isConnected());
+    // The store saved the job, still linked to the display.
+    const QByteArray saved = readFile(site);
+    QVERIFY(saved.contains(boreHead(QStringLiteral("Drill"), true, port)));
+    QVERIFY(!saved.contains(boreHead(QStringLiteral("Drill"), false, port)));
+    QVERIFY(!noBox.shown());
 }
 
 void TstGui::snapshotNeverReplacesAFile()

@@ -1,4 +1,5 @@
 #include "vakreportview.h"
+#include "filesizelimit.h"
 #include "vaktest.h"
 
 #include <QFile>

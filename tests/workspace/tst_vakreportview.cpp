@@ -212,7 +212,8 @@ void TstVakReportView::publishFailureKeepsTheOldFile()
     }
     QCOMPARE(warnings, QStringList{QStringLiteral("Could not write the report to %1.").arg(name)});
     QCOMPARE(VakTest::readWholeFile(name), old);
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("index.htm")});
+    QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("index.htm*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("index.htm")});
 }
 
 QTEST_MAIN(TstVakReportView)

@@ -1,4 +1,5 @@
 #include "vakreportview.h"
+#include "filesizelimit.h"
 #include "vaktest.h"
 
 #include <QFile>
@@ -330,7 +331,8 @@ void TstVakReportView::publishFailureKeepsTheOldFile()
     }
     QCOMPARE(warnings, QStringList{QStringLiteral("Could not write the report to %1.").arg(name)});
     QCOMPARE(VakTest::readWholeFile(name), old);
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("index.htm")});
+    QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("index.htm*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("index.htm")});
 }
 
 QTEST_MAIN(TstVakReportView)

@@ -322,6 +322,7 @@ void TstVakReportView::publishFailureKeepsTheOldFile()
     VakReportView view;
     view.setText(QStringLiteral("<p>") + QString(2000, QLatin1Char('x')) + QStringLiteral("</p>"));
     view.chooseFileName = [&] { return name; };
+    view.confirmOverwrite = [](const QString &) { return true; };
     QStringList warnings;
     view.warn = [&](const QString &text) { warnings << text; };
     {

@@ -38,13 +38,6 @@
 
 namespace {
 
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -60,6 +53,22 @@ struct Workspace {
         w.resize(1000, 700);
         w.show();
         QTest::qWaitForWindowExposed(&w);
+    }
+    // File > Print with the pages chosen in the print dialog, pressed Print,
+    // and the printer writing a PDF to `pdf`.
+    void printTo(const QString &pdf)
+    {
+        VakPrinting::runDialog = [](QDialog *dialog) {
+            if (auto *p = qobject_cast<dlgPrint *>(dialog))
+                p->onPrint();
+            return dialog->result();
+        };
+        VakPrinting::setupPrinter = [pdf](QPrinter *printer, QWidget *) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        };
+        w.print();
     }
 };
 
@@ -407,17 +416,7 @@ void TstPrinting::printCommandWritesPdf()
     d->screenItem()->setCheckState(0, screen ? Qt::Checked : Qt::Unchecked);
     d->reportItem()->setCheckState(0, report ? Qt::Checked : Qt::Unchecked);
     d->setScale(zoom);
-    VakPrinting::runDialog = [](QDialog *dialog) {
-        if (auto *p = qobject_cast<dlgPrint *>(dialog))
-            p->onPrint();
-        return dialog->result();
-    };
-    VakPrinting::setupPrinter = [&](QPrinter *printer, QWidget *) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return true;
-    };
-    ws.w.print();
+    ws.printTo(pdf);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 
     const PdfPages read = readPdf(pdf, out.path());
@@ -672,17 +671,7 @@ void TstPrinting::printedLabelsKeepScreenSize()
     d->mapItem()->setCheckState(0, Qt::Unchecked);
     d->screenItem()->setCheckState(0, Qt::Checked);
     d->reportItem()->setCheckState(0, Qt::Unchecked);
-    VakPrinting::runDialog = [](QDialog *dialog) {
-        if (auto *p = qobject_cast<dlgPrint *>(dialog))
-            p->onPrint();
-        return dialog->result();
-    };
-    VakPrinting::setupPrinter = [&](QPrinter *printer, QWidget *) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return true;
-    };
-    ws.w.print();
+    ws.printTo(pdf);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
 
     // Rendered so that the map's frame is about as large as the canvas.

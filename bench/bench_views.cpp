@@ -119,7 +119,7 @@ struct Job {
         view.show();
         for (MapWidget *c : {view.topMap()->mapCanvas(), view.sideMap()->mapCanvas()})
             c->setFixedSize(1920, 1080);
-        QTest::qWaitForWindowExposed(&view);
+        (void)QTest::qWaitForWindowExposed(&view);
         QCoreApplication::processEvents();
     }
 

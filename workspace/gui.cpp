@@ -282,7 +282,7 @@ GUI::~GUI()
 
 void GUI::buildToolBars()
 {
-    const auto button = [this](QToolBar *bar, const char *name, const QPixmap &icon, const QString &tip,
+    const auto button = [](QToolBar *bar, const char *name, const QPixmap &icon, const QString &tip,
                                bool toggle, bool labelled) {
         auto *b = new QToolButton(bar);
         b->setObjectName(QString::fromLatin1(name));

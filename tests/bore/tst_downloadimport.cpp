@@ -55,11 +55,6 @@ DataOrv displayRecord(int job, int rod)
     return r;
 }
 
-QByteArray saved(BoreDoc &doc)
-{
-    return streamBytes([&](QDataStream &s) { doc.save(s); });
-}
-
 } // namespace
 
 class TstDownloadImport : public QObject {

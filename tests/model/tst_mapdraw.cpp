@@ -224,7 +224,7 @@ void TstMapDraw::groundLineFollowsEdits()
     TopoDoc doc;
     loadSurvey(doc, {{0, 0, 3}, {5, 0, 3}});
     const QRgb brown = qRgb(128, 64, 0) & 0xffffff;
-    const auto brownAt = [brown](const QImage &img, int x, int y) {
+    const auto brownAt = [&](const QImage &img, int x, int y) {
         return (img.pixel(x, y) & 0xffffff) == brown || (img.pixel(x, y - 1) & 0xffffff) == brown;
     };
     const QImage before = sideView(canvas, doc);

@@ -52,7 +52,7 @@ struct Workspace {
     {
         w.resize(1000, 700);
         w.show();
-        QTest::qWaitForWindowExposed(&w);
+        (void)QTest::qWaitForWindowExposed(&w);
     }
 };
 

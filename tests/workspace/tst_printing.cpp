@@ -52,7 +52,7 @@ struct Workspace {
     {
         w.resize(1000, 700);
         w.show();
-        QTest::qWaitForWindowExposed(&w);
+        (void)QTest::qWaitForWindowExposed(&w);
     }
     // File > Print with the pages chosen in the print dialog, pressed Print,
     // and the printer writing a PDF to `pdf`.

@@ -128,7 +128,7 @@ QByteArray saved(Doc &doc)
 struct EditorShown {
     bool seen = false;
     int away = 0, lateral = 0, depth = 0, pitch = 0, yaw = 0, length = 0;
-    bool manual = false, walkover = false;
+    bool manual = false, walkover = false, awayEnabled = false, lateralEnabled = false;
 };
 
 // Answers the next pipe editor: notes what it shows, lets `edit` type into
@@ -151,6 +151,8 @@ inline VakTest::ModalAnswer answerPipeEditor(EditorShown &shown, bool accept,
         shown.length = d->getLengthMm();
         shown.manual = d->isManual();
         shown.walkover = d->isWalkover();
+        shown.awayEnabled = d->spinAway->isEnabled();
+        shown.lateralEnabled = d->spinLateral->isEnabled();
         if (edit)
             edit(d);
         (accept ? d->buttonOk : d->buttonCancel)->click();

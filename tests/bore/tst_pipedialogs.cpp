@@ -1,5 +1,6 @@
 // The pipe editor and pipe view, and the pipe record's operations that run them.
 
+#include "pipefixtures.h"
 #include "spinangle.h"
 #include "spinlength.h"
 #include "tlessdata.h"
@@ -37,44 +38,6 @@ void fillPipe(TLessData &p)
     p.setWalkover(false);
     p.setChained(true);
     p.setModified(false);
-}
-
-struct EditorValues {
-    int away = 0, lateral = 0, depth = 0, pitch = 0, yaw = 0, length = 0;
-    bool manual = false, walkover = false, awayEnabled = false, lateralEnabled = false;
-    bool seen = false;
-};
-
-// Accepts (or cancels) the next pipe editor after noting what it showed and
-// typing `edit` into it.
-void answerEditor(EditorValues &shown, bool accept,
-                  std::function<void(VakTLessEdit *)> edit = {})
-{
-    VakTest::onNextModal([&shown, accept, edit](QWidget *w) {
-        auto *d = qobject_cast<VakTLessEdit *>(w);
-        if (!d) {
-            if (auto *other = qobject_cast<QDialog *>(w))
-                other->reject();
-            return;
-        }
-        shown.seen = true;
-        shown.away = d->getAwayMm();
-        shown.lateral = d->getLateralMm();
-        shown.depth = d->getDepthMm();
-        shown.pitch = d->getPitchGrade();
-        shown.yaw = d->getYawGrade();
-        shown.length = d->getLengthMm();
-        shown.manual = d->isManual();
-        shown.walkover = d->isWalkover();
-        shown.awayEnabled = d->spinAway->isEnabled();
-        shown.lateralEnabled = d->spinLateral->isEnabled();
-        if (edit)
-            edit(d);
-        if (accept)
-            d->buttonOk->click();
-        else
-            d->buttonCancel->click();
-    });
 }
 
 double valueOf(void (TLessData::*get)(double &) const, const TLessData &p)
@@ -355,8 +318,8 @@ void TestPipeDialogs::editItemAccepted()
     fillPipe(p);
     answerGround(p, 100.0);
 
-    EditorValues shown;
-    answerEditor(shown, true, [](VakTLessEdit *d) {
+    EditorShown shown;
+    answerPipeEditor(shown, true, [](VakTLessEdit *d) {
         d->manualLocate->setChecked(true);   // as the user ticks it
         QVERIFY(d->spinAway->isEnabled());
         d->setAwayMm(20000);
@@ -392,8 +355,8 @@ void TestPipeDialogs::editItemAccepted()
     QVERIFY(p.isModified());
 
     // A manual pipe opens with away and lateral editable; unticking chains it.
-    EditorValues again;
-    answerEditor(again, true, [](VakTLessEdit *d) { d->setManual(false); });
+    EditorShown again;
+    answerPipeEditor(again, true, [](VakTLessEdit *d) { d->setManual(false); });
     QVERIFY(p.editItem());
     QVERIFY(again.manual);
     QVERIFY(again.awayEnabled && again.lateralEnabled);
@@ -407,8 +370,8 @@ void TestPipeDialogs::editItemCancelled()
     TLessData p;
     fillPipe(p);
     const QByteArray before = payloadOf(p);
-    EditorValues shown;
-    answerEditor(shown, false, [](VakTLessEdit *d) {
+    EditorShown shown;
+    answerPipeEditor(shown, false, [](VakTLessEdit *d) {
         d->setManual(true);
         d->setAwayMm(1);
         d->setDepthMm(5000);
@@ -427,8 +390,8 @@ void TestPipeDialogs::editBaseAndProfile()
     answerGround(p, 50.0);
 
     // Top view: the picked away and lateral, rounded to millimetres, and the pipe's depth.
-    EditorValues top;
-    answerEditor(top, true);
+    EditorShown top;
+    answerPipeEditor(top, true);
     QVERIFY(p.editBase(12.3456, 1.9999));
     QCOMPARE(top.away, 12346);
     QCOMPARE(top.lateral, 2000);
@@ -440,8 +403,8 @@ void TestPipeDialogs::editBaseAndProfile()
     QVERIFY(!p.isChained());
 
     // Side view: the picked away, the pipe's own lateral and ground - elevation.
-    EditorValues side;
-    answerEditor(side, true);
+    EditorShown side;
+    answerPipeEditor(side, true);
     QVERIFY(p.editProfile(7.25, 47.5));
     QCOMPARE(side.away, 7250);
     QCOMPARE(side.lateral, 2000);
@@ -453,8 +416,8 @@ void TestPipeDialogs::editBaseAndProfile()
 
     // Cancelled: nothing changes.
     const QByteArray before = payloadOf(p);
-    EditorValues cancelled;
-    answerEditor(cancelled, false);
+    EditorShown cancelled;
+    answerPipeEditor(cancelled, false);
     QVERIFY(!p.editProfile(1.0, 1.0));
     QVERIFY(cancelled.seen);
     QCOMPARE(payloadOf(p), before);

@@ -1,0 +1,99 @@
+// The asker in place: Qt's dialogs by default, a scripted one in tests that
+// answers in order and fails on what it was not told.
+#include "asker.h"
+#include "scriptedasker.h"
+#include "vaktest.h"
+
+#include <QColorDialog>
+#include <QMenu>
+#include <QTest>
+
+class TestAsker : public QObject {
+    Q_OBJECT
+private slots:
+    void qtDialogsByDefault();
+    void scriptAnswersInOrder();
+    void unexpectedQuestionFails();
+    void messagesTakenWhenTold();
+};
+
+void TestAsker::qtDialogsByDefault()
+{
+    QVERIFY(Asker::install(nullptr) == nullptr);
+    auto answer = VakTest::answerNextMessageBox(QMessageBox::No);
+    QCOMPARE(Asker::user().ask(nullptr, QMessageBox::Question, "Replace", "Replace it?",
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
+             QMessageBox::No);
+    QVERIFY(answer.shown());
+    QColorDialog dialog;
+    auto accept = VakTest::acceptNextDialog([](QDialog *d) {
+        static_cast<QColorDialog *>(d)->setCurrentColor(QColor(1, 2, 3));
+    });
+    QCOMPARE(Asker::user().run(&dialog), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedColor(), QColor(1, 2, 3));
+}
+
+void TestAsker::scriptAnswersInOrder()
+{
+    QMenu menu("Layer");
+    menu.addAction("&Edit");
+    QAction *del = menu.addAction("&Delete");
+    {
+        VakTest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Yes, "Overwrite")
+            .saveFile("/tmp/x.vak", "Job (*.vak)")
+            .dialog<QColorDialog>([](QColorDialog &d) {
+                d.setCurrentColor(Qt::red);
+                d.accept();
+                return d.result();
+            })
+            .popupEntry("Delete")
+            .message("written");
+        QCOMPARE(&Asker::user(), &asker);
+        QCOMPARE(Asker::user().ask(nullptr, QMessageBox::Warning, "Save", "x.vak exists. Overwrite?",
+                                   QMessageBox::Yes | QMessageBox::No),
+                 QMessageBox::Yes);
+        QString filter;
+        QCOMPARE(Asker::user().saveFileName(nullptr, "Save As", "/tmp", "Job (*.vak)", &filter),
+                 QStringLiteral("/tmp/x.vak"));
+        QCOMPARE(filter, QStringLiteral("Job (*.vak)"));
+        QColorDialog colour;
+        QCOMPARE(Asker::user().run(&colour), int(QDialog::Accepted));
+        QCOMPARE(colour.selectedColor(), QColor(Qt::red));
+        QCOMPARE(Asker::user().popup(&menu, QPoint()), del);
+        Asker::user().tell(nullptr, QMessageBox::Information, "Save", "The job was written.");
+        QCOMPARE(asker.pending(), 0);
+        QCOMPARE(asker.log.size(), 5);
+        QCOMPARE(asker.messages, QStringList{"Save: The job was written."});
+    }
+    QVERIFY(Asker::install(nullptr) == nullptr);
+}
+
+void TestAsker::unexpectedQuestionFails()
+{
+    VakTest::ScriptedAsker asker;
+    asker.openFile("/tmp/a.vak");
+    // A question where the script expects a file chooser fails the test and
+    // is answered the safe way.
+    QEXPECT_FAIL("", "a question the script does not expect", Continue);
+    const auto b = Asker::user().ask(nullptr, QMessageBox::Question, "Exit", "Save changes?",
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(b, QMessageBox::Cancel);
+    QCOMPARE(asker.pending(), 1);
+    QCOMPARE(Asker::user().openFileName(nullptr, "Open", {}, {}), QStringLiteral("/tmp/a.vak"));
+    QEXPECT_FAIL("", "a dialog the script does not expect", Continue);
+    QColorDialog d;
+    QCOMPARE(Asker::user().run(&d), int(QDialog::Rejected));
+}
+
+void TestAsker::messagesTakenWhenTold()
+{
+    VakTest::ScriptedAsker asker;
+    asker.takeMessages();
+    Asker::user().tell(nullptr, QMessageBox::Critical, "Open", "The file is not a job file.");
+    Asker::user().tell(nullptr, QMessageBox::Warning, "Save", "Disk full.");
+    QCOMPARE(asker.messages, (QStringList{"Open: The file is not a job file.", "Save: Disk full."}));
+}
+
+QTEST_MAIN(TestAsker)
+#include "tst_asker.moc"

@@ -1,0 +1,211 @@
+#include "scriptedasker.h"
+
+#include <QMenu>
+#include <QTest>
+
+namespace VakTest {
+
+namespace {
+const char *kindName(int kind)
+{
+    static const char *names[] = {"a message", "a question", "a file to open", "a file to save", "a dialog",
+                                  "a popup menu"};
+    return names[kind];
+}
+
+QString withoutAmpersands(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+} // namespace
+
+ScriptedAsker::ScriptedAsker()
+{
+    m_previous = Asker::install(this);
+}
+
+ScriptedAsker::~ScriptedAsker()
+{
+    Asker::install(m_previous);
+    if (!m_steps.empty() && !QTest::currentTestFailed()) {
+        const Step &s = m_steps.front();
+        QTest::qFail(qPrintable(QStringLiteral("%1 step(s) of the asker's script unused; the first: %2 \"%3\"")
+                                    .arg(m_steps.size())
+                                    .arg(QLatin1String(kindName(int(s.kind))), s.text)),
+                     __FILE__, __LINE__);
+    }
+}
+
+ScriptedAsker &ScriptedAsker::takeMessages(bool take)
+{
+    m_takeMessages = take;
+    return *this;
+}
+
+ScriptedAsker &ScriptedAsker::push(Step step)
+{
+    m_steps.push_back(std::move(step));
+    return *this;
+}
+
+ScriptedAsker &ScriptedAsker::message(const QString &containing)
+{
+    Step s;
+    s.kind = Kind::Tell;
+    s.text = containing;
+    return push(std::move(s));
+}
+
+ScriptedAsker &ScriptedAsker::answer(QMessageBox::StandardButton button, const QString &containing)
+{
+    Step s;
+    s.kind = Kind::Ask;
+    s.text = containing;
+    s.button = button;
+    return push(std::move(s));
+}
+
+ScriptedAsker &ScriptedAsker::openFile(const QString &fileName, const QString &selectedFilter)
+{
+    Step s;
+    s.kind = Kind::Open;
+    s.text = fileName;
+    s.filter = selectedFilter;
+    return push(std::move(s));
+}
+
+ScriptedAsker &ScriptedAsker::saveFile(const QString &fileName, const QString &selectedFilter)
+{
+    Step s;
+    s.kind = Kind::Save;
+    s.text = fileName;
+    s.filter = selectedFilter;
+    return push(std::move(s));
+}
+
+ScriptedAsker &ScriptedAsker::dialog(std::function<int(QDialog &)> answer)
+{
+    return dialogOf("", std::move(answer));
+}
+
+ScriptedAsker &ScriptedAsker::dialogOf(const char *className, std::function<int(QDialog &)> answer)
+{
+    Step s;
+    s.kind = Kind::Run;
+    s.className = QString::fromLatin1(className);
+    s.fill = std::move(answer);
+    return push(std::move(s));
+}
+
+ScriptedAsker &ScriptedAsker::popupEntry(const QString &entry)
+{
+    Step s;
+    s.kind = Kind::Popup;
+    s.text = entry;
+    return push(std::move(s));
+}
+
+bool ScriptedAsker::next(Kind kind, const QString &what, const QString &line, Step &step)
+{
+    log << line;
+    const bool fits = !m_steps.empty() && m_steps.front().kind == kind
+        && (kind == Kind::Run ? m_steps.front().className.isEmpty() || m_steps.front().className == what
+            : kind == Kind::Tell || kind == Kind::Ask ? what.contains(m_steps.front().text)
+                                                      : true);
+    if (!fits) {
+        const QString expected = m_steps.empty()
+            ? QStringLiteral("nothing")
+            : QStringLiteral("%1 \"%2\"").arg(QLatin1String(kindName(int(m_steps.front().kind))),
+                                               m_steps.front().kind == Kind::Run ? m_steps.front().className
+                                                                                  : m_steps.front().text);
+        QTest::qFail(qPrintable(QStringLiteral("The program asked the user something the script did not "
+                                               "expect: %1 (expected %2)")
+                                    .arg(line, expected)),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    step = std::move(m_steps.front());
+    m_steps.pop_front();
+    return true;
+}
+
+void ScriptedAsker::tell(QWidget *, QMessageBox::Icon, const QString &caption, const QString &text)
+{
+    const QString told = caption + QStringLiteral(": ") + text;
+    messages << told;
+    if (m_takeMessages && (m_steps.empty() || m_steps.front().kind != Kind::Tell)) {
+        log << QStringLiteral("tell: ") + told;
+        return;
+    }
+    Step step;
+    next(Kind::Tell, told, QStringLiteral("tell: ") + told, step);
+}
+
+QMessageBox::StandardButton ScriptedAsker::ask(QWidget *, QMessageBox::Icon, const QString &caption,
+                                               const QString &text, QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton)
+{
+    Step step;
+    if (next(Kind::Ask, caption + QStringLiteral(": ") + text,
+             QStringLiteral("ask: %1: %2").arg(caption, text), step)) {
+        if (!buttons.testFlag(step.button))
+            QTest::qFail(qPrintable(QStringLiteral("The script answers a button the question does not offer: %1")
+                                        .arg(text)),
+                         __FILE__, __LINE__);
+        return step.button;
+    }
+    // The safe answer: whichever of Cancel, No, Abort, OK is offered.
+    for (auto b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort, QMessageBox::Ok})
+        if (buttons.testFlag(b))
+            return b;
+    return QMessageBox::NoButton;
+}
+
+QString ScriptedAsker::openFileName(QWidget *, const QString &caption, const QString &, const QString &,
+                                    QString *selectedFilter, QFileDialog::Options)
+{
+    Step step;
+    if (!next(Kind::Open, caption, QStringLiteral("open: ") + caption, step))
+        return {};
+    if (selectedFilter && !step.filter.isEmpty())
+        *selectedFilter = step.filter;
+    return step.text;
+}
+
+QString ScriptedAsker::saveFileName(QWidget *, const QString &caption, const QString &, const QString &,
+                                    QString *selectedFilter, QFileDialog::Options)
+{
+    Step step;
+    if (!next(Kind::Save, caption, QStringLiteral("save: ") + caption, step))
+        return {};
+    if (selectedFilter && !step.filter.isEmpty())
+        *selectedFilter = step.filter;
+    return step.text;
+}
+
+int ScriptedAsker::run(QDialog *dialog)
+{
+    const QString name = dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString();
+    Step step;
+    if (!dialog || !next(Kind::Run, name, QStringLiteral("run: ") + name, step) || !step.fill)
+        return QDialog::Rejected;
+    const int result = step.fill(*dialog);
+    dialog->setResult(result);
+    return result;
+}
+
+QAction *ScriptedAsker::popup(QMenu *menu, const QPoint &)
+{
+    const QString title = menu ? menu->title() : QString();
+    Step step;
+    if (!menu || !next(Kind::Popup, title, QStringLiteral("popup: ") + title, step) || step.text.isEmpty())
+        return nullptr;
+    for (QAction *a : menu->actions())
+        if (withoutAmpersands(a->text()) == withoutAmpersands(step.text))
+            return a;
+    QTest::qFail(qPrintable(QStringLiteral("The popup menu has no entry \"%1\"").arg(step.text)), __FILE__,
+                 __LINE__);
+    return nullptr;
+}
+
+} // namespace VakTest

@@ -15,6 +15,8 @@ private slots:
     void scriptAnswersInOrder();
     void unexpectedQuestionFails();
     void messagesTakenWhenTold();
+    void builtBoxClicked_data();
+    void builtBoxClicked();
 };
 
 void TestAsker::qtDialogsByDefault()
@@ -93,6 +95,42 @@ void TestAsker::messagesTakenWhenTold()
     Asker::user().tell(nullptr, QMessageBox::Critical, "Open", "The file is not a job file.");
     Asker::user().tell(nullptr, QMessageBox::Warning, "Save", "Disk full.");
     QCOMPARE(asker.messages, (QStringList{"Open: The file is not a job file.", "Save: Disk full."}));
+}
+
+void TestAsker::builtBoxClicked_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("containing");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << "Replace: road.vak exists" << true;
+    QTest::newRow("no, any text") << int(QMessageBox::No) << "" << true;
+    QTest::newRow("another text") << int(QMessageBox::Yes) << "river.vak" << false;
+    QTest::newRow("a button the box lacks") << int(QMessageBox::Cancel) << "road.vak" << false;
+}
+
+// A box the program builds with its own buttons runs as a dialog; the
+// script clicks the button it names, as the user would.
+void TestAsker::builtBoxClicked()
+{
+    QFETCH(int, button);
+    QFETCH(QString, containing);
+    QFETCH(bool, fits);
+    QMessageBox box(QMessageBox::Warning, "Replace", "road.vak exists. Replace it?",
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    VakTest::ScriptedAsker asker;
+    asker.click(QMessageBox::StandardButton(button), containing);
+    if (!fits)
+        QEXPECT_FAIL("", "a box the script does not expect", Continue);
+    const int result = Asker::user().run(&box);
+    QCOMPARE(asker.log, QStringList{"run: QMessageBox"});
+    if (fits) {
+        QCOMPARE(box.standardButton(box.clickedButton()), QMessageBox::StandardButton(button));
+        QCOMPARE(result, button);
+    } else {
+        QVERIFY(!box.clickedButton());
+        QCOMPARE(result, int(QDialog::Rejected));
+    }
 }
 
 QTEST_MAIN(TestAsker)

@@ -1,5 +1,6 @@
 #include "scriptedasker.h"
 
+#include <QAbstractButton>
 #include <QMenu>
 #include <QTest>
 
@@ -95,6 +96,24 @@ ScriptedAsker &ScriptedAsker::dialogOf(const char *className, std::function<int(
     s.className = QString::fromLatin1(className);
     s.fill = std::move(answer);
     return push(std::move(s));
+}
+
+ScriptedAsker &ScriptedAsker::click(QMessageBox::StandardButton button, const QString &containing)
+{
+    return dialogOf(QMessageBox::staticMetaObject.className(), [button, containing](QDialog &d) {
+        auto &box = static_cast<QMessageBox &>(d);
+        const QString shown = box.windowTitle() + QStringLiteral(": ") + box.text();
+        QAbstractButton *b = box.button(button);
+        if (!shown.contains(containing) || !b) {
+            QTest::qFail(qPrintable(QStringLiteral("The message box is not the one the script expects "
+                                                   "(\"%1\" with that button): %2")
+                                        .arg(containing, shown)),
+                         __FILE__, __LINE__);
+            return int(QDialog::Rejected);
+        }
+        b->click();
+        return box.result();
+    });
 }
 
 ScriptedAsker &ScriptedAsker::popupEntry(const QString &entry)

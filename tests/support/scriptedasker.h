@@ -12,7 +12,8 @@
 //            d.editName->setText("Fence");
 //            return QDialog::Accepted;
 //        })
-//        .message("could not be written");               // a message box
+//        .message("could not be written")                // a message box
+//        .click(QMessageBox::No, "exists");              // a box the program built
 //
 // Texts given to steps are parts the question, message or caption must
 // contain (empty: anything). Every call is logged in `log`, one line each
@@ -52,6 +53,10 @@ public:
             return answer(static_cast<T &>(d));
         });
     }
+    // A message box the program built itself and runs as a dialog (run()):
+    // `button` is clicked in it. Its "<caption>: <text>" must contain
+    // `containing` (empty: anything).
+    ScriptedAsker &click(QMessageBox::StandardButton button, const QString &containing = {});
     // A popup menu: the entry whose text (ampersands left out) is `entry`;
     // empty: the menu is closed without a choice.
     ScriptedAsker &popupEntry(const QString &entry);

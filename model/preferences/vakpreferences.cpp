@@ -1,4 +1,5 @@
 #include "vakpreferences.h"
+#include "asker.h"
 #include "atomicfile.h"
 
 #include "pagesetup.h"
@@ -206,7 +207,7 @@ void VakPreferences::showProperties()
     dialog.setDateOrder(dateOrder[0], dateOrder[1], dateOrder[2]);
     dialog.setPrecision(decimals);
     dialog.setUnits(imperial == 1 ? 1 : 0);
-    if (dialog.exec() != QDialog::Accepted)
+    if (Asker::user().run(&dialog) != QDialog::Accepted)
         return;
 
     dialog.getLanguage(language);

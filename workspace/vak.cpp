@@ -12,6 +12,8 @@
 
 #include <exception>
 
+#include "asker.h"
+#include "reasonof.h"
 #include "vakchooser.h"
 #include "vakcontrolpanel.h"
 #include "mainwidget.h"
@@ -30,21 +32,6 @@ namespace {
 constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
-QString reasonOf(std::exception_ptr e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception &x) {
-        return QString::fromLocal8Bit(x.what());
-    } catch (const char *text) {
-        return QString::fromLocal8Bit(text);
-    } catch (const QString &text) {
-        return text;
-    } catch (...) {
-    }
-    return QCoreApplication::translate("Vak", "An unknown error occurred.");
-}
-
 } // namespace
 
 Vak::Vak()
@@ -52,20 +39,7 @@ Vak::Vak()
     , translator(new QTranslator(this))
     , qtTranslator(new QTranslator(this))
 {
-    runDialog = [](QDialog *d) { return d->exec(); };
-    runSettingsDialog = [](VakPreferences &prefs) { prefs.showProperties(); };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    alert = [](const QString &caption, const QString &text) {
-        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    };
-    tellFaultyInstallation = [] {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Faulty Installation"),
-                        QStringLiteral("Vakmar is not properly installed."), QMessageBox::Abort);
-        box.setDefaultButton(QMessageBox::Abort);
-        box.exec();
-    };
     openJob = [](const QString &) { return false; };
     newJob = [this](const QString &fileName, const QString &templateFile) {
         return createJob(fileName, templateFile);
@@ -134,7 +108,11 @@ void Vak::init(QApplication *app)
 int Vak::run(QApplication *app, const QStringList &arguments)
 {
     if (!isInstalled()) {
-        tellFaultyInstallation();
+        // Told before any catalogue is loaded: the box has only Abort, which
+        // is also its default.
+        Asker::user().ask(nullptr, QMessageBox::Critical, QStringLiteral("Faulty Installation"),
+                          QStringLiteral("Vakmar is not properly installed."), QMessageBox::Abort,
+                          QMessageBox::Abort);
         return 1;
     }
     VakLayerKinds::registerAll();
@@ -205,7 +183,7 @@ bool Vak::runControlPanel()
     connect(controlPanel, &VakControlPanel::execManual, this, &Vak::stateManual);
     int result = QDialog::Rejected;
     try {
-        result = runDialog(controlPanel);
+        result = Asker::user().run(controlPanel);
     } catch (...) {
         delete controlPanel;
         controlPanel = nullptr;
@@ -219,7 +197,8 @@ bool Vak::runControlPanel()
 void Vak::runSettings(QApplication *app)
 {
     VakPreferences prefs;
-    runSettingsDialog(prefs);
+    // The settings dialog; it writes "vak.cfg" when accepted.
+    prefs.showProperties();
     takePreferences(prefs);
     // Installed once only: taken out first, so a second install does not
     // leave it twice in the application's list.
@@ -239,7 +218,7 @@ void Vak::runDownload()
 {
     download = new VakDownload(nullptr, "VakDownload", true, kDialogFlags);
     try {
-        runDialog(download);
+        Asker::user().run(download);
     } catch (...) {
         delete download;
         download = nullptr;
@@ -261,7 +240,7 @@ bool Vak::chooseJob(QString &fileName)
         }
     } drop{chooser};
     for (;;) {
-        if (runDialog(chooser) != QDialog::Accepted)
+        if (Asker::user().run(chooser) != QDialog::Accepted)
             return false;
         fileName = chooser->getChosenFile();
         if (!chooser->getIsNew() || fileName.isNull())
@@ -294,11 +273,12 @@ bool Vak::createJob(const QString &fileName, const QString &templateFile)
     }
     VakJobProps dialog(nullptr, "jobprops", true);
     dialog.editName->setText(workspace.getJobName());
-    if (runDialog(&dialog) == QDialog::Accepted)
+    if (Asker::user().run(&dialog) == QDialog::Accepted)
         workspace.setJobName(dialog.editName->text());
     if (workspace.save(fileName))
         return true;
-    alert(name, tr("Could not save %1:\n%2").arg(fileName, workspace.errorString()));
+    Asker::user().tell(nullptr, QMessageBox::Critical, name,
+                       tr("Could not save %1:\n%2").arg(fileName, workspace.errorString()));
     return false;
 }
 
@@ -313,8 +293,8 @@ void Vak::guarded(const QString &what, const std::function<void()> &f)
         f();
     } catch (...) {
         const QString reason = reasonOf(std::current_exception());
-        if (alert)
-            alert(name, tr("%1 could not be completed:\n%2").arg(what, reason));
+        Asker::user().tell(nullptr, QMessageBox::Critical, name,
+                           tr("%1 could not be completed:\n%2").arg(what, reason));
     }
 }
 

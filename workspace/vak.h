@@ -5,10 +5,11 @@
 // manual) until the user ends the program.
 //
 // Every dialog and window is made, run and dropped by the operation that
-// needs it. Each is run through one of the std::function seams below; they
-// default to the real dialogs and main window, and tests put answers in their
-// place. A command that throws is caught, shown to the user and the program
-// goes on with the control panel.
+// needs it. Dialogs and messages go through the asker in place (Asker::user());
+// the program's flow (a job window, a new job, the manual) through the
+// std::function seams below, which tests put answers in place of. A command
+// that throws is caught, shown to the user and the program goes on with the
+// control panel.
 
 #include <QFont>
 #include <QObject>
@@ -77,12 +78,6 @@ public:
     bool createJob(const QString &fileName, const QString &templateFile);
 
     // --- seams
-    // Runs a modal dialog made here (control panel, chooser, download wizard,
-    // job properties);
-    // its result. Default: exec().
-    std::function<int(QDialog *dialog)> runDialog;
-    // Runs the settings dialog of prefs (which writes "vak.cfg" when accepted).
-    std::function<void(VakPreferences &prefs)> runSettingsDialog;
     // Opens a job in a main window, shows it maximised and runs until the
     // window closes. False when it could not be loaded (the user has been told).
     std::function<bool(const QString &fileName)> openJob;
@@ -93,10 +88,6 @@ public:
     std::function<bool(const QString &fileName, const QString &templateFile)> newJob;
     // Opens a URL (the manual) in the user's browser.
     std::function<bool(const QUrl &url)> openUrl;
-    // Tells the user a command failed.
-    std::function<void(const QString &caption, const QString &text)> alert;
-    // Tells the user that the program is not properly installed.
-    std::function<void()> tellFaultyInstallation;
     // Where the toolkit's own catalogues are looked for. Default: the
     // toolkit's translations folder.
     QString qtCatalogueDir;

@@ -1,17 +1,13 @@
 #include "vakapplication.h"
 
-#include <QMessageBox>
-
 #include <exception>
+
+#include "asker.h"
+#include "reasonof.h"
 
 VakApplication::VakApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    report = [](const QString &text) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Vak"), text, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    };
 }
 
 VakApplication::~VakApplication() = default;
@@ -21,16 +17,10 @@ bool VakApplication::notify(QObject *receiver, QEvent *event)
     QString reason;
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        reason = QString::fromLocal8Bit(e.what());
-    } catch (const char *text) {
-        reason = QString::fromLocal8Bit(text);
-    } catch (const QString &text) {
-        reason = text;
     } catch (...) {
-        reason = tr("An unknown error occurred.");
+        reason = reasonOf(std::current_exception());
     }
-    if (report)
-        report(tr("The command could not be completed:\n%1").arg(reason));
+    Asker::user().tell(nullptr, QMessageBox::Critical, QStringLiteral("Vak"),
+                       tr("The command could not be completed:\n%1").arg(reason));
     return false;
 }

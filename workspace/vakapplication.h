@@ -1,10 +1,9 @@
 #pragma once
 // The program's application object: an exception thrown by an event handler
-// or a slot is caught here, shown to the user, and the program goes on.
+// or a slot is caught here, shown to the user (a critical message through the
+// asker in place), and the program goes on.
 
 #include <QApplication>
-
-#include <functional>
 
 class VakApplication : public QApplication
 {
@@ -15,7 +14,4 @@ public:
     ~VakApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
-
-    // Tells the user about a caught exception. Default: a critical message box.
-    std::function<void(const QString &text)> report;
 };

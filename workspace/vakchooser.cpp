@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include "asker.h"
+
 namespace {
 
 QString jobFilter()
@@ -13,34 +15,10 @@ QString jobFilter()
     return VakChooser::tr("Vakmar file (*.vak)");
 }
 
-QString runSaveDialog(QWidget *parent)
-{
-    // The chooser asks its own question after ".vak" has been added, so the
-    // dialog's own question (about the name as typed) is left out.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), jobFilter(), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-}
-
-QString runOpenDialog(QWidget *parent)
-{
-    return QFileDialog::getOpenFileName(parent, QString(), QDir::current().absoluteFilePath(QStringLiteral("data")),
-                                        jobFilter());
-}
-
-QMessageBox::StandardButton runOverwriteQuestion(QWidget *parent, const QString &fileName)
-{
-    auto box = VakChooser::overwriteQuestion(parent, fileName);
-    box->exec();
-    return box->standardButton(box->clickedButton());
-}
-
 } // namespace
 
 VakChooser::VakChooser(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
-    : Chooser(parent, name, modal, f),
-      askNewFileName(runSaveDialog),
-      askOpenFileName(runOpenDialog),
-      askOverwrite(runOverwriteQuestion)
+    : Chooser(parent, name, modal, f)
 {
     setMinimumSize(480, 320);
 }
@@ -79,7 +57,10 @@ std::unique_ptr<QMessageBox> VakChooser::overwriteQuestion(QWidget *parent, cons
 void VakChooser::selectNewFileName()
 {
     for (;;) {
-        chosenFile = askNewFileName(this);
+        // The chooser asks its own question after ".vak" has been added, so the
+        // dialog's own question (about the name as typed) is left out.
+        chosenFile = Asker::user().saveFileName(this, QString(), QString(), jobFilter(), nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
         if (chosenFile.isEmpty())
             return;
         if (QFileInfo(chosenFile).suffix() != QLatin1String("vak"))
@@ -89,7 +70,10 @@ void VakChooser::selectNewFileName()
             isNew = true;
             break;
         }
-        const QMessageBox::StandardButton answer = askOverwrite(this, chosenFile);
+        // Yes, No, or no button at all for a box closed without an answer.
+        const auto box = overwriteQuestion(this, chosenFile);
+        Asker::user().run(box.get());
+        const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
         if (answer == QMessageBox::Yes) {
             isNew = true;
             break;
@@ -102,7 +86,8 @@ void VakChooser::selectNewFileName()
 
 void VakChooser::selectOpenFileName()
 {
-    const QString name = askOpenFileName(this);
+    const QString name = Asker::user().openFileName(
+        this, QString(), QDir::current().absoluteFilePath(QStringLiteral("data")), jobFilter());
     if (name.isEmpty())
         return;
     chosenFile = name;

@@ -1,12 +1,10 @@
 #pragma once
 // The job chooser: the user names a new job file or picks an existing one.
 //
-// The chooser asks through three replaceable functions (the file names and the
-// question before an existing file is replaced); by default they run the real
-// file dialogs and message box with the chooser as parent.
+// The file names and the question before an existing file is replaced are
+// asked through the asker in place, with the chooser as parent.
 
 #include <QMessageBox>
-#include <functional>
 #include <memory>
 
 #include "chooser.h"
@@ -27,16 +25,9 @@ public:
     bool getUseTemplate() const;
 
     // The question before an existing file is replaced: Yes and No, No the default
-    // and the answer to Escape. Built here, run by askOverwrite.
+    // and the answer to Escape. Built here and run as a dialog through the asker
+    // (so that its own button texts, plain text and escape button stay).
     static std::unique_ptr<QMessageBox> overwriteQuestion(QWidget *parent, const QString &fileName);
-
-    // A name for a new job file (empty when cancelled); nothing is checked or added yet.
-    std::function<QString(QWidget *parent)> askNewFileName;
-    // An existing job file (empty when cancelled).
-    std::function<QString(QWidget *parent)> askOpenFileName;
-    // Whether the existing file may be replaced: Yes, No, or anything else for
-    // a box closed without an answer.
-    std::function<QMessageBox::StandardButton(QWidget *parent, const QString &fileName)> askOverwrite;
 
 public slots:
     void selectNewFileName() override;

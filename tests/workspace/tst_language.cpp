@@ -22,7 +22,9 @@
 #include "vakcontrolpanel.h"
 #include "vaklanguage.h"
 #include "vaklayerkinds.h"
+#include "scriptedasker.h"
 #include "vakpreferences.h"
+#include "vaksettings.h"
 #include "vaktest.h"
 
 namespace {
@@ -51,12 +53,12 @@ class TestLanguage : public QObject
     Q_OBJECT
 
 private:
-    // Shows the control panel and the chooser through vak's dialog seam and
-    // reads their texts; both are closed without a choice.
+    // Shows the control panel and the chooser through the asker and reads
+    // their texts; both are closed without a choice.
     StartTexts startTexts(Vak &vak);
-    // Runs the settings through their seam, which takes `language` as if the
-    // user had chosen it in the dialog (vak.cfg is rewritten, as on OK).
-    void chooseInSettings(Vak &vak, VakTest::WorkDir &dir, const QString &language);
+    // Runs the settings; `language` is chosen in the settings dialog and OK
+    // pressed (vak.cfg is rewritten).
+    void chooseInSettings(Vak &vak, const QString &language);
 
 private slots:
     void initTestCase() { VakLayerKinds::registerAll(); }
@@ -77,33 +79,37 @@ private slots:
 StartTexts TestLanguage::startTexts(Vak &vak)
 {
     StartTexts t;
-    vak.runDialog = [&t](QDialog *d) -> int {
-        if (auto *p = qobject_cast<VakControlPanel *>(d)) {
-            t.title = p->windowTitle();
-            t.settings = p->btnSettings->text();
-            t.download = p->btnDownload->text();
-            t.plan = p->btnPlan->text();
-        } else if (auto *c = qobject_cast<VakChooser *>(d)) {
-            t.chooserNew = c->tbNew->text();
-            t.chooserExisting = c->tbExisting->text();
-        }
-        return QDialog::Rejected;
-    };
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakControlPanel>([&t](VakControlPanel &p) {
+             t.title = p.windowTitle();
+             t.settings = p.btnSettings->text();
+             t.download = p.btnDownload->text();
+             t.plan = p.btnPlan->text();
+             return int(QDialog::Rejected);
+         })
+        .dialog<VakChooser>([&t](VakChooser &c) {
+            t.chooserNew = c.tbNew->text();
+            t.chooserExisting = c.tbExisting->text();
+            return int(QDialog::Rejected);
+        });
     vak.runControlPanel();
     QString fileName;
     vak.chooseJob(fileName);
     return t;
 }
 
-void TestLanguage::chooseInSettings(Vak &vak, VakTest::WorkDir &dir, const QString &language)
+void TestLanguage::chooseInSettings(Vak &vak, const QString &language)
 {
-    VakTest::ConfigOptions o;
-    o.language = language;
-    vak.runSettingsDialog = [&dir, o](VakPreferences &prefs) {
-        QVERIFY(dir.setConfig(o));
-        QVERIFY(prefs.read());
-    };
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakSettings>([&language](VakSettings &settings) {
+        settings.setLanguage(language);
+        settings.accept();
+        return settings.result();
+    });
     vak.runSettings(qApp);
+    VakPreferences written;
+    QVERIFY(written.read());
+    QCOMPARE(written.getLanguage(), language);
 }
 
 void TestLanguage::germanAtStartAndBackToEnglish()
@@ -113,9 +119,10 @@ void TestLanguage::germanAtStartAndBackToEnglish()
     VakTest::WorkDir dir(o);
     QVERIFY(dir.isValid());
     QVERIFY(QFile::exists(dir.filePath("Vak_de.qm")));
-    QStringList alerts;
+    // Messages are kept; the other questions each have an asker of their own.
+    VakTest::ScriptedAsker asker;
+    const QStringList &alerts = asker.takeMessages().messages;
     Vak vak;
-    vak.alert = [&alerts](const QString &, const QString &text) { alerts << text; };
     vak.init(qApp);
     QCOMPARE(vak.getLanguage(), QStringLiteral("de"));
 
@@ -126,13 +133,13 @@ void TestLanguage::germanAtStartAndBackToEnglish()
     QCOMPARE(texts(startTexts(vak)), (QStringList{"Steuerzentrale", "Einstellungen", "Herunterladen",
                                                   "Neue Datei", "Vorhandene Datei"}));
 
-    chooseInSettings(vak, dir, QStringLiteral("en"));
+    chooseInSettings(vak, QStringLiteral("en"));
     QCOMPARE(vak.getLanguage(), QStringLiteral("en"));
     QCOMPARE(texts(startTexts(vak)),
              (QStringList{"Control Panel", "Settings", "Download", "New File", "Existing File"}));
 
     // And back to German through the settings once more.
-    chooseInSettings(vak, dir, QStringLiteral("de"));
+    chooseInSettings(vak, QStringLiteral("de"));
     QCOMPARE(startTexts(vak).title, QStringLiteral("Steuerzentrale"));
     QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
 }
@@ -187,9 +194,10 @@ void TestLanguage::missingCatalogueFallsBackToEnglish()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(catalogue);
     }
-    QStringList alerts;
+    // Messages are kept; the other questions each have an asker of their own.
+    VakTest::ScriptedAsker asker;
+    const QStringList &alerts = asker.takeMessages().messages;
     Vak vak;
-    vak.alert = [&alerts](const QString &, const QString &text) { alerts << text; };
     vak.init(qApp);
     QCOMPARE(vak.getLanguage(), language);
     StartTexts t = startTexts(vak);
@@ -203,10 +211,9 @@ void TestLanguage::missingCatalogueFallsBackToEnglish()
     de.language = QStringLiteral("de");
     QVERIFY(dir.setConfig(de));
     Vak german;
-    german.alert = vak.alert;
     german.init(qApp);
     QCOMPARE(startTexts(german).title, QStringLiteral("Steuerzentrale"));
-    chooseInSettings(german, dir, language);
+    chooseInSettings(german, language);
     QCOMPARE(startTexts(german).title, QStringLiteral("Control Panel"));
     QCOMPARE(translated("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
@@ -219,15 +226,15 @@ void TestLanguage::missingToolkitCatalogueIsNoError()
     VakTest::WorkDir dir(o);
     QVERIFY(dir.isValid());
     QTemporaryDir empty;
-    QStringList alerts;
+    VakTest::ScriptedAsker asker;
+    const QStringList &alerts = asker.takeMessages().messages;
     Vak vak;
     vak.qtCatalogueDir = empty.path();
-    vak.alert = [&alerts](const QString &, const QString &text) { alerts << text; };
     vak.init(qApp);
     // The program's own texts in German, the toolkit's in English.
     QCOMPARE(startTexts(vak).title, QStringLiteral("Steuerzentrale"));
     QCOMPARE(translated("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    chooseInSettings(vak, dir, QStringLiteral("fr"));
+    chooseInSettings(vak, QStringLiteral("fr"));
     QCOMPARE(vak.getTranslator()->language().left(2), QStringLiteral("fr"));
     QCOMPARE(translated("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     QVERIFY2(alerts.isEmpty(), qPrintable(alerts.join(u'\n')));
@@ -242,14 +249,14 @@ void TestLanguage::switchingTwiceInstallsOnce()
     Vak vak;
     vak.init(qApp);
     // German chosen again and again: one removal must take it out entirely.
-    chooseInSettings(vak, dir, QStringLiteral("de"));
-    chooseInSettings(vak, dir, QStringLiteral("de"));
+    chooseInSettings(vak, QStringLiteral("de"));
+    chooseInSettings(vak, QStringLiteral("de"));
     QCOMPARE(startTexts(vak).title, QStringLiteral("Steuerzentrale"));
     qApp->removeTranslator(vak.getTranslator());
     QCOMPARE(startTexts(vak).title, QStringLiteral("Control Panel"));
 
     // Russian after German: the German catalogues are gone from the application.
-    chooseInSettings(vak, dir, QStringLiteral("ru"));
+    chooseInSettings(vak, QStringLiteral("ru"));
     QCOMPARE(vak.getTranslator()->language().left(2), QStringLiteral("ru"));
     QVERIFY(startTexts(vak).title != QLatin1String("Steuerzentrale"));
     if (hasQtCatalogue(QStringLiteral("ru")) && hasQtCatalogue(QStringLiteral("de"))) {
@@ -275,7 +282,7 @@ void TestLanguage::toolkitButtonsFollowTheLanguage()
                              QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
     }
-    chooseInSettings(vak, dir, QStringLiteral("en"));
+    chooseInSettings(vak, QStringLiteral("en"));
     QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
@@ -293,7 +300,7 @@ void TestLanguage::openDialogKeepsItsLanguage()
     VakControlPanel open(nullptr, "open", false);
     open.show();
     QCOMPARE(open.btnSettings->text(), QStringLiteral("Einstellungen"));
-    chooseInSettings(vak, dir, QStringLiteral("en"));
+    chooseInSettings(vak, QStringLiteral("en"));
     QCoreApplication::sendPostedEvents();
     QCOMPARE(open.btnSettings->text(), QStringLiteral("Einstellungen"));
     QCOMPARE(open.windowTitle(), QStringLiteral("Steuerzentrale"));

@@ -10,35 +10,43 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "scriptedasker.h"
 #include "vakchooser.h"
 #include "vakcontrolpanel.h"
 #include "vaktest.h"
 
-// The chooser's questions, answered from lists; every question is recorded.
-struct ChooserScript {
-    QStringList newNames;
-    QStringList openNames;
-    QList<QMessageBox::StandardButton> answers;
-    QStringList asked;    // file names the overwrite question was asked about
-    int newDialogs = 0;
-    int openDialogs = 0;
-
-    void attach(VakChooser &c)
-    {
-        c.askNewFileName = [this](QWidget *) {
-            ++newDialogs;
-            return newNames.isEmpty() ? QString() : newNames.takeFirst();
-        };
-        c.askOpenFileName = [this](QWidget *) {
-            ++openDialogs;
-            return openNames.isEmpty() ? QString() : openNames.takeFirst();
-        };
-        c.askOverwrite = [this](QWidget *, const QString &name) {
-            asked << name;
-            return answers.isEmpty() ? QMessageBox::NoButton : answers.takeFirst();
-        };
+// The chooser's questions, answered by the asker in the order given:
+//   "save NAME" (the new-file dialog gives NAME), "save" (it is cancelled),
+//   "open NAME", "open" (the same for the existing-file dialog),
+//   "yes NAME", "no NAME" (the question about replacing NAME, answered),
+//   "closed NAME" (that question closed without an answer).
+// Names are in `dir`.
+static void answer(VakTest::ScriptedAsker &asker, const VakTest::WorkDir &dir, const QStringList &answers)
+{
+    for (const QString &a : answers) {
+        const QString what = a.section(u' ', 0, 0);
+        const QString name = a.section(u' ', 1);
+        const QString file = name.isEmpty() ? QString() : dir.filePath(name);
+        // The question names the file it would replace.
+        const QString question = file + QStringLiteral("\nexists... Overwrite?");
+        if (what == QLatin1String("save"))
+            asker.saveFile(file);
+        else if (what == QLatin1String("open"))
+            asker.openFile(file);
+        else if (what == QLatin1String("yes"))
+            asker.click(QMessageBox::Yes, question);
+        else if (what == QLatin1String("no"))
+            asker.click(QMessageBox::No, question);
+        else if (what == QLatin1String("closed"))
+            asker.dialog<QMessageBox>([question](QMessageBox &box) {
+                if (!box.text().contains(question))
+                    QTest::qFail(qPrintable(QStringLiteral("another question: ") + box.text()), __FILE__, __LINE__);
+                return int(QDialog::Rejected);
+            });
+        else
+            QFAIL(qPrintable(QStringLiteral("no such answer: ") + a));
     }
-};
+}
 
 class TestStartupDialogs : public QObject
 {
@@ -249,47 +257,36 @@ void TestStartupDialogs::chooserStubs()
 
 void TestStartupDialogs::newFile_data()
 {
-    // Files present in the folder, the names typed one after another, the answers
-    // to the overwrite questions; then the expected outcome.
+    // Files present in the folder, the names typed one after another with the
+    // answers to the overwrite questions between them (each question naming
+    // the file it is about); then the expected outcome.
     QTest::addColumn<QStringList>("present");
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QStringList>("asked");
 
-    const QList<int> none;
-    QTest::newRow("new name gets .vak") << QStringList() << QStringList{"road"} << none
-                                        << "road.vak" << QStringList();
-    QTest::newRow("already .vak") << QStringList() << QStringList{"road.vak"} << none << "road.vak"
-                                  << QStringList();
+    QTest::newRow("new name gets .vak") << QStringList() << QStringList{"save road"} << "road.vak";
+    QTest::newRow("already .vak") << QStringList() << QStringList{"save road.vak"} << "road.vak";
     QTest::newRow("other extension kept, .vak added")
-        << QStringList{"road.txt"} << QStringList{"road.txt"} << none << "road.txt.vak" << QStringList();
-    QTest::newRow("existing, yes") << QStringList{"road.vak"} << QStringList{"road.vak"}
-                                   << QList<int>{QMessageBox::Yes} << "road.vak"
-                                   << QStringList{"road.vak"};
+        << QStringList{"road.txt"} << QStringList{"save road.txt"} << "road.txt.vak";
+    QTest::newRow("existing, yes") << QStringList{"road.vak"} << QStringList{"save road.vak", "yes road.vak"}
+                                   << "road.vak";
     // The file only exists once the extension is added: still asked about.
     QTest::newRow("exists after .vak added, yes")
-        << QStringList{"road.vak"} << QStringList{"road"} << QList<int>{QMessageBox::Yes} << "road.vak"
-        << QStringList{"road.vak"};
+        << QStringList{"road.vak"} << QStringList{"save road", "yes road.vak"} << "road.vak";
     QTest::newRow("exists after .vak added, no, then a new name")
-        << QStringList{"road.vak"} << QStringList{"road", "river"} << QList<int>{QMessageBox::No}
-        << "river.vak" << QStringList{"road.vak"};
+        << QStringList{"road.vak"} << QStringList{"save road", "no road.vak", "save river"} << "river.vak";
     QTest::newRow("existing, no, then a new name")
-        << QStringList{"road.vak"} << QStringList{"road.vak", "river.vak"} << QList<int>{QMessageBox::No}
-        << "river.vak" << QStringList{"road.vak"};
+        << QStringList{"road.vak"} << QStringList{"save road.vak", "no road.vak", "save river.vak"} << "river.vak";
     QTest::newRow("box closed without answer, then asked again")
-        << QStringList{"road.vak"} << QStringList{"road", "road"}
-        << QList<int>{QMessageBox::NoButton, QMessageBox::Yes} << "road.vak"
-        << QStringList{"road.vak", "road.vak"};
+        << QStringList{"road.vak"} << QStringList{"save road", "closed road.vak", "save road", "yes road.vak"}
+        << "road.vak";
 }
 
 void TestStartupDialogs::newFile()
 {
     QFETCH(QStringList, present);
-    QFETCH(QStringList, typed);
-    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, answers);
     QFETCH(QString, chosen);
-    QFETCH(QStringList, asked);
 
     VakTest::WorkDir dir;
     QVERIFY(dir.isValid());
@@ -298,24 +295,17 @@ void TestStartupDialogs::newFile()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("old job");
     }
-    ChooserScript script;
-    for (const QString &t : typed)
-        script.newNames << dir.filePath(t);
-    for (int a : answers)
-        script.answers << QMessageBox::StandardButton(a);
+    VakTest::ScriptedAsker asker;
+    answer(asker, dir, answers);
 
     VakChooser c;
-    script.attach(c);
     c.tbNew->click();
 
     QCOMPARE(c.result(), int(QDialog::Accepted));
     QCOMPARE(c.getChosenFile(), dir.filePath(chosen));
     QVERIFY(c.getIsNew());
-    QCOMPARE(script.newDialogs, typed.size());
-    QStringList expectedAsked;
-    for (const QString &a : asked)
-        expectedAsked << dir.filePath(a);
-    QCOMPARE(script.asked, expectedAsked);
+    // Every name typed and every question asked, in that order.
+    QCOMPARE(asker.pending(), 0);
     // Nothing is written or removed by the chooser itself.
     for (const QString &name : present) {
         QFile f(dir.filePath(name));
@@ -330,8 +320,8 @@ void TestStartupDialogs::newFileCancelled()
     {
         // Cancelled at once: the chooser stays open with nothing chosen.
         VakChooser c;
-        ChooserScript script;
-        script.attach(c);
+        VakTest::ScriptedAsker asker;
+        answer(asker, dir, {"save"});
         c.tbNew->click();
         QCOMPARE(c.result(), 0);
         QVERIFY(c.getChosenFile().isEmpty());
@@ -344,15 +334,13 @@ void TestStartupDialogs::newFileCancelled()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         VakChooser c;
-        ChooserScript script;
-        script.newNames << dir.filePath(QStringLiteral("road"));
-        script.answers << QMessageBox::No;
-        script.attach(c);
+        VakTest::ScriptedAsker asker;
+        answer(asker, dir, {"save road", "no road.vak", "save"});
         c.tbNew->click();
         QCOMPARE(c.result(), 0);
         QVERIFY(!c.getIsNew());
         QVERIFY(c.getChosenFile().isEmpty());
-        QCOMPARE(script.newDialogs, 2);
+        QCOMPARE(asker.pending(), 0);
     }
 }
 
@@ -364,28 +352,26 @@ void TestStartupDialogs::existingFile()
         // After a new name, "Existing File" always gives an existing job; no
         // extension is added to what the dialog returns.
         VakChooser c;
-        ChooserScript script;
-        script.newNames << dir.filePath(QStringLiteral("fresh"));
-        script.openNames << dir.filePath(QStringLiteral("notes.kx"));
-        script.attach(c);
+        VakTest::ScriptedAsker asker;
+        // No question between them: the asker fails on one it was not told of.
+        answer(asker, dir, {"save fresh", "open notes.kx"});
         c.tbNew->click();
         QVERIFY(c.getIsNew());
         c.tbExisting->click();
         QVERIFY(!c.getIsNew());
         QCOMPARE(c.getChosenFile(), dir.filePath(QStringLiteral("notes.kx")));
         QCOMPARE(c.result(), int(QDialog::Accepted));
-        QVERIFY(script.asked.isEmpty());
+        QCOMPARE(asker.pending(), 0);
     }
     {
         // Cancelled: stays open, the earlier choice is left as it was.
         VakChooser c;
-        ChooserScript script;
-        script.openNames << old;
-        script.attach(c);
+        VakTest::ScriptedAsker asker;
+        answer(asker, dir, {"open old.vak", "open"});
         c.tbExisting->click();
         c.setResult(0);
         c.tbExisting->click();
-        QCOMPARE(script.openDialogs, 2);
+        QCOMPARE(asker.pending(), 0);
         QCOMPARE(c.result(), 0);
         QCOMPARE(c.getChosenFile(), old);
         QVERIFY(!c.getIsNew());
@@ -415,9 +401,13 @@ void TestStartupDialogs::overwriteQuestionAnswered_data()
     QTest::newRow("no") << int(QMessageBox::No) << false;
 }
 
-// The real question box, answered by a click; the file dialog stays replaced.
+// The real question box, answered by a click; the file dialog stays scripted.
 void TestStartupDialogs::overwriteQuestionAnswered()
 {
+    // Dialogs (the question box) are shown as Qt shows them.
+    struct FilesScripted : VakTest::ScriptedAsker {
+        int run(QDialog *dialog) override { return Asker::run(dialog); }
+    };
     QFETCH(int, answer);
     QFETCH(bool, accepted);
     VakTest::WorkDir dir;
@@ -426,15 +416,13 @@ void TestStartupDialogs::overwriteQuestionAnswered()
     f.close();
 
     VakChooser c;
-    int calls = 0;
-    c.askNewFileName = [&](QWidget *) {
-        return calls++ == 0 ? dir.filePath(QStringLiteral("road")) : QString();
-    };
+    FilesScripted asker;
+    ::answer(asker, dir, accepted ? QStringList{"save road"} : QStringList{"save road", "save"});
     VakTest::answerNextMessageBox(answer);
     c.tbNew->click();
     QCOMPARE(c.result() == QDialog::Accepted, accepted);
     QCOMPARE(c.getIsNew(), accepted);
-    QCOMPARE(calls, accepted ? 1 : 2);
+    QCOMPARE(asker.log.filter(QStringLiteral("save: ")).size(), accepted ? 1 : 2);
 }
 
 static QDir runDir()

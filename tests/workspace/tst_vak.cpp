@@ -20,84 +20,115 @@
 #include "vakjobprops.h"
 #include "vaklanguage.h"
 #include "vaklayerkinds.h"
+#include "scriptedasker.h"
 #include "vakpreferences.h"
+#include "vaksettings.h"
 #include "vaktest.h"
 
-// Drives a Vak through its seams: every dialog it runs is answered from a
-// script, every job window and manual it opens is recorded.
+// Drives a Vak: every dialog it runs and every message it shows is answered
+// by the asker from a script of what the user does, in order; every job
+// window and manual it opens is recorded. The user's actions, one a line:
+//   "panel settings", "panel download", "panel plan", "panel manual",
+//   "panel exit" (the Exit button), "panel close" (closed without a button),
+//   "panel throw" (the panel fails);
+//   "settings" (the settings dialog, cancelled), "download" (the download
+//   wizard, closed);
+//   "chooser new NAME" (New File, NAME given in the file dialog),
+//   "chooser open NAME" (Existing File), "chooser cancel", "chooser throw";
+//   "overwrite NAME" (the question about replacing NAME, answered Yes);
+//   "job" (jobName typed in the job-properties dialog, OK), "job cancel".
+// Names are taken in `folder` when one is given. Messages are all taken and
+// kept in `alerts`.
 struct Script {
-    // Control panel answers, one per showing: "settings", "download", "plan",
-    // "manual", "exit" (the Exit button), "close" (closed without a button),
-    // "throw" (the panel fails).
-    QStringList panel;
-    // Chooser answers, one per showing: "new:NAME", "open:NAME", "cancel", "throw".
-    QStringList chooser;
-    // The job name typed in the job-properties dialog ("" cancels it).
+    // The job name typed in the job-properties dialog.
     QString jobName = QStringLiteral("Main Street");
     bool openJobThrows = false;
     // New jobs are written under this file-size limit (a full disk); 0: none.
     rlim_t newJobSizeLimit = 0;
+    QString folder;
 
     QStringList opened;       // jobs opened in a main window
     QStringList created;      // new jobs: file, template
     QList<QUrl> urls;         // manuals opened
-    QStringList alerts;
     int downloads = 0;
     int settings = 0;
+    VakTest::ScriptedAsker asker;
+    QStringList &alerts = asker.messages;
+
+    Script() { asker.takeMessages(); }
+
+    QString named(const QString &name) const { return folder.isEmpty() ? name : QDir(folder).filePath(name); }
+
+    // Puts the user's actions into the asker's script.
+    void say(const QStringList &actions)
+    {
+        for (const QString &line : actions) {
+            const QString what = line.section(u' ', 0, 0);
+            const QString how = line.section(u' ', 1, 1);
+            const QString name = named(line.section(u' ', 2));
+            if (what == QLatin1String("panel"))
+                asker.dialog<VakControlPanel>([how](VakControlPanel &p) {
+                    if (how == QLatin1String("throw"))
+                        throw std::runtime_error("panel failed");
+                    QPushButton *b = how == QLatin1String("settings") ? p.btnSettings
+                        : how == QLatin1String("download")            ? p.btnDownload
+                        : how == QLatin1String("plan")                ? p.btnPlan
+                        : how == QLatin1String("manual")              ? p.btnGuide
+                        : how == QLatin1String("exit")                ? p.bttnCancel
+                                                                      : nullptr;
+                    if (b)
+                        b->click();
+                    else
+                        p.reject();
+                    return p.result();
+                });
+            else if (what == QLatin1String("settings"))
+                asker.dialog<VakSettings>([this](VakSettings &) {
+                    ++settings;
+                    return int(QDialog::Rejected);
+                });
+            else if (what == QLatin1String("download"))
+                asker.dialog<VakDownload>([this](VakDownload &) {
+                    ++downloads;
+                    return int(QDialog::Rejected);
+                });
+            else if (what == QLatin1String("chooser"))
+                chooser(how, name);
+            else if (what == QLatin1String("overwrite"))
+                asker.click(QMessageBox::Yes, named(line.section(u' ', 1)) + QStringLiteral("\nexists"));
+            else if (what == QLatin1String("job"))
+                asker.dialog<VakJobProps>([this, how](VakJobProps &j) {
+                    if (how == QLatin1String("cancel"))
+                        return int(QDialog::Rejected);
+                    j.editName->setText(jobName);
+                    return int(QDialog::Accepted);
+                });
+            else
+                QFAIL(qPrintable(QStringLiteral("no such action: ") + line));
+        }
+    }
+
+    void chooser(const QString &how, const QString &name)
+    {
+        asker.dialog<VakChooser>([how](VakChooser &c) {
+            if (how == QLatin1String("throw"))
+                throw "chooser failed";
+            if (how == QLatin1String("new"))
+                c.selectNewFileName();
+            else if (how == QLatin1String("open"))
+                c.selectOpenFileName();
+            else
+                c.reject();
+            return c.result();
+        });
+        if (how == QLatin1String("new"))
+            asker.saveFile(name);
+        else if (how == QLatin1String("open"))
+            asker.openFile(name);
+    }
 
     void attach(Vak &vak)
     {
-        vak.runDialog = [this](QDialog *d) -> int {
-            if (auto *p = qobject_cast<VakControlPanel *>(d)) {
-                const QString a = panel.isEmpty() ? QStringLiteral("close") : panel.takeFirst();
-                if (a == QLatin1String("throw"))
-                    throw std::runtime_error("panel failed");
-                QPushButton *b = a == QLatin1String("settings") ? p->btnSettings
-                    : a == QLatin1String("download")            ? p->btnDownload
-                    : a == QLatin1String("plan")                ? p->btnPlan
-                    : a == QLatin1String("manual")              ? p->btnGuide
-                    : a == QLatin1String("exit")                ? p->bttnCancel
-                                                                : nullptr;
-                if (b)
-                    b->click();
-                else
-                    p->reject();
-                return p->result();
-            }
-            if (auto *c = qobject_cast<VakChooser *>(d)) {
-                const QString a = chooser.isEmpty() ? QStringLiteral("cancel") : chooser.takeFirst();
-                if (a == QLatin1String("throw"))
-                    throw "chooser failed";
-                if (a.startsWith(QLatin1String("new:"))) {
-                    const QString n = a.mid(4);
-                    c->askNewFileName = [n](QWidget *) { return n; };
-                    c->askOverwrite = [](QWidget *, const QString &) { return QMessageBox::Yes; };
-                    c->selectNewFileName();
-                } else if (a.startsWith(QLatin1String("open:"))) {
-                    const QString n = a.mid(5);
-                    c->askOpenFileName = [n](QWidget *) { return n; };
-                    c->selectOpenFileName();
-                } else {
-                    c->reject();
-                }
-                return c->result();
-            }
-            if (qobject_cast<VakDownload *>(d)) {
-                ++downloads;
-                return QDialog::Rejected;
-            }
-            if (auto *j = qobject_cast<VakJobProps *>(d)) {
-                if (jobName.isEmpty())
-                    return QDialog::Rejected;
-                j->editName->setText(jobName);
-                return QDialog::Accepted;
-            }
-            return QDialog::Rejected;
-        };
-        vak.runSettingsDialog = [this](VakPreferences &prefs) {
-            ++settings;
-            prefs.read();
-        };
         vak.openJob = [this](const QString &f) {
             opened << f;
             if (openJobThrows)
@@ -125,7 +156,6 @@ struct Script {
             urls << u;
             return true;
         };
-        vak.alert = [this](const QString &, const QString &text) { alerts << text; };
     }
 };
 
@@ -169,8 +199,7 @@ static QString runMachine(Vak &vak, QApplication *app)
 
 void TestVak::stateMachine_data()
 {
-    QTest::addColumn<QStringList>("panel");
-    QTest::addColumn<QStringList>("chooser");
+    QTest::addColumn<QStringList>("actions");
     QTest::addColumn<bool>("openJobThrows");
     QTest::addColumn<QString>("trace");
     QTest::addColumn<QStringList>("opened");
@@ -179,37 +208,34 @@ void TestVak::stateMachine_data()
     QTest::addColumn<int>("manuals");
     QTest::addColumn<int>("alerts");
 
-    QTest::newRow("exit button") << QStringList{"exit"} << QStringList{} << false << "-1" << QStringList{} << 0 << 0
-                                 << 0 << 0;
-    QTest::newRow("panel closed") << QStringList{"close"} << QStringList{} << false << "-1" << QStringList{} << 0
-                                  << 0 << 0 << 0;
+    QTest::newRow("exit button") << QStringList{"panel exit"} << false << "-1" << QStringList{} << 0 << 0 << 0 << 0;
+    QTest::newRow("panel closed") << QStringList{"panel close"} << false << "-1" << QStringList{} << 0 << 0 << 0
+                                  << 0;
     QTest::newRow("settings, download, manual lead back")
-        << QStringList{"settings", "download", "manual", "exit"} << QStringList{} << false << "1 0 2 0 4 0 -1"
-        << QStringList{} << 1 << 1 << 1 << 0;
+        << QStringList{"panel settings", "settings", "panel download", "download", "panel manual", "panel exit"}
+        << false << "1 0 2 0 4 0 -1" << QStringList{} << 1 << 1 << 1 << 0;
     QTest::newRow("chooser cancelled, then open")
-        << QStringList{"plan", "plan"} << QStringList{"cancel", "open:old.vak"} << false << "3 0 3 -1"
+        << QStringList{"panel plan", "chooser cancel", "panel plan", "chooser open old.vak"} << false << "3 0 3 -1"
         << QStringList{"old.vak"} << 0 << 0 << 0 << 0;
     QTest::newRow("failing chooser is shown, panel again")
-        << QStringList{"plan", "exit"} << QStringList{"throw"} << false << "3 0 -1" << QStringList{} << 0 << 0 << 0
-        << 1;
+        << QStringList{"panel plan", "chooser throw", "panel exit"} << false << "3 0 -1" << QStringList{} << 0 << 0
+        << 0 << 1;
     QTest::newRow("failing job window is shown, program ends")
-        << QStringList{"plan"} << QStringList{"open:old.vak"} << true << "3 -1" << QStringList{"old.vak"} << 0 << 0
+        << QStringList{"panel plan", "chooser open old.vak"} << true << "3 -1" << QStringList{"old.vak"} << 0 << 0
         << 0 << 1;
     QTest::newRow("failing panel is shown, program ends")
-        << QStringList{"throw"} << QStringList{} << false << "-1" << QStringList{} << 0 << 0 << 0 << 1;
+        << QStringList{"panel throw"} << false << "-1" << QStringList{} << 0 << 0 << 0 << 1;
 }
 
 void TestVak::stateMachine()
 {
-    QFETCH(QStringList, panel);
-    QFETCH(QStringList, chooser);
+    QFETCH(QStringList, actions);
     QFETCH(bool, openJobThrows);
     VakTest::WorkDir dir;
     QVERIFY(dir.isValid());
     Vak vak;
     Script s;
-    s.panel = panel;
-    s.chooser = chooser;
+    s.say(actions);
     s.openJobThrows = openJobThrows;
     s.attach(vak);
     vak.init(qApp);
@@ -225,8 +251,7 @@ void TestVak::stateMachine()
     QTEST(int(s.urls.size()), "manuals");
     QTEST(int(s.alerts.size()), "alerts");
     QCOMPARE(vak.getExitCode(), -1);
-    QVERIFY(s.panel.isEmpty());
-    QVERIFY(s.chooser.isEmpty());
+    QCOMPARE(s.asker.pending(), 0);
 }
 
 void TestVak::commandLine_data()
@@ -295,13 +320,14 @@ void TestVak::programRun()
     Script s;
     s.attach(vak);
     s.openJobThrows = openJobThrows;
-    s.panel = {"exit", "exit"};
-    int faulty = 0;
-    vak.tellFaultyInstallation = [&] { ++faulty; };
+    if (!installed)
+        s.asker.answer(QMessageBox::Abort, QStringLiteral("Faulty Installation: Vakmar is not properly installed."));
+    for (int i = 0; i < panels; ++i)
+        s.say({"panel exit"});
     QCOMPARE(vak.run(qApp, arguments), exitCode);
-    QCOMPARE(faulty, installed ? 0 : 1);
+    QCOMPARE(s.asker.log.filter(QStringLiteral("ask: Faulty Installation")).size(), installed ? 0 : 1);
     QCOMPARE(s.opened, opened);
-    QCOMPARE(2 - s.panel.size(), panels);
+    QCOMPARE(s.asker.log.filter(QStringLiteral("run: VakControlPanel")).size(), panels);
     QCOMPARE(s.alerts.size(), alerts);
 }
 
@@ -346,8 +372,7 @@ void TestVak::newJobFromTemplate()
 
     Vak vak;
     Script s;
-    s.panel = QStringList{"plan"};
-    s.chooser = QStringList{"new:" + dir.filePath("road")};
+    s.say({"panel plan", "chooser new " + dir.filePath("road"), "job"});
     s.attach(vak);
     vak.init(qApp);
     QCOMPARE(runMachine(vak, qApp), QStringLiteral("3 -1"));
@@ -372,7 +397,7 @@ void TestVak::newJobTemplateMissing()
     QFile::remove(dir.filePath(Vak::TemplateFile));
     Vak vak;
     Script s;
-    s.jobName.clear();    // the job-properties dialog cancelled
+    s.say({"job cancel", "job cancel"});    // the job-properties dialog cancelled
     s.attach(vak);
     QVERIFY(vak.newJob(dir.filePath("empty.vak"), dir.filePath(Vak::TemplateFile)));
     QVERIFY(!QFile::exists(dir.filePath(Vak::TemplateFile)));
@@ -388,25 +413,32 @@ void TestVak::newJobTemplateMissing()
 
 void TestVak::newJobNotWritten_data()
 {
-    QTest::addColumn<QStringList>("chooser");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("told");      // the file the failure names
     QTest::addColumn<bool>("diskFull");
     QTest::addColumn<QString>("trace");
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<int>("created");
     // "old.vak" is an existing job, "plain" a file where a folder should be.
     QTest::newRow("no folder, then cancelled")
-        << QStringList{"new:plain/road", "cancel"} << false << "3 0 -1" << QStringList{} << 1;
+        << QStringList{"panel plan", "chooser new plain/road", "job", "chooser cancel", "panel exit"}
+        << "plain/road" << false << "3 0 -1" << QStringList{} << 1;
     QTest::newRow("no folder, then another name")
-        << QStringList{"new:plain/road", "new:road"} << false << "3 -1" << QStringList{"road.vak"} << 2;
+        << QStringList{"panel plan", "chooser new plain/road", "job", "chooser new road", "job"} << "plain/road"
+        << false << "3 -1" << QStringList{"road.vak"} << 2;
     QTest::newRow("replacing a job, disk full, then cancelled")
-        << QStringList{"new:old.vak", "cancel"} << true << "3 0 -1" << QStringList{} << 1;
+        << QStringList{"panel plan", "chooser new old.vak", "overwrite old.vak", "job", "chooser cancel",
+                       "panel exit"}
+        << "old.vak" << true << "3 0 -1" << QStringList{} << 1;
     QTest::newRow("replacing a job, disk full, then the job opened")
-        << QStringList{"new:old.vak", "open:old.vak"} << true << "3 -1" << QStringList{"old.vak"} << 1;
+        << QStringList{"panel plan", "chooser new old.vak", "overwrite old.vak", "job", "chooser open old.vak"}
+        << "old.vak" << true << "3 -1" << QStringList{"old.vak"} << 1;
 }
 
 void TestVak::newJobNotWritten()
 {
-    QFETCH(QStringList, chooser);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, told);
     QFETCH(bool, diskFull);
     VakTest::WorkDir dir;
     QVERIFY(dir.isValid());
@@ -415,11 +447,8 @@ void TestVak::newJobNotWritten()
     QVERIFY(VakTest::writeWholeFile(dir.filePath("old.vak"), oldBytes));
     Vak vak;
     Script s;
-    s.panel = QStringList{"plan", "exit"};
-    for (const QString &c : chooser) {
-        const int colon = c.indexOf(u':');
-        s.chooser << (colon < 0 ? c : c.left(colon + 1) + dir.filePath(c.mid(colon + 1)));
-    }
+    s.folder = dir.path();
+    s.say(actions);
     if (diskFull)
         s.newJobSizeLimit = 8;
     s.attach(vak);
@@ -429,8 +458,8 @@ void TestVak::newJobNotWritten()
     // The failure is told, the chooser came back, and nothing was opened in
     // place of the new job.
     QCOMPARE(s.alerts.size(), 1);
-    QVERIFY(s.alerts.first().contains(chooser.first().mid(4)));
-    QVERIFY(s.chooser.isEmpty());
+    QVERIFY(s.alerts.first().contains(told));
+    QCOMPARE(s.asker.pending(), 0);
     QFETCH(QStringList, opened);
     QStringList expected;
     for (const QString &o : opened)
@@ -510,7 +539,7 @@ void TestVak::manual()
     QVERIFY(dir.setConfig(o));
     Vak vak;
     Script s;
-    s.panel = QStringList{"manual", "exit"};
+    s.say({"panel manual", "panel exit"});
     s.attach(vak);
     vak.init(qApp);
     QCOMPARE(runMachine(vak, qApp), QStringLiteral("4 0 -1"));

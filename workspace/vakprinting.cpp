@@ -1,5 +1,6 @@
 #include "vakprinting.h"
 
+#include "asker.h"
 #include "atomicfile.h"
 #include "mapwidget.h"
 #include "vakpreferences.h"
@@ -19,37 +20,25 @@
 
 #include <algorithm>
 
-std::function<int(QDialog *)> VakPrinting::runDialog;
-std::function<bool(QPrinter *, QWidget *)> VakPrinting::setupPrinter;
-std::function<QString(QWidget *, const QString &, const QString &)> VakPrinting::chooseSaveFile;
-std::function<void(QWidget *, const QString &)> VakPrinting::warn;
-
 int VakPrinting::exec(QDialog *dialog)
 {
-    return runDialog ? runDialog(dialog) : dialog->exec();
+    return Asker::user().run(dialog);
 }
 
 bool VakPrinting::setup(QPrinter *printer, QWidget *parent)
 {
-    if (setupPrinter)
-        return setupPrinter(printer, parent);
     QPrintDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return Asker::user().run(&dialog) == QDialog::Accepted;
 }
 
 QString VakPrinting::saveFileName(QWidget *parent, const QString &start, const QString &filter)
 {
-    if (chooseSaveFile)
-        return chooseSaveFile(parent, start, filter);
-    return QFileDialog::getSaveFileName(parent, QString(), start, filter);
+    return Asker::user().saveFileName(parent, QString(), start, filter);
 }
 
 void VakPrinting::warning(QWidget *parent, const QString &text)
 {
-    if (warn)
-        warn(parent, text);
-    else
-        QMessageBox::warning(parent, QCoreApplication::translate("VakPrinting", "Print"), text);
+    Asker::user().tell(parent, QMessageBox::Warning, QCoreApplication::translate("VakPrinting", "Print"), text);
 }
 
 int VakPrinting::pagesForZoom(int zoomPercent)

@@ -1,12 +1,9 @@
 #pragma once
 // What the print command, the previews and publishing share: the printer made
-// from the preferences, and the seams through which every dialog of printing
-// runs. Each seam defaults to the real dialog; tests replace them so that no
-// modal loop waits for an answer nobody gives.
+// from the preferences, and the few calls through which every dialog of
+// printing runs; each asks through the asker in place (Asker::user()).
 
 #include <QString>
-
-#include <functional>
 
 class QDialog;
 class QPrinter;
@@ -17,17 +14,12 @@ class VakPrinting
 public:
     // Runs a modal dialog of printing (the print dialog, the previews) and
     // answers its result code.
-    static std::function<int(QDialog *dialog)> runDialog;
-    // The printer set-up; false when it was cancelled.
-    static std::function<bool(QPrinter *printer, QWidget *parent)> setupPrinter;
-    // The file name of a published page; empty when cancelled.
-    static std::function<QString(QWidget *parent, const QString &start, const QString &filter)> chooseSaveFile;
-    // Tells the user why printing could not go on.
-    static std::function<void(QWidget *parent, const QString &text)> warn;
-
     static int exec(QDialog *dialog);
+    // The printer set-up (the print dialog); false when it was cancelled.
     static bool setup(QPrinter *printer, QWidget *parent);
+    // The file name of a published page; empty when cancelled.
     static QString saveFileName(QWidget *parent, const QString &start, const QString &filter);
+    // Tells the user why printing could not go on (a warning box, "Print").
     static void warning(QWidget *parent, const QString &text);
 
     // Pages for a zoom percentage: zoom / 100, one more for a remainder; at

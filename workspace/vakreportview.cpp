@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "asker.h"
 #include "vakchooser.h"
 
 namespace {
@@ -44,10 +45,6 @@ VakReportView::VakReportView(QWidget *parent, const char *name, bool modal, Qt::
     : ReportView(parent, name, modal, f)
 {
     txtView->setSearchPaths({QStringLiteral(".")});
-    confirmOverwrite = [this](const QString &fileName) {
-        const auto box = VakChooser::overwriteQuestion(this, QDir::toNativeSeparators(fileName));
-        return box->exec() == QMessageBox::Yes;
-    };
 }
 
 VakReportView::~VakReportView() = default;
@@ -116,8 +113,8 @@ void VakReportView::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    const bool chosen = setupPrinter ? setupPrinter(&printer) : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
-    if (!chosen)
+    QPrintDialog dialog(&printer, this);
+    if (Asker::user().run(&dialog) != QDialog::Accepted)
         return;
     printHtml(&printer, shownHtml, 1);
 }
@@ -133,15 +130,19 @@ void VakReportView::publish()
 {
     // The name may still gain ".htm": the question about replacing a file is
     // asked below, about the file that will be written.
-    const QString chosen = chooseFileName
-        ? chooseFileName()
-        : QFileDialog::getSaveFileName(this, QString(), QStringLiteral("index.htm"), tr("HTML Files (*.htm *.html)"),
-                                       nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chosen = Asker::user().saveFileName(this, QString(), QStringLiteral("index.htm"),
+                                                      tr("HTML Files (*.htm *.html)"), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return;
     const QString name = publishedName(chosen);
-    if (QFileInfo::exists(name) && !(confirmOverwrite && confirmOverwrite(name)))
-        return;
+    if (QFileInfo::exists(name)) {
+        // The program's own question about replacing a file, run as a dialog.
+        const auto box = VakChooser::overwriteQuestion(this, QDir::toNativeSeparators(name));
+        Asker::user().run(box.get());
+        if (box->standardButton(box->clickedButton()) != QMessageBox::Yes)
+            return;
+    }
     publishTo(name);
 }
 
@@ -150,11 +151,8 @@ bool VakReportView::publishTo(QString name)
     name = publishedName(name);
     const bool written = AtomicFile::write(name, withCharset(shownHtml).toUtf8());
     if (!written) {
-        const QString text = tr("Could not write the report to %1.").arg(QDir::toNativeSeparators(name));
-        if (warn)
-            warn(text);
-        else
-            QMessageBox::warning(this, tr("Report"), text);
+        Asker::user().tell(this, QMessageBox::Warning, tr("Report"),
+                           tr("Could not write the report to %1.").arg(QDir::toNativeSeparators(name)));
     }
     return written;
 }

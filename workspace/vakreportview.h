@@ -2,11 +2,10 @@
 // The report window: shows an HTML report (a layer's data report or a view
 // report page), prints it with page numbers and saves it as an HTML file.
 // Relative references in the report (pictures such as "./basemap.png") are
-// looked up in the working directory.
+// looked up in the working directory. The printer set-up, the file name and
+// the question before a file is replaced are asked through the asker in place.
 
 #include "reportview.h"
-
-#include <functional>
 
 class QPainter;
 class QPrinter;
@@ -31,21 +30,11 @@ public:
     // when `continued`.
     static int printHtml(QPainter *painter, QPrinter *printer, const QString &html, int firstPage, bool continued);
 
-    // Seams: the printer set-up (false: cancelled) and the file name of the
-    // saved report (empty: cancelled). Each defaults to the real dialog.
-    std::function<bool(QPrinter *printer)> setupPrinter;
-    std::function<QString()> chooseFileName;
-    // Tells the user that the report could not be saved; defaults to a warning box.
-    std::function<void(const QString &text)> warn;
-    // Asks whether an existing file, named as it will be written, may be
-    // replaced (true: yes); defaults to the program's overwrite question.
-    std::function<bool(const QString &fileName)> confirmOverwrite;
-
     // The file a chosen name is published to: ".htm" is appended unless the
     // name already ends in it (case matters).
     static QString publishedName(const QString &fileName);
     // Saves the shown HTML under the published name, declared as UTF-8. A
-    // file that cannot be written is reported and answers false.
+    // file that cannot be written is reported (a warning) and answers false.
     bool publishTo(QString fileName);
 
 public slots:

@@ -10,6 +10,8 @@
 #include "plandoc.h"
 #include "printpreview.h"
 #include "profilemap.h"
+#include "scriptedasker.h"
+#include "sidemapview.h"
 #include "topodata.h"
 #include "vaklayerkinds.h"
 #include "vakmapframe.h"
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPageLayout>
 #include <QProcess>
@@ -44,7 +47,39 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The asker of every test: messages are all taken (the warnings of
+// printing); the start name of each file to save is kept.
+struct PrintAsker : VakTest::ScriptedAsker {
+    PrintAsker() { takeMessages(); }
+    QStringList starts;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                         QString *selectedFilter, QFileDialog::Options options) override
+    {
+        starts << dir;
+        return ScriptedAsker::saveFileName(parent, caption, dir, filter, selectedFilter, options);
+    }
+};
 
+// The print dialog of the workspace: `press` pressed in it.
+void pressInPrintDialog(VakTest::ScriptedAsker &asker, void (dlgPrint::*press)())
+{
+    asker.dialog<dlgPrint>([press](dlgPrint &d) {
+        (d.*press)();
+        return d.result();
+    });
+}
+
+// The printer set-up: the printer writes a PDF to `pdf` (and has no name).
+void printerWritesPdf(VakTest::ScriptedAsker &asker, const QString &pdf, bool unnamed = false)
+{
+    asker.dialog<QPrintDialog>([pdf, unnamed](QPrintDialog &d) {
+        if (unnamed)
+            d.printer()->setPrinterName(QString());
+        d.printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.printer()->setOutputFileName(pdf);
+        return int(QDialog::Accepted);
+    });
+}
 
 struct Workspace {
     MainWidget w;
@@ -56,18 +91,10 @@ struct Workspace {
     }
     // File > Print with the pages chosen in the print dialog, pressed Print,
     // and the printer writing a PDF to `pdf`.
-    void printTo(const QString &pdf)
+    void printTo(VakTest::ScriptedAsker &asker, const QString &pdf)
     {
-        VakPrinting::runDialog = [](QDialog *dialog) {
-            if (auto *p = qobject_cast<dlgPrint *>(dialog))
-                p->onPrint();
-            return dialog->result();
-        };
-        VakPrinting::setupPrinter = [pdf](QPrinter *printer, QWidget *) {
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return true;
-        };
+        pressInPrintDialog(asker, &dlgPrint::onPrint);
+        printerWritesPdf(asker, pdf);
         w.print();
     }
 };
@@ -283,6 +310,7 @@ class TstPrinting : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void sheetCount_data();
     void sheetCount();
@@ -305,7 +333,9 @@ private slots:
 private:
     std::unique_ptr<VakTest::WorkDir> work;
     QString jobPath;
-    QStringList warnings;
+    std::unique_ptr<PrintAsker> asker;
+    // The warnings of printing ("Print: <text>").
+    const QStringList &warnings() const { return asker->messages; }
 };
 
 void TstPrinting::initTestCase()
@@ -315,15 +345,16 @@ void TstPrinting::initTestCase()
     QVERIFY(work->isValid());
     jobPath = work->filePath(QStringLiteral("job.vak"));
     QVERIFY(writeFile(jobPath, jobFile(2050, twoLayers({{0, 10}, {20, 9}, {40, 11}}, {{0, 8}, {20, 5}, {40, 8}}))));
-    VakPrinting::warn = [this](QWidget *, const QString &text) { warnings << text; };
+}
+
+void TstPrinting::init()
+{
+    asker = std::make_unique<PrintAsker>();
 }
 
 void TstPrinting::cleanup()
 {
-    VakPrinting::runDialog = nullptr;
-    VakPrinting::setupPrinter = nullptr;
-    VakPrinting::chooseSaveFile = nullptr;
-    warnings.clear();
+    asker.reset();
 }
 
 void TstPrinting::sheetCount_data()
@@ -416,8 +447,8 @@ void TstPrinting::printCommandWritesPdf()
     d->screenItem()->setCheckState(0, screen ? Qt::Checked : Qt::Unchecked);
     d->reportItem()->setCheckState(0, report ? Qt::Checked : Qt::Unchecked);
     d->setScale(zoom);
-    ws.printTo(pdf);
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    ws.printTo(*asker, pdf);
+    QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
 
     const PdfPages read = readPdf(pdf, out.path());
     QCOMPARE(read.pages.size(), pages);
@@ -491,20 +522,11 @@ void TstPrinting::faultsAreReported()
     Workspace ws;
     ws.w.load(jobPath);
     ws.w.getPrintDialog()->mapItem()->setCheckState(0, Qt::Checked);
-    VakPrinting::runDialog = [](QDialog *dialog) {
-        if (auto *p = qobject_cast<dlgPrint *>(dialog))
-            p->onPrint();
-        return dialog->result();
-    };
-    VakPrinting::setupPrinter = [&](QPrinter *printer, QWidget *) {
-        printer->setPrinterName(QString());
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(output);
-        return true;
-    };
+    pressInPrintDialog(*asker, &dlgPrint::onPrint);
+    printerWritesPdf(*asker, output, true);
     ws.w.print();
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings.first().contains(warning), qPrintable(warnings.first()));
+    QCOMPARE(warnings().size(), 1);
+    QVERIFY2(warnings().first().contains(QStringLiteral("Print: ") + warning), qPrintable(warnings().first()));
 }
 
 void TstPrinting::pagePreviewShowsSheets()
@@ -517,15 +539,12 @@ void TstPrinting::pagePreviewShowsSheets()
     const int scale0 = view->sideMap()->getScale();
     int shownPages = 0;
     bool picture = false;
-    VakPrinting::runDialog = [&](QDialog *dialog) {
-        auto *p = qobject_cast<PrintPreview *>(dialog);
-        if (!p)
-            return int(QDialog::Rejected);
-        shownPages = p->spinPage->maximum();
-        p->spinPage->setValue(3);
-        picture = !p->pxView->pixmap().isNull() && p->pxView->pixmap().width() > 100;
+    asker->dialog<PrintPreview>([&](PrintPreview &p) {
+        shownPages = p.spinPage->maximum();
+        p.spinPage->setValue(3);
+        picture = !p.pxView->pixmap().isNull() && p.pxView->pixmap().width() > 100;
         return int(QDialog::Accepted);
-    };
+    });
     const double e[6] = {-5, -5, 0, 45, 5, 15};
     QVERIFY(view->previewMap(QStringLiteral("Preview job"), 250, e));
     QCOMPARE(shownPages, 3);
@@ -541,13 +560,13 @@ void TstPrinting::previewOpensAndClosesOffscreen()
     Workspace ws;
     ws.w.load(jobPath);
     bool shown = false;
-    VakPrinting::runDialog = [&](QDialog *dialog) {
-        QTimer::singleShot(50, dialog, [&, dialog] {
-            shown = dialog->isVisible();
-            dialog->reject();
+    asker->dialog<PrintPreview>([&](PrintPreview &dialog) {
+        QTimer::singleShot(50, &dialog, [&] {
+            shown = dialog.isVisible();
+            dialog.reject();
         });
-        return dialog->exec();
-    };
+        return dialog.exec();
+    });
     const double e[6] = {0, -5, 0, 40, 5, 15};
     QVERIFY(!ws.w.getMapView()->previewMap(QStringLiteral("Job"), 100, e));
     QVERIFY(shown);
@@ -587,11 +606,10 @@ void TstPrinting::previewKeepsLightColours()
         map->useMapXForm(p);
     });
     QImage picture;
-    VakPrinting::runDialog = [&](QDialog *dialog) {
-        if (auto *p = qobject_cast<PrintPreview *>(dialog))
-            picture = p->pxView->pixmap().toImage();
+    asker->dialog<PrintPreview>([&](PrintPreview &p) {
+        picture = p.pxView->pixmap().toImage();
         return int(QDialog::Rejected);
-    };
+    });
     const double e[6] = {-5, -5, 0, 45, 5, 15};
     view->previewMap(QStringLiteral("Gas"), 100, e);
     QVERIFY(!picture.isNull());
@@ -639,13 +657,13 @@ void TstPrinting::previewFitsTheScreen()
     QVERIFY2(view->sideMap()->mapCanvas()->width() > free.width() - 100,
              "the canvas should be about as wide as the screen");
     QRect shown;
-    VakPrinting::runDialog = [&](QDialog *dialog) {
-        QTimer::singleShot(50, dialog, [&, dialog] {
-            shown = dialog->frameGeometry();
-            dialog->reject();
+    asker->dialog<PrintPreview>([&](PrintPreview &dialog) {
+        QTimer::singleShot(50, &dialog, [&] {
+            shown = dialog.frameGeometry();
+            dialog.reject();
         });
-        return dialog->exec();
-    };
+        return dialog.exec();
+    });
     const double e[6] = {0, -5, 0, 40, 5, 15};
     view->previewMap(QStringLiteral("Job"), 100, e);
     QVERIFY(shown.isValid());
@@ -671,8 +689,8 @@ void TstPrinting::printedLabelsKeepScreenSize()
     d->mapItem()->setCheckState(0, Qt::Unchecked);
     d->screenItem()->setCheckState(0, Qt::Checked);
     d->reportItem()->setCheckState(0, Qt::Unchecked);
-    ws.printTo(pdf);
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    ws.printTo(*asker, pdf);
+    QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
 
     // Rendered so that the map's frame is about as large as the canvas.
     const QRect first = mapFrame(renderPage(pdf, out.filePath(QStringLiteral("first")), 50));
@@ -701,21 +719,22 @@ void TstPrinting::printFromPreviewPrintsMapOnly()
     d->setAll();
     d->setScale(100);
     QStringList opened;
-    VakPrinting::runDialog = [&](QDialog *dialog) {
-        opened << dialog->objectName();
-        if (auto *p = qobject_cast<dlgPrint *>(dialog)) {
-            p->onPreview();
-            return p->result();
-        }
-        return int(qobject_cast<PrintPreview *>(dialog) ? QDialog::Accepted : QDialog::Rejected);
-    };
+    asker->dialog<dlgPrint>([&](dlgPrint &p) {
+        opened << p.objectName();
+        p.onPreview();
+        return p.result();
+    });
+    asker->dialog<PrintPreview>([&](PrintPreview &p) {
+        opened << p.objectName();
+        return int(QDialog::Accepted);
+    });
+    printerWritesPdf(*asker, pdf);
+    asker->dialog<SideMapView>([&](SideMapView &v) {
+        opened << v.objectName();
+        return int(QDialog::Rejected);
+    });
     int reports = 0;
     ws.w.getToolbox()->runDialog = [&](QDialog *) { ++reports; return int(QDialog::Rejected); };
-    VakPrinting::setupPrinter = [&](QPrinter *printer, QWidget *) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return true;
-    };
     ws.w.print();
     QCOMPARE(opened, (QStringList{"dlgPrint", "sidepreview", "sidemapview"}));
     QCOMPARE(reports, 1);
@@ -741,17 +760,16 @@ void TstPrinting::publishNames()
     pic.fill(Qt::red);
     QVERIFY(pic.save(QStringLiteral("basemap.png")));
     QTemporaryDir out;
-    VakPrinting::chooseSaveFile = [&](QWidget *, const QString &start, const QString &) {
-        return start == QStringLiteral("basemap.htm") ? out.filePath(chosen) : QString();
-    };
+    asker->saveFile(out.filePath(chosen));
     BaseMapView v(nullptr, "basemapview", true);
     v.setText(QStringLiteral("<h1>Published</h1>"));
     v.publish();
+    QCOMPARE(asker->starts, QStringList{QStringLiteral("basemap.htm")});
     QFile f(out.filePath(written));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().contains("Published"));
     QCOMPARE(QImage(out.filePath(QStringLiteral("basemap.png"))).size(), QSize(20, 10));
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(warnings().isEmpty());
 }
 
 // A publish that cannot be written whole (a full disk) leaves the page and the
@@ -769,7 +787,7 @@ void TstPrinting::publishFailureKeepsTheOldFiles()
     const QByteArray oldPage(5000, 'o'), oldPicture(3000, 'p');
     QVERIFY(VakTest::writeWholeFile(page, oldPage));
     QVERIFY(VakTest::writeWholeFile(picture, oldPicture));
-    VakPrinting::chooseSaveFile = [&](QWidget *, const QString &, const QString &) { return page; };
+    asker->saveFile(page);
     BaseMapView v(nullptr, "basemapview", true);
     v.setText(QStringLiteral("<h1>Published</h1>") + QString(2000, QLatin1Char('x')));
     {
@@ -779,8 +797,8 @@ void TstPrinting::publishFailureKeepsTheOldFiles()
     }
     QCOMPARE(VakTest::readWholeFile(page), oldPage);
     QCOMPARE(VakTest::readWholeFile(picture), oldPicture);
-    QCOMPARE(warnings, QStringList({QStringLiteral("Could not write %1").arg(page),
-                                    QStringLiteral("Could not write %1").arg(picture)}));
+    QCOMPARE(warnings(), QStringList({QStringLiteral("Print: Could not write %1").arg(page),
+                                      QStringLiteral("Print: Could not write %1").arg(picture)}));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("basemap.png"), QStringLiteral("report.htm")}));
 }

@@ -1,11 +1,13 @@
 #include "vakreportview.h"
 #include "filesizelimit.h"
+#include "scriptedasker.h"
 #include "vaktest.h"
 
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTextBrowser>
@@ -33,6 +35,12 @@ QString run(const QString &program, const QStringList &args)
 }
 
 const QString Utf8Meta = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+
+// The window's question before a file is replaced, naming `file`.
+QString question(const QString &file)
+{
+    return QDir::toNativeSeparators(file) + QStringLiteral("\nexists... Overwrite?");
+}
 
 } // namespace
 
@@ -89,13 +97,14 @@ void TstVakReportView::printsNumberedPages()
     const QString pdf = dir->filePath("report.pdf");
     bool asked = false;
     bool fullPage = false;
-    view.setupPrinter = [&](QPrinter *printer) {
+    VakTest::ScriptedAsker asker;
+    asker.dialog<QPrintDialog>([&](QPrintDialog &d) {
         asked = true;
-        fullPage = printer->fullPage();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return true;
-    };
+        fullPage = d.printer()->fullPage();
+        d.printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.printer()->setOutputFileName(pdf);
+        return int(QDialog::Accepted);
+    });
     view.print();
     QVERIFY(asked);
     QVERIFY(fullPage);   // no printer-side margins
@@ -137,11 +146,12 @@ void TstVakReportView::printCancelled()
     VakReportView view;
     view.setText(longReport(3));
     const QString pdf = dir->filePath("never.pdf");
-    view.setupPrinter = [&](QPrinter *printer) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return false;
-    };
+    VakTest::ScriptedAsker asker;
+    asker.dialog<QPrintDialog>([&](QPrintDialog &d) {
+        d.printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.printer()->setOutputFileName(pdf);
+        return int(QDialog::Rejected);
+    });
     view.print();
     QVERIFY(!QFile::exists(pdf));
 }
@@ -163,18 +173,14 @@ void TstVakReportView::publishNames()
     VakReportView view;
     const QString html = QStringLiteral("<html><body>Job \xC3\xA9 <img src=\"./basemap.png\"></body></html>");
     view.setText(html);
-    view.chooseFileName = [&] { return dir->filePath(answer); };
-    QStringList warnings;
-    view.warn = [&](const QString &text) { warnings << text; };
-    QStringList asked;
-    view.confirmOverwrite = [&](const QString &name) {
-        asked << name;
-        return true;
-    };
+    VakTest::ScriptedAsker asker;
+    asker.takeMessages();
+    // The question names the file written, which the first save had made.
+    asker.saveFile(dir->filePath(answer)).click(QMessageBox::Yes, question(dir->filePath(written)));
     QVERIFY(view.publishTo(dir->filePath(answer)));
     view.publish();
-    // The question named the file written, which the first save had made.
-    QCOMPARE(asked, QStringList{dir->filePath(written)});
+    QCOMPARE(asker.pending(), 0);
+    const QStringList &warnings = asker.messages;
     QFile f(dir->filePath(written));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(f.readAll()),
@@ -188,7 +194,8 @@ void TstVakReportView::publishCancelled()
 {
     VakReportView view;
     view.setText(QStringLiteral("<p>x</p>"));
-    view.chooseFileName = [] { return QString(); };
+    VakTest::ScriptedAsker asker;
+    asker.saveFile(QString());
     const QStringList before = QDir(dir->path()).entryList(QDir::Files);
     view.publish();
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), before);
@@ -201,12 +208,13 @@ void TstVakReportView::publishFailureReported()
     blocker.close();
     VakReportView view;
     view.setText(QStringLiteral("<p>x</p>"));
-    QStringList warnings;
-    view.warn = [&](const QString &text) { warnings << text; };
+    VakTest::ScriptedAsker asker;
+    asker.takeMessages();
+    const QStringList &warnings = asker.messages;
     QVERIFY(!view.publishTo(dir->filePath("plain/index.htm")));
     QCOMPARE(warnings.size(), 1);
     QVERIFY(warnings.front().contains("plain/index.htm"));
-    view.chooseFileName = [&] { return dir->filePath("plain/other"); };
+    asker.saveFile(dir->filePath("plain/other"));
     view.publish();
     QCOMPARE(warnings.size(), 2);
 }
@@ -231,7 +239,8 @@ void TstVakReportView::publishDeclaresUtf8()
     QFETCH(QString, written);
     VakReportView view;
     view.setText(html);
-    view.chooseFileName = [&] { return dir->filePath("job.htm"); };
+    VakTest::ScriptedAsker asker;
+    asker.saveFile(dir->filePath("job.htm"));
     view.publish();
     const QByteArray bytes = VakTest::readWholeFile(dir->filePath("job.htm"));
     QCOMPARE(QString::fromUtf8(bytes), written);
@@ -276,14 +285,13 @@ void TstVakReportView::publishAsksAboutWrittenName()
         QVERIFY(VakTest::writeWholeFile(dir->filePath(name), "old"));
     VakReportView view;
     view.setText(QStringLiteral("<html>\n<body>\nnew\n</body>\n</html>"));
-    view.chooseFileName = [&] { return dir->filePath(typed); };
-    QStringList questions;
-    view.confirmOverwrite = [&](const QString &name) {
-        questions << name;
-        return answer;
-    };
+    VakTest::ScriptedAsker asker;
+    asker.saveFile(dir->filePath(typed));
+    // The question, when there is one, names the file it is about.
+    if (!asked.isEmpty())
+        asker.click(answer ? QMessageBox::Yes : QMessageBox::No, question(dir->filePath(asked)));
     view.publish();
-    QCOMPARE(questions, asked.isEmpty() ? QStringList{} : QStringList{dir->filePath(asked)});
+    QCOMPARE(asker.log.filter(QStringLiteral("run: QMessageBox")).size(), asked.isEmpty() ? 0 : 1);
     for (const QString &name : existing)
         if (!replaced.contains(name))
             QCOMPARE(VakTest::readWholeFile(dir->filePath(name)), QByteArray("old"));
@@ -298,7 +306,11 @@ void TstVakReportView::publishQuestionNamesWrittenFile()
     QVERIFY(VakTest::writeWholeFile(dir->filePath("x.html.htm"), "old"));
     VakReportView view;
     view.setText(QStringLiteral("<p>new</p>"));
-    view.chooseFileName = [&] { return dir->filePath("x.html"); };
+    // The file name scripted, the question shown as Qt shows it.
+    struct FilesScripted : VakTest::ScriptedAsker {
+        int run(QDialog *dialog) override { return Asker::run(dialog); }
+    } asker;
+    asker.saveFile(dir->filePath("x.html"));
     QString text;
     const VakTest::ModalAnswer answered = VakTest::onNextModal([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
@@ -321,16 +333,16 @@ void TstVakReportView::publishFailureKeepsTheOldFile()
     QVERIFY(VakTest::writeWholeFile(name, old));
     VakReportView view;
     view.setText(QStringLiteral("<p>") + QString(2000, QLatin1Char('x')) + QStringLiteral("</p>"));
-    view.chooseFileName = [&] { return name; };
-    view.confirmOverwrite = [](const QString &) { return true; };
-    QStringList warnings;
-    view.warn = [&](const QString &text) { warnings << text; };
+    VakTest::ScriptedAsker asker;
+    asker.takeMessages();
+    asker.saveFile(name).click(QMessageBox::Yes, question(name));
+    const QStringList &warnings = asker.messages;
     {
         VakTest::FileSizeLimit limit(64);
         QVERIFY(limit.ok);
         view.publish();
     }
-    QCOMPARE(warnings, QStringList{QStringLiteral("Could not write the report to %1.").arg(name)});
+    QCOMPARE(warnings, QStringList{QStringLiteral("Report: Could not write the report to %1.").arg(name)});
     QCOMPARE(VakTest::readWholeFile(name), old);
     QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("index.htm*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("index.htm")});

@@ -2428,10 +2428,6 @@ Wenn Sie eine HDD-Anlage verwenden wollen, die (später) nicht in der Liste steh
 <context>
     <name>VakApplication</name>
     <message>
-        <source>An unknown error occurred.</source>
-        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
         <source>The command could not be completed:
 %1</source>
         <translation>Der Befehl konnte nicht ausgeführt werden:

@@ -2428,10 +2428,6 @@ Si piensa utilizar un sistema HDD que no figura en la lista (más adelante), tam
 <context>
     <name>VakApplication</name>
     <message>
-        <source>An unknown error occurred.</source>
-        <translation>Se ha producido un error desconocido.</translation>
-    </message>
-    <message>
         <source>The command could not be completed:
 %1</source>
         <translation>No se pudo completar la orden:

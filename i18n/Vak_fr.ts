@@ -2428,10 +2428,6 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
 <context>
     <name>VakApplication</name>
     <message>
-        <source>An unknown error occurred.</source>
-        <translation>Une erreur inconnue s&apos;est produite.</translation>
-    </message>
-    <message>
         <source>The command could not be completed:
 %1</source>
         <translation>La commande n&apos;a pas pu être exécutée :

@@ -2428,10 +2428,6 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
 <context>
     <name>VakApplication</name>
     <message>
-        <source>An unknown error occurred.</source>
-        <translation>Si è verificato un errore sconosciuto.</translation>
-    </message>
-    <message>
         <source>The command could not be completed:
 %1</source>
         <translation>Impossibile completare il comando:

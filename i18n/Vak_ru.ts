@@ -2428,10 +2428,6 @@ If you are planning to use an HDD System not listed (later), then you will have 
 <context>
     <name>VakApplication</name>
     <message>
-        <source>An unknown error occurred.</source>
-        <translation>Произошла неизвестная ошибка.</translation>
-    </message>
-    <message>
         <source>The command could not be completed:
 %1</source>
         <translation>Не удалось выполнить команду:

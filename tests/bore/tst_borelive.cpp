@@ -137,13 +137,14 @@ void TstBoreLive::storePastLastPipeNumber()
         d.send(QByteArray("\x01\x00", 2));
         ping = d.expect(1);
     });
-    answerNextMessageBox(QMessageBox::Ok);    // the ping's information box
     const auto guard = closeModalsAfter(10000);
     QVERIFY(display.waitFinished(15000));
     QCOMPARE(toHex(silent), QString());
     QCOMPARE(toHex(ping), QStringLiteral("01"));
-    QCOMPARE(bore.messages.size(), 1);
+    // The refusal, then the ping's information.
+    QTRY_COMPARE(bore.messages.size(), 2);
     QVERIFY2(bore.messages.front().contains(QStringLiteral("2048")), qPrintable(bore.messages.front()));
+    QCOMPARE(bore.messages.back(), QStringLiteral("Orv Display Initialized!"));
     QCOMPARE(int(bore.recordedPipes().size()), TLessData::MaxRod + 1);
     QCOMPARE(toHex(streamBytes([&](QDataStream &s) { bore.save(s); })), toHex(saved));
     bore.setConnection(false, 4, true);

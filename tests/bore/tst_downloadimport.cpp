@@ -33,9 +33,8 @@ public:
         connect(this, &BoreDoc::getPlanParameter, this, [this](TLessData &p) { plan.answer(p); });
     }
 
-protected:
-    void inform(const QString &text) override { messages << text; }
-    void alert(const QString &text) override { messages << text; }
+private:
+    KeptMessages kept{messages};
 };
 
 // The display's record of pipe `rod` of job `job`.

@@ -1,5 +1,6 @@
 #include "pipelayerdoc.h"
 
+#include "asker.h"
 #include "dataorv.h"
 #include "datatev.h"
 #include "pipeimport.h"
@@ -83,7 +84,7 @@ void PipeLayerDoc::setConnection(bool open, int newPort, bool newOrvMode)
 
 void PipeLayerDoc::pinged()
 {
-    QMessageBox::information(nullptr, QStringLiteral("OrvD"), tr("Orv Display Initialized!"));
+    Asker::user().tell(nullptr, QMessageBox::Information, QStringLiteral("OrvD"), tr("Orv Display Initialized!"));
 }
 
 void PipeLayerDoc::dmpPipe(DownloadOrv *download)
@@ -91,7 +92,7 @@ void PipeLayerDoc::dmpPipe(DownloadOrv *download)
     try {
         VakDownload wizard(nullptr, "VakDownload", true);
         wizard.onDownload(download);
-        wizard.exec();
+        Asker::user().run(&wizard);
     } catch (...) {
         alert(tr("The downloaded jobs could not be shown."));
     }
@@ -99,12 +100,12 @@ void PipeLayerDoc::dmpPipe(DownloadOrv *download)
 
 void PipeLayerDoc::alert(const QString &text)
 {
-    QMessageBox::critical(nullptr, tr("Vakmar"), text);
+    Asker::user().tell(nullptr, QMessageBox::Critical, tr("Vakmar"), text);
 }
 
 void PipeLayerDoc::inform(const QString &text)
 {
-    QMessageBox::information(nullptr, tr("Vakmar"), text);
+    Asker::user().tell(nullptr, QMessageBox::Information, tr("Vakmar"), text);
 }
 
 TLessData *PipeLayerDoc::currentPipe() const
@@ -521,7 +522,7 @@ void PipeLayerDoc::setDisplayUnits(TLessData &answer)
 void PipeLayerDoc::importData()
 {
     VakImportProps dialog(nullptr, "import", true);
-    if (dialog.exec() != QDialog::Accepted)
+    if (Asker::user().run(&dialog) != QDialog::Accepted)
         return;
     if (dialog.getFileName().isEmpty())
         return;

@@ -179,10 +179,10 @@ protected:
     void storeLive(RawData *record, const std::function<void()> &store);
     // Moves the last recorded pipe to the deleted list; the new last one, or null.
     TLessData *dropLastPipe();
-    // Shows a message to the user.
-    virtual void inform(const QString &text);
-    // Shows an error to the user.
-    virtual void alert(const QString &text);
+    // Shows a message to the user (through the asker).
+    void inform(const QString &text);
+    // Shows an error to the user (through the asker).
+    void alert(const QString &text);
 
     bool selectNear(double away, double other, bool profile);
     bool editCurrent(bool evenHidden, const std::function<bool(TLessData &)> &edit);

@@ -3,6 +3,7 @@
 // the document and the list row, and written back after OK. Shared by both
 // items through the document operations the two documents have in common.
 
+#include "asker.h"
 #include "vakboreprops.h"
 #include "vaklayeritem.h"
 
@@ -11,15 +12,8 @@
 
 class PipeLayerProps {
 public:
-    // Seam for tests and callers that answer the dialog themselves: runs the
-    // filled dialog and answers whether it was accepted. Unset: exec().
-    static std::function<bool(VakBoreProps &dialog)> &runner()
-    {
-        static std::function<bool(VakBoreProps &)> run;
-        return run;
-    }
-
-    // Runs the dialog modal over the item's list; false when cancelled.
+    // Runs the dialog modal over the item's list (through the asker); false
+    // when cancelled.
     template <class Doc>
     static bool edit(Doc &doc, VakLayerItem &item, const QString &caption = QString())
     {
@@ -38,8 +32,7 @@ public:
         dialog->setOrvMode(doc.isOrvMode());
         for (int c = 0; c < Doc::ColumnCount; ++c)
             dialog->setReportColumn(c, doc.getColumn(c));
-        const bool accepted = runner() ? runner()(*dialog) : dialog->exec() == QDialog::Accepted;
-        if (!accepted)
+        if (Asker::user().run(dialog.get()) != QDialog::Accepted)
             return false;
         doc.setTitle(dialog->getName());
         doc.setHidden(!dialog->isLayerVisible());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "asker.h"
 #include "vakplanedit.h"
 
 PlanData::PlanData(double away, double lateral, double elevation)
@@ -93,7 +94,7 @@ bool PlanData::runDialog(int awayMm, int lateralMm, int depthMm, int pitchGrade,
     dialog->setDepth(depthMm);
     dialog->setPitch(pitchGrade);
     dialog->setYaw(yawGrade);
-    if (dialog->exec() != QDialog::Accepted)
+    if (Asker::user().run(dialog.get()) != QDialog::Accepted)
         return false;
     setAwayMm(dialog->getAway());
     setLateralMm(dialog->getLateral());

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "asker.h"
 #include "vakplanprops.h"
 #include "vaktags.h"
 
@@ -42,7 +43,7 @@ bool PlanLayerItem::editProperties()
     dialog->setLayerName(getTitle());
     dialog->setLayerVisible(VakLayerItem::isVisible());
     dialog->setPunchout(getPunchout());
-    if (dialog->exec() != QDialog::Accepted)
+    if (Asker::user().run(dialog.get()) != QDialog::Accepted)
         return false;
     const QString name = dialog->getLayerName();
     setName(name);

@@ -1,5 +1,6 @@
 #include "tlessdata.h"
 
+#include "asker.h"
 #include "displayrecordcodec.h"
 #include "spinangle.h"
 #include "vakstream.h"
@@ -423,7 +424,7 @@ bool TLessData::runEditor(int awayMm, int lateralMm, int depthMm, bool manualLoc
     dialog->setLengthMm(getLengthMm());
     dialog->setManual(manualLocate);
     dialog->setWalkover(walkover);
-    if (dialog->exec() != QDialog::Accepted)
+    if (Asker::user().run(dialog.get()) != QDialog::Accepted)
         return false;
 
     setChained(!dialog->isManual());
@@ -469,7 +470,7 @@ bool TLessData::viewData()
     dialog->yawGrade = getYawGrade();
     dialog->lengthMm = getLengthMm();
     dialog->createReport();
-    dialog->exec();
+    Asker::user().run(dialog.get());
     return false;
 }
 

@@ -1,8 +1,7 @@
 #include "vakrevthree.h"
+#include "asker.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 VakRevThree::VakRevThree(QWidget *parent, const char *name, Qt::WindowFlags f)
     : RevThree(parent, name, f)
@@ -37,9 +36,8 @@ void VakRevThree::onClickedSaveAs()
 void VakRevThree::onChooseBackupFilename()
 {
     for (;;) {
-        QString name = chooseFile ? chooseFile()
-                                  : QFileDialog::getSaveFileName(this, QString(), QString(), tr("Vakmar file (*.vak)"),
-                                                                nullptr, QFileDialog::DontConfirmOverwrite);
+        QString name = Asker::user().saveFileName(this, QString(), QString(), tr("Vakmar file (*.vak)"), nullptr,
+                                                  QFileDialog::DontConfirmOverwrite);
         if (name.isEmpty())
             return;
         const int dot = name.lastIndexOf(QLatin1Char('.'));
@@ -47,11 +45,10 @@ void VakRevThree::onChooseBackupFilename()
             name += QStringLiteral(".vak");
         const bool exists = QFileInfo::exists(name);
         if (exists) {
-            const bool overwrite = confirmOverwrite
-                ? confirmOverwrite(name)
-                : QMessageBox::warning(this, tr("Vakmar Warning"), tr("%1\nexists... Overwrite?\n").arg(name),
-                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-                    == QMessageBox::Yes;
+            const bool overwrite = Asker::user().ask(this, QMessageBox::Warning, tr("Vakmar Warning"),
+                                                     tr("%1\nexists... Overwrite?\n").arg(name),
+                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                == QMessageBox::Yes;
             if (!overwrite)
                 continue;
         }

@@ -4,8 +4,6 @@
 
 #include "revthree.h"
 
-#include <functional>
-
 class VakRevThree : public RevThree
 {
     Q_OBJECT
@@ -22,17 +20,14 @@ public:
     QString getBackupFilename() const { return backupFilename; }
     bool getReplaceBackup() const { return replaceBackup; }
 
-    // Seams for the questions Browse asks. Each defaults to the real dialog.
-    // The file to save to; empty when cancelled.
-    std::function<QString()> chooseFile;
-    // Whether an existing file may be overwritten.
-    std::function<bool(const QString &name)> confirmOverwrite;
-
 public slots:
     void onCancel() override;
     void onNext() override;
     virtual void onPrev();
     void onClickedSaveAs() override;
+    // Browse: asks (through the asker) for the file to save to, with ".vak"
+    // added when missing; an existing file is taken only after a Yes to
+    // overwriting it, a No asks for another name.
     void onChooseBackupFilename() override;
 
 signals:

@@ -6,14 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Fuzz::init();
-    static bool seams = false;
-    if (!seams) {
-        seams = true;
-        VakWidgetFour::setAnswerer([](QWidget *, QMessageBox::Icon, const QString &, const QString &,
-                                      QMessageBox::StandardButtons) { return QMessageBox::No; });
-        VakWidgetFour::setFileChooser([](QWidget *, const QString &, const QString &) { return QString(); });
-    }
+    Fuzz::init();    // questions answered No, no file chosen
     if (size < 1)
         return 0;
     // The first byte is the job count the display announced; the jobs the

@@ -4,16 +4,6 @@
 
 #include <QFile>
 
-namespace {
-
-class QuietBore : public BoreDoc {
-protected:
-    void inform(const QString &) override {}
-    void alert(const QString &) override {}
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::init();
@@ -24,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Fuzz::fail("job file not written");
         f.write(Fuzz::bytes(data, size));
     }
-    QuietBore bore;
+    BoreDoc bore;    // its messages go to the quiet asker
     if (bore.importDisplayFile(name))
         Fuzz::drawViews(bore);
     return 0;

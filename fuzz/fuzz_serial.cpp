@@ -19,10 +19,6 @@ public:
             protocol->Poll();
     }
     void pinged() override {}
-
-protected:
-    void inform(const QString &) override {}
-    void alert(const QString &) override {}
 };
 
 } // namespace

@@ -46,8 +46,8 @@ int layerRound(const uint8_t *data, size_t size, const std::function<void(Doc &)
     return 0;
 }
 
-// A bore or backream layer over a sloping ground that keeps its messages to
-// itself.
+// A bore or backream layer over a sloping ground (its messages go to the
+// quiet asker).
 template <class PipeDoc>
 class QuietPipes : public PipeDoc {
 public:
@@ -55,10 +55,6 @@ public:
     {
         QObject::connect(this, &PipeDoc::getElevation, this, [](double away, double &e) { e = 100.0 + away * 0.1; });
     }
-
-protected:
-    void inform(const QString &) override {}
-    void alert(const QString &) override {}
 };
 
 } // namespace Fuzz

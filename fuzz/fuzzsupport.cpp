@@ -1,5 +1,6 @@
 #include "fuzzsupport.h"
 
+#include "asker.h"
 #include "mapwidget.h"
 #include "maptransform.h"
 #include "vakinterface.h"
@@ -42,6 +43,31 @@ bool writeConfig(const QString &path)
     return s.status() == QDataStream::Ok;
 }
 
+// Messages go nowhere, questions are answered the safe way, no file is
+// chosen; dialogs and menus open (and the closer closes them).
+class QuietAsker : public Asker {
+public:
+    void tell(QWidget *, QMessageBox::Icon, const QString &, const QString &) override {}
+    QMessageBox::StandardButton ask(QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) override
+    {
+        for (auto b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort, QMessageBox::Ok})
+            if (buttons.testFlag(b))
+                return b;
+        return QMessageBox::NoButton;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &, QString *,
+                         QFileDialog::Options) override
+    {
+        return {};
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, QString *,
+                         QFileDialog::Options) override
+    {
+        return {};
+    }
+};
+
 } // namespace
 
 void init()
@@ -61,6 +87,8 @@ void init()
         std::abort();
     }
     QDir().mkpath(QStringLiteral("data"));
+    static QuietAsker quiet;
+    Asker::install(&quiet);
     // Any dialog a reader opens (a message, an editor) is closed as soon as
     // its event loop runs, as if the user pressed Escape.
     auto *closer = new QTimer(qApp);

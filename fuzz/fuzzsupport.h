@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the fuzz targets: a headless application in a working folder of
-// its own (with a metric "vak.cfg"), a closer for any modal dialog a reader
-// opens, and the layer round: draw in both views, save, read back.
+// its own (with a metric "vak.cfg"), an asker that keeps messages to itself,
+// answers questions No and chooses no file, a closer for any modal dialog a
+// reader opens, and the layer round: draw in both views, save, read back.
 
 #include <QByteArray>
 #include <QDataStream>
@@ -12,7 +13,8 @@ class VakInterface;
 
 namespace Fuzz {
 
-// Once per process: the application, the working folder, the dialog closer.
+// Once per process: the application, the working folder, the quiet asker,
+// the dialog closer.
 void init();
 
 inline QByteArray bytes(const uint8_t *data, size_t size)

@@ -1,5 +1,6 @@
 #include "vakdownload.h"
 
+#include "asker.h"
 #include "interporv.h"
 #include "vakwidgetfour.h"
 #include "vakwidgetone.h"
@@ -57,8 +58,7 @@ void VakDownload::requestPageThree()
         open = false;
     }
     if (!open) {
-        VakWidgetFour::ask(nullptr, QMessageBox::Critical, tr("Download"),
-                           tr("Could not open communications device!"), QMessageBox::Ok);
+        Asker::user().tell(nullptr, QMessageBox::Critical, tr("Download"), tr("Could not open communications device!"));
         interp->Disconnect();
         return;
     }

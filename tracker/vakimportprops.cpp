@@ -1,14 +1,5 @@
 #include "vakimportprops.h"
-
-#include <QFileDialog>
-
-namespace {
-VakImportProps::FileChooser &chooser()
-{
-    static VakImportProps::FileChooser c;
-    return c;
-}
-} // namespace
+#include "asker.h"
 
 VakImportProps::VakImportProps(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : ImportProps(parent, name, modal, flags)
@@ -18,13 +9,9 @@ VakImportProps::VakImportProps(QWidget *parent, const char *name, bool modal, Qt
 
 VakImportProps::~VakImportProps() = default;
 
-void VakImportProps::setFileChooser(FileChooser c) { chooser() = std::move(c); }
-
 QString VakImportProps::chooseFile(const QString &start, const QString &filter)
 {
-    if (chooser())
-        return chooser()(this, start, filter);
-    return QFileDialog::getOpenFileName(this, QString(), start, filter);
+    return Asker::user().openFileName(this, QString(), start, filter);
 }
 
 void VakImportProps::selectOrvFileName()

@@ -4,8 +4,6 @@
 
 #include "importprops.h"
 
-#include <functional>
-
 class VakImportProps : public ImportProps {
     Q_OBJECT
 public:
@@ -19,15 +17,12 @@ public:
     bool orvKind = false;
     bool converterKind = false;
 
-    // The file chooser, replaceable for tests: (parent, start name, filter) -> chosen path.
-    using FileChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
-    static void setFileChooser(FileChooser chooser);
-
 public slots:
     void selectOrvFileName() override;
     void selectVak2FileName() override;
 
 private:
+    // Asks for the file to open (through the asker); empty when cancelled.
     QString chooseFile(const QString &start, const QString &filter);
 
     QString fileName = QStringLiteral("m1.orv");

@@ -1,30 +1,18 @@
 #include "vakwidgetfour.h"
 
+#include "asker.h"
 #include "atomicfile.h"
 #include "downloadorv.h"
 #include "vakstream.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QToolButton>
 
 #include <cstring>
 
 namespace {
-VakWidgetFour::Answerer &answerer()
-{
-    static VakWidgetFour::Answerer a;
-    return a;
-}
-
-VakWidgetFour::FileChooser &chooser()
-{
-    static VakWidgetFour::FileChooser c;
-    return c;
-}
-
 const QString DataFolder = QStringLiteral("./data");
 } // namespace
 
@@ -34,19 +22,6 @@ VakWidgetFour::VakWidgetFour(QWidget *parent, const char *name, Qt::WindowFlags 
 }
 
 VakWidgetFour::~VakWidgetFour() = default;
-
-void VakWidgetFour::setAnswerer(Answerer a) { answerer() = std::move(a); }
-
-void VakWidgetFour::setFileChooser(FileChooser c) { chooser() = std::move(c); }
-
-QMessageBox::StandardButton VakWidgetFour::ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption,
-                                               const QString &text, QMessageBox::StandardButtons buttons)
-{
-    if (answerer())
-        return answerer()(parent, icon, caption, text, buttons);
-    QMessageBox box(icon, caption, text, buttons, parent);
-    return QMessageBox::StandardButton(box.exec());
-}
 
 QString VakWidgetFour::getFileName(int job) const
 {
@@ -102,7 +77,7 @@ void VakWidgetFour::splitJob(int job, const unsigned char *block)
         auto record = std::make_unique<DataOrv>();
         std::memcpy(record->data(), bytes, std::size_t(recordSize));
         if (!record->isValid()) {
-            ask(nullptr, QMessageBox::Critical, tr("Vakmar"), tr("Checksum Failed"), QMessageBox::Ok);
+            Asker::user().tell(nullptr, QMessageBox::Critical, tr("Vakmar"), tr("Checksum Failed"));
             record = std::make_unique<DataOrv>();
         }
         if (bytes[0] == 0)
@@ -145,9 +120,9 @@ bool VakWidgetFour::writeJob(int job)
     const QFileInfo info(name);
     const QString key = info.absoluteFilePath();
     if (info.exists() && !written.contains(key)) {
-        const auto answer = ask(this, QMessageBox::Warning, tr("Vakmar"),
-                                tr("%1 already exists.\nDo you want to replace it?").arg(name),
-                                QMessageBox::Yes | QMessageBox::No);
+        const auto answer = Asker::user().ask(this, QMessageBox::Warning, tr("Vakmar"),
+                                              tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                                              QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
     }
@@ -173,7 +148,7 @@ bool VakWidgetFour::writeJob(int job)
 
 void VakWidgetFour::reportNotWritten(const QString &fileName)
 {
-    ask(this, QMessageBox::Critical, tr("Vakmar"), tr("Could not write %1.").arg(fileName), QMessageBox::Ok);
+    Asker::user().tell(this, QMessageBox::Critical, tr("Vakmar"), tr("Could not write %1.").arg(fileName));
 }
 
 bool VakWidgetFour::saveAll()
@@ -189,9 +164,8 @@ bool VakWidgetFour::saveAll()
 QString VakWidgetFour::askJobFileName(QString current)
 {
     const QString filter = QStringLiteral("*.orv");
-    QString name = chooser() ? chooser()(this, current, filter)
-                             : QFileDialog::getSaveFileName(this, QString(), current, filter, nullptr,
-                                                            QFileDialog::DontConfirmOverwrite);
+    QString name = Asker::user().saveFileName(this, QString(), current, filter, nullptr,
+                                              QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return current;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

@@ -15,11 +15,9 @@
 #include "wdgtfour.h"
 
 #include <QDateTime>
-#include <QMessageBox>
 #include <QSet>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,24 +31,13 @@ public:
     explicit VakWidgetFour(QWidget *parent = nullptr, const char *name = nullptr, Qt::WindowFlags flags = {});
     ~VakWidgetFour() override;
 
-    // Messages and questions to the user, replaceable for tests:
-    // (parent, icon, caption, text, buttons) -> the button chosen.
-    using Answerer = std::function<QMessageBox::StandardButton(QWidget *, QMessageBox::Icon, const QString &,
-                                                               const QString &, QMessageBox::StandardButtons)>;
-    static void setAnswerer(Answerer answerer);
-    static QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption,
-                                           const QString &text, QMessageBox::StandardButtons buttons);
-    // The save-file chooser, replaceable for tests: (parent, start, filter) ->
-    // the chosen name, empty when cancelled.
-    using FileChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
-    static void setFileChooser(FileChooser chooser);
-
     // Writes the raw download and splits its jobs (at most 10) for saving.
     void takeDownload(DownloadOrv *download);
     // Writes jobs N, N - 1 ... 1; false when one of them was not written.
     bool saveAll();
-    // Asks for a job's file name starting at `current`; ".orv" is added to a
-    // name without that extension; cancelling keeps `current`.
+    // Asks for a job's file name (through the asker) starting at `current`;
+    // ".orv" is added to a name without that extension; cancelling keeps
+    // `current`.
     QString askJobFileName(QString current);
     // Writes job `job` (1..N) under its file name; false when it was not.
     bool writeJob(int job);

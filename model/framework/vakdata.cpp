@@ -1,5 +1,6 @@
 #include "vakdata.h"
 
+#include "asker.h"
 #include "vakdataview.h"
 
 #include <QtGlobal>
@@ -127,7 +128,7 @@ bool runPositionDialog(VakData &record, int away, int lateral, int elevation)
     view->setAway(away);
     view->setLateral(lateral);
     view->setElevation(elevation);
-    if (view->exec() != QDialog::Accepted)
+    if (Asker::user().run(view.get()) != QDialog::Accepted)
         return false;
     record.setAwayMm(view->away());
     record.setLateralMm(view->lateral());

@@ -1,5 +1,6 @@
 #include "vaklayerfactory.h"
 
+#include "asker.h"
 #include "vaklayeritem.h"
 #include "vaknewlayer.h"
 
@@ -46,7 +47,7 @@ VakLayerItem *VakLayerFactory::newLayer(QTreeWidget *list, int code) const
 {
     if (code == VakLayerCode::Ask) {
         VakNewLayer dialog(list, "NewLayer", true);
-        if (dialog.exec() == QDialog::Accepted)
+        if (Asker::user().run(&dialog) == QDialog::Accepted)
             code = dialog.layerType();
     }
     return createLayer(list, code);

@@ -1,4 +1,5 @@
 #include "vaklayeritem.h"
+#include "asker.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -131,7 +132,7 @@ int VakLayerItem::popupMenu()
 {
     if (!popup)
         return MenuNone;
-    QAction *chosen = popup->exec(QCursor::pos());
+    QAction *chosen = Asker::user().popup(popup, QCursor::pos());
     if (!chosen)
         return MenuNone;
     bool ok = false;

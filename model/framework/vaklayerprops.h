@@ -5,6 +5,7 @@
 // flag, Cancel changes nothing. Dialog needs setLayerName, setLayerVisible,
 // getLayerName and getVisible.
 
+#include "asker.h"
 #include "vakdoc.h"
 #include "vaklayeritem.h"
 
@@ -33,7 +34,7 @@ bool editNameAndVisibility(VakDoc &doc, VakLayerItem &item, const char *objectNa
     auto dlg = std::make_unique<Dialog>(item.treeWidget(), objectName, true);
     dlg->setLayerName(doc.getTitle());
     dlg->setLayerVisible(item.isVisible());
-    if (dlg->exec() != QDialog::Accepted)
+    if (Asker::user().run(dlg.get()) != QDialog::Accepted)
         return false;
     const QString name = dlg->getLayerName();
     item.setName(name);

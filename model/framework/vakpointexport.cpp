@@ -1,10 +1,11 @@
 #include "vakpointexport.h"
+#include "asker.h"
 #include "atomicfile.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QIODevice>
-#include <QMessageBox>
+
+#include <functional>
 
 namespace {
 
@@ -27,23 +28,7 @@ bool writeToFile(const QString &fileName, const std::function<bool(QIODevice *)>
     return AtomicFile::write(fileName, write);
 }
 
-VakPointExport::FileChooser &fileChooser()
-{
-    static VakPointExport::FileChooser chooser;
-    return chooser;
-}
-
-VakPointExport::Warner &warner()
-{
-    static VakPointExport::Warner warn;
-    return warn;
-}
-
 } // namespace
-
-void VakPointExport::setFileChooser(FileChooser chooser) { fileChooser() = std::move(chooser); }
-
-void VakPointExport::setWarner(Warner warn) { warner() = std::move(warn); }
 
 QString VakPointExport::formatNumber(double v, NumberFormat format)
 {
@@ -113,11 +98,8 @@ bool VakPointExport::writeFile(const QString &fileName, const QString &title,
     const bool ok = isDxfName(fileName) ? writeDxf(fileName, title, points, format)
                                         : writeCsv(fileName, points, format, extraHeaders);
     if (!ok) {
-        const QString text = tr("Could not write the file %1.").arg(fileName);
-        if (warner())
-            warner()(parent, tr("Export"), text);
-        else
-            QMessageBox::warning(parent, tr("Export"), text);
+        Asker::user().tell(parent, QMessageBox::Warning, tr("Export"),
+                           tr("Could not write the file %1.").arg(fileName));
     }
     return ok;
 }
@@ -127,8 +109,7 @@ bool VakPointExport::exportPoints(const QString &title, const QList<Point> &poin
                                   QWidget *parent)
 {
     const QString filter = QStringLiteral("*.dxf;;*.csv");
-    const QString fileName = fileChooser() ? fileChooser()(parent, tr("Export"), filter)
-                                           : QFileDialog::getSaveFileName(nullptr, tr("Export"), QString(), filter);
+    const QString fileName = Asker::user().saveFileName(nullptr, tr("Export"), QString(), filter);
     if (fileName.isEmpty())
         return false;
     return writeFile(fileName, title, points, format, extraHeaders, parent);

@@ -10,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QIODevice;
 class QWidget;
 
@@ -49,21 +47,15 @@ public:
                          const QStringList &extraHeaders = {});
 
     // Writes the file the name asks for; a file that cannot be written is
-    // reported in a warning box (parent `parent`). Answers whether it was written.
+    // reported in a warning box (parent `parent`, through the asker). Answers
+    // whether it was written.
     static bool writeFile(const QString &fileName, const QString &title, const QList<Point> &points,
                           NumberFormat format, const QStringList &extraHeaders = {},
                           QWidget *parent = nullptr);
 
-    // The export dialog: asks for a file name ("*.dxf;;*.csv", starting in the
-    // working folder) and writes it. Cancel does nothing and answers false.
+    // The export dialog: asks for a file name through the asker ("Export",
+    // "*.dxf;;*.csv", starting in the working folder) and writes it. Cancel
+    // does nothing and answers false.
     static bool exportPoints(const QString &title, const QList<Point> &points, NumberFormat format,
                              const QStringList &extraHeaders = {}, QWidget *parent = nullptr);
-
-    // Where the file name and the warning come from; replaceable (tests).
-    // The chooser gets (parent, caption, filter) and answers the chosen path,
-    // empty when cancelled; an empty chooser or warner restores the dialogs.
-    using FileChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
-    using Warner = std::function<void(QWidget *, const QString &, const QString &)>;
-    static void setFileChooser(FileChooser chooser);
-    static void setWarner(Warner warner);
 };

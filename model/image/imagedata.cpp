@@ -1,4 +1,5 @@
 #include "imagedata.h"
+#include "asker.h"
 #include "imagedataview.h"
 #include "topodata.h"
 
@@ -144,7 +145,7 @@ bool ImageData::runDialog(int awayMm, int lateralMm, int elevationMm)
     dlg->setLateral(lateralMm);
     dlg->setElevation(elevationMm);
     dlg->setImageFile(fileName);
-    if (dlg->exec() != QDialog::Accepted)
+    if (Asker::user().run(dlg.get()) != QDialog::Accepted)
         return false;
     setAwayMm(dlg->getAway());
     setLateralMm(dlg->getLateral());

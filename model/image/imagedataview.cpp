@@ -1,18 +1,13 @@
 #include "imagedataview.h"
+#include "asker.h"
 #include "imagedata.h"
 #include "spinlength.h"
 #include "vakpreferences.h"
-
-#include <QFileDialog>
 
 namespace {
 constexpr int FeetAndInches = 2;
 constexpr int Metres = 3;
 }
-
-ImageDataView::FileChooser ImageDataView::fileChooser = [](QWidget *parent, const QString &filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
-};
 
 ImageDataView::ImageDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : ImageEdit(parent, name, modal, flags)
@@ -33,7 +28,7 @@ void ImageDataView::showFileName()
 
 void ImageDataView::getImageFile()
 {
-    const QString chosen = fileChooser ? fileChooser(this, QStringLiteral("*.bmp *.png *.jpg")) : QString();
+    const QString chosen = Asker::user().openFileName(this, QString(), QString(), QStringLiteral("*.bmp *.png *.jpg"));
     if (chosen.isEmpty())
         return;
     fileName = chosen;

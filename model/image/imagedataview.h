@@ -4,7 +4,6 @@
 
 #include "imageedit.h"
 
-#include <functional>
 #include <memory>
 
 class VakPreferences;
@@ -16,17 +15,13 @@ public:
                            Qt::WindowFlags flags = {});
     ~ImageDataView() override;
 
-    // The open-file chooser (parent, filter); an empty answer means cancelled.
-    // Tests put their own in place of the toolkit's dialog.
-    using FileChooser = std::function<QString(QWidget *parent, const QString &filter)>;
-    static FileChooser fileChooser;
-
     int getAway() const;
     int getLateral() const;
     int getElevation() const;
     QString getImageFileName() const;
 
 public slots:
+    // Asks for a picture file (through the asker); cancelling keeps the name.
     void getImageFile() override;
     void init() override;
     void setImageFile(QString fileName) override;

@@ -1,4 +1,5 @@
 #include "featlayeritem.h"
+#include "asker.h"
 #include "vakfeatprops.h"
 #include "vaktags.h"
 
@@ -40,7 +41,7 @@ bool FeatLayerItem::editProperties()
     dlg->setLayerVisible(!VakDoc::isHidden());
     dlg->setLineWidth(getWidth());
     dlg->setLineColor(getColor());
-    if (dlg->exec() != QDialog::Accepted)
+    if (Asker::user().run(dlg.get()) != QDialog::Accepted)
         return false;
     const QString name = dlg->getLayerName();
     setName(name);

@@ -1,15 +1,8 @@
 #include "vakfeatprops.h"
+#include "asker.h"
 #include "vaklayerprops.h"
 
 #include <QColorDialog>
-
-namespace {
-VakFeatProps::ColorChooser &chooser()
-{
-    static VakFeatProps::ColorChooser c;
-    return c;
-}
-} // namespace
 
 VakFeatProps::VakFeatProps(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : FeatProps(parent, name, modal, flags)
@@ -17,11 +10,6 @@ VakFeatProps::VakFeatProps(QWidget *parent, const char *name, bool modal, Qt::Wi
 }
 
 VakFeatProps::~VakFeatProps() = default;
-
-void VakFeatProps::setColorChooser(ColorChooser c)
-{
-    chooser() = std::move(c);
-}
 
 QString VakFeatProps::getLayerName() const
 {
@@ -45,7 +33,11 @@ int VakFeatProps::getLineWidth() const
 
 void VakFeatProps::getColor()
 {
-    const QColor chosen = chooser() ? chooser()(lineColor, this) : QColorDialog::getColor(lineColor, this);
+    QColorDialog dialog(this);
+    dialog.setCurrentColor(lineColor);
+    if (Asker::user().run(&dialog) != QDialog::Accepted)
+        return;
+    const QColor chosen = dialog.selectedColor();
     if (chosen.isValid())
         setLineColor(chosen);
 }

@@ -4,8 +4,6 @@
 
 #include "featprops.h"
 
-#include <functional>
-
 class VakFeatProps : public FeatProps {
     Q_OBJECT
 public:
@@ -19,13 +17,9 @@ public:
     QColor getLineColor() const;
     int getLineWidth() const;
 
-    // The colour chooser, replaceable for tests: (start colour, parent) -> the
-    // chosen colour, invalid when cancelled. Unset: the toolkit's colour dialog.
-    using ColorChooser = std::function<QColor(const QColor &, QWidget *)>;
-    static void setColorChooser(ColorChooser chooser);
-
 public slots:
-    // Asks for a colour starting at the current one; a cancelled choice changes nothing.
+    // Asks for a colour (the colour dialog, through the asker) starting at the
+    // current one; a cancelled choice changes nothing.
     void getColor() override;
     void setConnected(bool on) override;
     void setLayerName(QString name) override;

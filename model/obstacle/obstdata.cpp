@@ -1,4 +1,5 @@
 #include "obstdata.h"
+#include "asker.h"
 #include "vakobstedit.h"
 
 #include <cmath>
@@ -63,7 +64,7 @@ bool ObstData::runDialog(int awayMm, int lateralMm, int depthMm)
     dialog->setAway(awayMm);
     dialog->setLateral(lateralMm);
     dialog->setDepth(depthMm);
-    if (dialog->exec() != QDialog::Accepted)
+    if (Asker::user().run(dialog.get()) != QDialog::Accepted)
         return false;
     setAwayMm(dialog->getAway());
     setLateralMm(dialog->getLateral());

@@ -1,4 +1,5 @@
 #include "obstlayeritem.h"
+#include "asker.h"
 #include "vakobstprops.h"
 
 #include <QTreeWidget>
@@ -50,7 +51,7 @@ bool ObstLayerItem::editProperties()
     dlg->setLayerVisible(VakLayerItem::isVisible());
     dlg->setZone(getZone());
     dlg->setDiameter(getDiameter());
-    if (dlg->exec() != QDialog::Accepted)
+    if (Asker::user().run(dlg.get()) != QDialog::Accepted)
         return false;
     const QString name = dlg->getLayerName();
     setName(name);

@@ -1,4 +1,5 @@
 #include "textdata.h"
+#include "asker.h"
 #include "textdataview.h"
 #include "topodata.h"
 #include "vakstream.h"
@@ -122,7 +123,7 @@ bool TextData::runDialog(int awayMm, int lateralMm, int elevationMm)
     dlg->setTextFont(f);
     dlg->setTextColor(c);
     dlg->setTextNote(caption);
-    if (dlg->exec() != QDialog::Accepted)
+    if (Asker::user().run(dlg.get()) != QDialog::Accepted)
         return false;
     setAwayMm(dlg->getAway());
     setLateralMm(dlg->getLateral());

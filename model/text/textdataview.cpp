@@ -1,4 +1,5 @@
 #include "textdataview.h"
+#include "asker.h"
 #include "spinlength.h"
 #include "textdata.h"
 #include "vakpreferences.h"
@@ -11,18 +12,6 @@ constexpr int FeetAndInches = 2;
 constexpr int Metres = 3;
 }
 
-TextDataView::ColorChooser TextDataView::colorChooser = [](const QColor &initial, QWidget *parent) {
-    return QColorDialog::getColor(initial, parent);
-};
-
-TextDataView::FontChooser TextDataView::fontChooser = [](QFont &font, QWidget *parent) {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent);
-    if (ok)
-        font = chosen;
-    return ok;
-};
-
 TextDataView::TextDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : TextEdit(parent, name, modal, flags)
     , preferences(std::make_unique<VakPreferences>())
@@ -34,16 +23,21 @@ TextDataView::~TextDataView() = default;
 
 void TextDataView::chooseColor()
 {
-    const QColor c = colorChooser ? colorChooser(textColor, this) : QColor();
+    QColorDialog dialog(this);
+    dialog.setCurrentColor(textColor);
+    if (Asker::user().run(&dialog) != QDialog::Accepted)
+        return;
+    const QColor c = dialog.selectedColor();
     if (c.isValid())
         textColor = c;
 }
 
 void TextDataView::chooseFont()
 {
-    QFont f = textFont;
-    if (fontChooser && fontChooser(f, this))
-        textFont = f;
+    QFontDialog dialog(this);
+    dialog.setCurrentFont(textFont);
+    if (Asker::user().run(&dialog) == QDialog::Accepted)
+        textFont = dialog.selectedFont();
 }
 
 void TextDataView::init()

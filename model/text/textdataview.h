@@ -5,7 +5,6 @@
 
 #include "textedit.h"
 
-#include <functional>
 #include <memory>
 
 class VakPreferences;
@@ -17,13 +16,6 @@ public:
                           Qt::WindowFlags flags = {});
     ~TextDataView() override;
 
-    // The colour and font choosers. They answer an invalid colour / false when
-    // cancelled; tests put their own in place of the toolkit's dialogs.
-    using ColorChooser = std::function<QColor(const QColor &initial, QWidget *parent)>;
-    using FontChooser = std::function<bool(QFont &font, QWidget *parent)>;
-    static ColorChooser colorChooser;
-    static FontChooser fontChooser;
-
     int getAway() const;
     int getLateral() const;
     int getElevation() const;
@@ -34,6 +26,8 @@ public:
     QString buildHtml() const;
 
 public slots:
+    // Colour and font dialogs (through the asker) starting at the note's
+    // own; a cancelled dialog changes nothing.
     void chooseColor() override;
     void chooseFont() override;
     void init() override;

@@ -1,4 +1,5 @@
 #include "topodata.h"
+#include "asker.h"
 #include "vaktopoedit.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ bool TopoData::runDialog(int awayMm, int lateralMm, int elevationMm)
     dlg->setAway(awayMm);
     dlg->setLateral(lateralMm);
     dlg->setElevation(elevationMm);
-    if (dlg->exec() != QDialog::Accepted)
+    if (Asker::user().run(dlg.get()) != QDialog::Accepted)
         return false;
     setAwayMm(dlg->getAway());
     setLateralMm(dlg->getLateral());

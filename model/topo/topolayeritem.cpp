@@ -1,4 +1,5 @@
 #include "topolayeritem.h"
+#include "asker.h"
 #include "vaktopoprops.h"
 
 #include <memory>
@@ -48,7 +49,7 @@ bool TopoLayerItem::editProperties()
     dlg->setLayerVisible(isVisible());
     int b = VakLayerItem::getBearing();
     dlg->setBearing(b);
-    if (dlg->exec() != QDialog::Accepted)
+    if (Asker::user().run(dlg.get()) != QDialog::Accepted)
         return false;
     const QString name = dlg->getLayerName();
     setName(name);

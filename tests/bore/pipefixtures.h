@@ -5,6 +5,7 @@
 // deleted clear asks for the first point beyond the pipe's away in whole
 // millimetres.
 
+#include "scriptedasker.h"
 #include "tlessdata.h"
 #include "vaktest.h"
 #include "vaktlessedit.h"
@@ -96,9 +97,29 @@ std::unique_ptr<Pipe> manualPipe(double away, double lateral, double elevation)
     return p;
 }
 
-// A bore or backream document that keeps its messages instead of showing
-// them, answers every ground question with `ground`, and lets a test reach
-// its pipe lists.
+// Keeps the texts of the messages told to the user instead of showing them,
+// for its lifetime; everything else asked goes on to the asker it replaced
+// (the real dialogs, answered with VakTest::onNextModal and the like).
+class KeptMessages : public VakTest::ScriptedAsker {
+public:
+    explicit KeptMessages(QStringList &into) : m_into(into)
+    {
+        takeMessages();
+        passOn();
+    }
+    void tell(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text) override
+    {
+        m_into << text;
+        ScriptedAsker::tell(parent, icon, caption, text);
+    }
+
+private:
+    QStringList &m_into;
+};
+
+// A bore or backream document whose messages are kept (while it lives)
+// instead of shown, that answers every ground question with `ground`, and
+// lets a test reach its pipe lists.
 template <class Doc>
 class QuietDoc : public Doc {
 public:
@@ -112,9 +133,8 @@ public:
     typename Doc::PipeList &recorded() { return const_cast<typename Doc::PipeList &>(Doc::recordedPipes()); }
     typename Doc::PipeList &dropped() { return const_cast<typename Doc::PipeList &>(Doc::deletedPipes()); }
 
-protected:
-    void inform(const QString &text) override { messages << text; }
-    void alert(const QString &text) override { messages << text; }
+private:
+    KeptMessages kept{messages};
 };
 
 // The layer record the document writes.

@@ -137,13 +137,14 @@ void TstBoreLive::storePastLastPipeNumber()
         d.send(QByteArray("\x01\x00", 2));
         ping = d.expect(1);
     });
-    answerNextMessageBox(QMessageBox::Ok);    // the ping's information box
     const auto guard = closeModalsAfter(10000);
     QVERIFY(display.waitFinished(15000));
     QCOMPARE(toHex(silent), QString());
     QCOMPARE(toHex(ping), QStringLiteral("01"));
-    QCOMPARE(bore.messages.size(), 1);
+    // The refusal, then the ping's information.
+    QTRY_COMPARE(bore.messages.size(), 2);
     QVERIFY2(bore.messages.front().contains(QStringLiteral("2048")), qPrintable(bore.messages.front()));
+    QCOMPARE(bore.messages.back(), QStringLiteral("Orv Display Initialized!"));
     QCOMPARE(int(bore.recordedPipes().size()), TLessData::MaxRod + 1);
     QCOMPARE(toHex(streamBytes([&](QDataStream &s) { bore.save(s); })), toHex(saved));
     bore.setConnection(false, 4, true);
@@ -154,13 +155,10 @@ void TstBoreLive::downloadWhileConnected()
     WorkDir wd;
     SimDisplay display(5);
     QVERIFY(display.isValid());
-    QStringList told;
-    VakWidgetFour::setAnswerer([&](QWidget *, QMessageBox::Icon, const QString &, const QString &text,
-                                   QMessageBox::StandardButtons) {
-        told << text;
-        return QMessageBox::No;
-    });
     LiveBore bore;
+    // The wizard opens for real; no message or question is expected.
+    ScriptedAsker told;
+    told.dialog<VakDownload>([](VakDownload &wizard) { return wizard.exec(); });
     bore.setConnection(true, 5, true);
     QVERIFY(bore.isConnected());
 
@@ -205,11 +203,10 @@ void TstBoreLive::downloadWhileConnected()
         reply = d.expect(2, 10000);
     });
     QVERIFY(display.waitFinished(20000));
-    VakWidgetFour::setAnswerer({});
     QCOMPARE(toHex(acks), QStringLiteral("01 01"));
     QCOMPARE(shownPage, 3);
     QVERIFY(jobOffered);
-    QCOMPARE(told, QStringList());
+    QCOMPARE(told.log, QStringList{QStringLiteral("run: VakDownload")});
     QFile saved(QStringLiteral("./data/J01_2009_5_14 at 9_7.orv"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(toHex(saved.readAll()), toHex(hex("000001a1 00000002 00000000 00000020") + job

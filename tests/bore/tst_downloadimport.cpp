@@ -33,9 +33,8 @@ public:
         connect(this, &BoreDoc::getPlanParameter, this, [this](TLessData &p) { plan.answer(p); });
     }
 
-protected:
-    void inform(const QString &text) override { messages << text; }
-    void alert(const QString &text) override { messages << text; }
+private:
+    KeptMessages kept{messages};
 };
 
 // The display's record of pipe `rod` of job `job`.
@@ -77,11 +76,6 @@ void TstDownloadImport::jobsImportWithTheSamePipes()
 {
     QFETCH(QList<int>, pipesPerJob);
     WorkDir dir;
-    VakWidgetFour::setAnswerer([](QWidget *, QMessageBox::Icon, const QString &, const QString &text,
-                                  QMessageBox::StandardButtons) {
-        qWarning("unexpected message: %s", qPrintable(text));
-        return QMessageBox::No;
-    });
     const int jobs = int(pipesPerJob.size());
     QByteArray bytes(jobs * DownloadOrv::JobSize, '\0');
     std::vector<std::vector<DataOrv>> sent(static_cast<std::size_t>(jobs));
@@ -93,10 +87,12 @@ void TstDownloadImport::jobsImportWithTheSamePipes()
         }
     }
     VakWidgetFour page;
-    DownloadOrv download(reinterpret_cast<const unsigned char *>(bytes.constData()), jobs);
-    page.takeDownload(&download);
-    QVERIFY(page.saveAll());
-    VakWidgetFour::setAnswerer({});
+    {
+        ScriptedAsker asker;    // the page writes its files without a message or a question
+        DownloadOrv download(reinterpret_cast<const unsigned char *>(bytes.constData()), jobs);
+        page.takeDownload(&download);
+        QVERIFY(page.saveAll());
+    }
 
     for (int k = 1; k <= jobs; ++k) {
         // The bore the display's records make when added one by one ...

@@ -1,6 +1,7 @@
 #include "borelayeritem.h"
 #include "pipelayerprops.h"
 #include "reamlayeritem.h"
+#include "scriptedasker.h"
 #include "vaktest.h"
 
 #include <QSignalSpy>
@@ -48,9 +49,11 @@ struct Shown {
     int length = 0, bend = 0, diameter = 0, port = 0;
 };
 
-void answerWith(const Answer &a, Shown *shown)
+// The properties dialog's step: notes what it shows, types in the answer and
+// presses OK or Cancel (a port of `port`, when given, is typed in last).
+std::function<int(VakBoreProps &)> answerWith(const Answer &a, Shown *shown, int port = 0)
 {
-    PipeLayerProps::runner() = [a, shown](VakBoreProps &d) {
+    return [a, shown, port](VakBoreProps &d) {
         shown->caption = d.windowTitle();
         shown->name = d.getName();
         shown->visible = d.isLayerVisible();
@@ -69,7 +72,13 @@ void answerWith(const Answer &a, Shown *shown)
         d.setDiameter(a.diameter);
         d.setConnected(a.connected);
         d.setReportColumn(PipeOutput::ColRoll, true);
-        return a.accept;
+        if (port)
+            d.setSerialPort(port);
+        if (a.accept)
+            d.accept();
+        else
+            d.reject();
+        return d.result();
     };
 }
 
@@ -96,11 +105,7 @@ class TstPipeLayerItems : public QObject {
 
 private slots:
     void init() { dir = std::make_unique<VakTest::WorkDir>(); }
-    void cleanup()
-    {
-        PipeLayerProps::runner() = nullptr;
-        dir.reset();
-    }
+    void cleanup() { dir.reset(); }
     void newItems();
     void properties();
     void propertiesCancelled();
@@ -150,7 +155,8 @@ void TstPipeLayerItems::propertiesFor(const QString &caption)
     Shown shown;
     Answer a;
     a.flags = false;   // pennants off
-    answerWith(a, &shown);
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakBoreProps>(answerWith(a, &shown));
     QSignalSpy bend(item, &Doc::bendChanged);
     QSignalSpy data(item, &Doc::dataChanged);
     QVERIFY(item->editProperties());
@@ -192,7 +198,8 @@ void TstPipeLayerItems::propertiesCancelled()
     Shown shown;
     Answer a;
     a.accept = false;
-    answerWith(a, &shown);
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakBoreProps>(answerWith(a, &shown));
     QVERIFY(!item->editProperties());
     QCOMPARE(item->getTitle(), QStringLiteral("Bore"));
     QCOMPARE(item->getPipeLength(), 3000);
@@ -249,22 +256,14 @@ void TstPipeLayerItems::connectingToMissingPort()
     Shown shown;
     Answer a;
     a.connected = true;
-    answerWith(a, &shown);
-    QStringList boxes;
-    VakTest::onNextModal([&](QWidget *w) {
-        boxes << w->windowTitle();
-        if (auto *d = qobject_cast<QDialog *>(w))
-            d->reject();
-    });
-    PipeLayerProps::runner() = [inner = PipeLayerProps::runner()](VakBoreProps &d) {
-        inner(d);
-        d.setSerialPort(9);
-        return true;
-    };
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakBoreProps>(answerWith(a, &shown, 9)).message();
     QVERIFY(item->editProperties());
     QVERIFY(!item->VakLayerItem::isConnected());
     QVERIFY(!item->ReamDoc::isConnected());
-    QCOMPARE(boxes, QStringList{QStringLiteral("Vakmar")});
+    QCOMPARE(asker.calls.size(), 2);
+    QCOMPARE(asker.calls.at(1).icon, QMessageBox::Critical);
+    QCOMPARE(asker.calls.at(1).caption, QStringLiteral("Vakmar"));
     qunsetenv("VAKMAR_COM9");
 }
 

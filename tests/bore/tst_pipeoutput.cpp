@@ -2,6 +2,7 @@
 #include "pipefixtures.h"
 #include "pipeoutput.h"
 #include "reamdoc.h"
+#include "scriptedasker.h"
 #include "vakpointexport.h"
 #include "vakpreferences.h"
 #include "vaktest.h"
@@ -263,18 +264,14 @@ void TstPipeOutput::exportToUnwritablePlace()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     auto a = readingsPipe();
-    QStringList warnings;
-    VakPointExport::setWarner([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+    ScriptedAsker asker;
+    asker.message(QStringLiteral("plain/pipes.csv")).message(QStringLiteral("plain/pipes.dxf"));
     QVERIFY(!PipeOutput::writeExport(dir->filePath("plain/pipes.csv"), QStringLiteral("A"), {a.get()}));
     QVERIFY(!PipeOutput::writeExport(dir->filePath("plain/pipes.dxf"), QStringLiteral("A"), {a.get()}));
-    QCOMPARE(warnings.size(), 2);
-    VakPointExport::setFileChooser([&](QWidget *, const QString &, const QString &) {
-        return dir->filePath("plain/through-dialog.csv");
-    });
+    QCOMPARE(asker.messages.size(), 2);
+    asker.saveFile(dir->filePath("plain/through-dialog.csv")).message(QStringLiteral("plain/through-dialog.csv"));
     QVERIFY(!PipeOutput::exportPipes(QStringLiteral("A"), {a.get()}));
-    QCOMPARE(warnings.size(), 3);
-    VakPointExport::setFileChooser({});
-    VakPointExport::setWarner({});
+    QCOMPARE(asker.messages.size(), 3);
 }
 
 void TstPipeOutput::wholeJobDxfOpensInEzdxf()

@@ -3,6 +3,7 @@
 #include "pipecanvas.h"
 #include "pipefixtures.h"
 #include "reamdoc.h"
+#include "scriptedasker.h"
 #include "vakpointexport.h"
 #include "vakstream.h"
 #include "vaktest.h"
@@ -472,16 +473,16 @@ void TstReamDoc::exportWritesRecordedPipes()
     ream.recorded().push_back(chained());
     ream.updateDrillString();
     QString file = wd.filePath("pass.csv");
-    VakPointExport::setFileChooser([&file](QWidget *, const QString &, const QString &filter) {
-        return filter == QLatin1String("*.dxf;;*.csv") ? file : QString();
-    });
+    ScriptedAsker asker;
+    asker.saveFile(file);
     ream.exportData();
+    QCOMPARE(asker.calls.size(), 1);
+    QCOMPARE(asker.calls.at(0).filter, QStringLiteral("*.dxf;;*.csv"));
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(int(lines.size()), 2 + 2);   // heading, two pipes, final line feed
     QVERIFY2(lines[1].startsWith("-3.000,0.000,0.000,0.000,0.000,0.000,9,100,10,-1.000,3.000,"), lines[1].constData());
-    VakPointExport::setFileChooser({});
 }
 
 void TstReamDoc::drawing_data()

@@ -19,6 +19,7 @@
 #include "obstdoc.h"
 #include "planbuilder.h"
 #include "plandoc.h"
+#include "scriptedasker.h"
 #include "spinangle.h"
 #include "textdoc.h"
 #include "tlessdata.h"
@@ -531,27 +532,40 @@ void TstReverseWizard::backupPage()
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.write("x");
     existing.close();
-    QStringList answers{dir->filePath("copy"), dir->filePath("taken.vak"), dir->filePath("taken.vak"),
-                        QString()};
-    QStringList overwriteAsked;
-    bool allowOverwrite = false;
-    page->chooseFile = [&] { return answers.isEmpty() ? QString() : answers.takeFirst(); };
-    page->confirmOverwrite = [&](const QString &name) {
-        overwriteAsked << name;
-        return allowOverwrite;
+    const QString taken = dir->filePath("taken.vak") + QStringLiteral("\nexists... Overwrite?");
+    VakTest::ScriptedAsker asker;
+    const auto questions = [&asker] {
+        QList<VakTest::ScriptedAsker::Call> asked;
+        for (const VakTest::ScriptedAsker::Call &c : asker.calls)
+            if (c.kind == QLatin1String("ask"))
+                asked << c;
+        return asked;
     };
+    asker.saveFile(dir->filePath("copy"));
     page->btnSave->click();
     QCOMPARE(w.getBackupFilename(), dir->filePath("copy.vak"));
     QCOMPARE(page->fnSaveAs->text(), dir->filePath("copy.vak"));
-    QVERIFY(overwriteAsked.isEmpty());
+    QVERIFY(questions().isEmpty());
     QVERIFY(!w.getReplaceBackup());    // nothing there to replace
+    // The page asks about an existing file itself.
+    QVERIFY(asker.calls.at(0).options.testFlag(QFileDialog::DontConfirmOverwrite));
 
+    asker.saveFile(dir->filePath("taken.vak"))
+        .answer(QMessageBox::No, taken)
+        .saveFile(dir->filePath("taken.vak"))
+        .answer(QMessageBox::No, taken)
+        .saveFile(QString());
     page->btnSave->click(); // taken.vak refused twice, then cancelled
-    QCOMPARE(overwriteAsked.size(), 2);
+    QCOMPARE(questions().size(), 2);
+    for (const VakTest::ScriptedAsker::Call &c : questions()) {
+        QCOMPARE(c.icon, QMessageBox::Warning);
+        QCOMPARE(c.caption, QStringLiteral("Vakmar Warning"));
+        QCOMPARE(c.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(c.defaultButton, QMessageBox::No);
+    }
     QCOMPARE(w.getBackupFilename(), dir->filePath("copy.vak"));
 
-    answers = QStringList{dir->filePath("taken.vak")};
-    allowOverwrite = true;
+    asker.saveFile(dir->filePath("taken.vak")).answer(QMessageBox::Yes, taken);
     page->btnSave->click();
     QCOMPARE(w.getBackupFilename(), dir->filePath("taken.vak"));
     QVERIFY(w.getReplaceBackup());    // the user agreed to replace it
@@ -560,7 +574,7 @@ void TstReverseWizard::backupPage()
     w.setBackupFilename(dir->filePath("taken.vak"));
     QVERIFY(!w.getReplaceBackup());
 
-    answers = QStringList{dir->filePath("odd.VAK")};
+    asker.saveFile(dir->filePath("odd.VAK"));
     page->btnSave->click();
     QCOMPARE(w.getBackupFilename(), dir->filePath("odd.VAK.vak"));
     QVERIFY(!w.getReplaceBackup());

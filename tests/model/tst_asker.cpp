@@ -17,6 +17,8 @@ private slots:
     void messagesTakenWhenTold();
     void builtBoxClicked_data();
     void builtBoxClicked();
+    void callsKeepWhatWasGiven();
+    void passOnLeavesTheRestToTheAskerReplaced();
 };
 
 void TestAsker::qtDialogsByDefault()
@@ -131,6 +133,83 @@ void TestAsker::builtBoxClicked()
         QVERIFY(!box.clickedButton());
         QCOMPARE(result, int(QDialog::Rejected));
     }
+void TestAsker::callsKeepWhatWasGiven()
+{
+    QWidget parent;
+    QColorDialog colour(&parent);
+    VakTest::ScriptedAsker asker;
+    asker.answer(QMessageBox::No, "Replace").openFile("/tmp/a.csv").message().dialog([](QDialog &) {
+        return int(QDialog::Rejected);
+    });
+    Asker::user().ask(&parent, QMessageBox::Warning, "Save", "Replace x.vak?", QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::No);
+    Asker::user().openFileName(&parent, "Import", "/jobs", "*.csv;;*.txt", nullptr, QFileDialog::ReadOnly);
+    Asker::user().tell(nullptr, QMessageBox::Critical, "Export", "Disk full.");
+    Asker::user().run(&colour);
+    QCOMPARE(asker.calls.size(), 4);
+    const VakTest::ScriptedAsker::Call &question = asker.calls.at(0);
+    QCOMPARE(question.kind, QStringLiteral("ask"));
+    QCOMPARE(question.parent, &parent);
+    QCOMPARE(question.icon, QMessageBox::Warning);
+    QCOMPARE(question.caption, QStringLiteral("Save"));
+    QCOMPARE(question.text, QStringLiteral("Replace x.vak?"));
+    QVERIFY(question.buttons == (QMessageBox::Yes | QMessageBox::No));
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    const VakTest::ScriptedAsker::Call &file = asker.calls.at(1);
+    QCOMPARE(file.kind, QStringLiteral("open"));
+    QCOMPARE(file.parent, &parent);
+    QCOMPARE(file.caption, QStringLiteral("Import"));
+    QCOMPARE(file.dir, QStringLiteral("/jobs"));
+    QCOMPARE(file.filter, QStringLiteral("*.csv;;*.txt"));
+    QVERIFY(file.options == QFileDialog::ReadOnly);
+    QCOMPARE(asker.calls.at(2).kind, QStringLiteral("tell"));
+    QCOMPARE(asker.calls.at(2).icon, QMessageBox::Critical);
+    QCOMPARE(asker.calls.at(2).text, QStringLiteral("Disk full."));
+    QCOMPARE(asker.calls.at(3).kind, QStringLiteral("run"));
+    QCOMPARE(asker.calls.at(3).caption, QStringLiteral("QColorDialog"));
+    QCOMPARE(asker.calls.at(3).parent, &parent);
+}
+
+void TestAsker::passOnLeavesTheRestToTheAskerReplaced()
+{
+    {
+        VakTest::ScriptedAsker below;
+        below.saveFile("/tmp/b.vak").answer(QMessageBox::No, "Replace").message("below");
+        VakTest::ScriptedAsker top;
+        top.passOn()
+            .dialog<QColorDialog>([](QColorDialog &d) {
+                d.setCurrentColor(Qt::blue);
+                d.accept();
+                return d.result();
+            })
+            .message("kept");
+        // The next step is a dialog: the file and the question go below.
+        QCOMPARE(Asker::user().saveFileName(nullptr, "Save As", {}, {}), QStringLiteral("/tmp/b.vak"));
+        QColorDialog colour;
+        QCOMPARE(Asker::user().run(&colour), int(QDialog::Accepted));
+        QCOMPARE(colour.selectedColor(), QColor(Qt::blue));
+        QCOMPARE(Asker::user().ask(nullptr, QMessageBox::Question, "Save", "Replace it?",
+                                   QMessageBox::Yes | QMessageBox::No),
+                 QMessageBox::No);
+        Asker::user().tell(nullptr, QMessageBox::Information, "Note", "kept here");
+        // Nothing left on top: the message goes below.
+        Asker::user().tell(nullptr, QMessageBox::Information, "Note", "told below");
+        QCOMPARE(top.pending(), 0);
+        QCOMPARE(below.pending(), 0);
+        QCOMPARE(top.log, (QStringList{"save: Save As (passed on)", "run: QColorDialog",
+                                       "ask: Save: Replace it? (passed on)", "tell: Note: kept here",
+                                       "tell: Note: told below (passed on)"}));
+        QCOMPARE(below.log, (QStringList{"save: Save As", "ask: Save: Replace it?", "tell: Note: told below"}));
+    }
+    // With nothing below, Qt's own dialogs.
+    QVERIFY(Asker::install(nullptr) == nullptr);
+    VakTest::ScriptedAsker alone;
+    alone.passOn();
+    auto box = VakTest::answerNextMessageBox(QMessageBox::Yes);
+    QCOMPARE(Asker::user().ask(nullptr, QMessageBox::Question, "Replace", "Replace it?",
+                               QMessageBox::Yes | QMessageBox::No),
+             QMessageBox::Yes);
+    QVERIFY(box.shown());
 }
 
 QTEST_MAIN(TestAsker)

@@ -1,11 +1,13 @@
 #include "featlayeritem.h"
 #include "mapwidget.h"
+#include "scriptedasker.h"
 #include "vakdataview.h"
 #include "vakfeatprops.h"
 #include "vakstream.h"
 #include "vaktest.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -27,6 +29,26 @@ void loadRecord(LineDoc &doc, bool hidden, int width)
     QDataStream s(bytes);
     VakStream::prepare(s);
     QVERIFY(doc.load(s));
+}
+
+// Answers the colour dialog with `colour` (OK), or cancels it when `colour`
+// is invalid; notes the colour it started at and its parent.
+std::function<int(QColorDialog &)> chooseColour(const QColor &colour, QList<QColor> *offered = nullptr,
+                                                QList<QWidget *> *parents = nullptr)
+{
+    return [=](QColorDialog &d) {
+        if (offered)
+            *offered << d.currentColor();
+        if (parents)
+            *parents << d.parentWidget();
+        if (!colour.isValid()) {
+            d.reject();
+            return d.result();
+        }
+        d.setCurrentColor(colour);
+        d.accept();
+        return d.result();
+    };
 }
 
 // The swatch's colour as it is painted.
@@ -80,7 +102,6 @@ void TstFeatLayerItem::init()
 
 void TstFeatLayerItem::cleanup()
 {
-    VakFeatProps::setColorChooser({});
     m_dir.reset();
 }
 
@@ -143,23 +164,19 @@ void TstFeatLayerItem::colourChooser()
     QCOMPARE(swatchColour(dlg), QColor(0, 0, 255));
 
     QList<QColor> offered;
-    QColor answer;
-    VakFeatProps::setColorChooser([&](const QColor &start, QWidget *parent) {
-        offered << start;
-        if (parent != &dlg)
-            return QColor(1, 2, 3);
-        return answer;
-    });
+    QList<QWidget *> parents;
+    VakTest::ScriptedAsker asker;
+    asker.dialog<QColorDialog>(chooseColour(QColor(), &offered, &parents))    // cancelled
+        .dialog<QColorDialog>(chooseColour(QColor(200, 10, 20), &offered, &parents));
     auto *button = dlg.findChild<QToolButton *>("bttnColor");
-    answer = QColor();    // cancelled
     button->click();
     QCOMPARE(dlg.getLineColor(), QColor(0, 0, 255));
     QCOMPARE(swatchColour(dlg), QColor(0, 0, 255));
-    answer = QColor(200, 10, 20);
     button->click();
     QCOMPARE(dlg.getLineColor(), QColor(200, 10, 20));
     QCOMPARE(swatchColour(dlg), QColor(200, 10, 20));
     QCOMPARE(offered, QList<QColor>({QColor(0, 0, 255), QColor(0, 0, 255)}));
+    QCOMPARE(parents, QList<QWidget *>({&dlg, &dlg}));
 }
 
 void TstFeatLayerItem::newEntry()
@@ -194,7 +211,9 @@ void TstFeatLayerItem::propertiesDialogApplies()
     QSignalSpy vis(item, &LineDoc::visibilityChanged);
     QSignalSpy colour(item, &LineDoc::colorChanged);
     QSignalSpy width(item, &LineDoc::widthChanged);
-    VakFeatProps::setColorChooser([](const QColor &, QWidget *) { return QColor(255, 0, 0); });
+    // The properties dialog itself opens for real.
+    VakTest::ScriptedAsker asker;
+    asker.passOn().dialog<QColorDialog>(chooseColour(QColor(255, 0, 0)));
     VakTest::acceptNextDialog([&list](QDialog *d) {
         auto *dlg = qobject_cast<VakFeatProps *>(d);
         QVERIFY(dlg);
@@ -242,7 +261,8 @@ void TstFeatLayerItem::propertiesDialogCancel()
     QTreeWidget list;
     auto *item = new FeatLayerItem(&list);
     QSignalSpy colour(item, &LineDoc::colorChanged);
-    VakFeatProps::setColorChooser([](const QColor &, QWidget *) { return QColor(255, 0, 0); });
+    VakTest::ScriptedAsker asker;
+    asker.passOn().dialog<QColorDialog>(chooseColour(QColor(255, 0, 0)));
     VakTest::onNextModal([](QWidget *w) {
         auto *dlg = qobject_cast<VakFeatProps *>(w);
         QVERIFY(dlg);

@@ -1,5 +1,6 @@
 #include "imagedataview.h"
 #include "imagelayeritem.h"
+#include "scriptedasker.h"
 #include "spinlength.h"
 #include "vakimageprops.h"
 #include "vaktest.h"
@@ -25,7 +26,6 @@ signals:
 class TstImageLayerItem : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -40,13 +40,7 @@ private slots:
 
 private:
     std::unique_ptr<VakTest::WorkDir> m_dir;
-    ImageDataView::FileChooser realChooser;
 };
-
-void TstImageLayerItem::initTestCase()
-{
-    realChooser = ImageDataView::fileChooser;
-}
 
 void TstImageLayerItem::init()
 {
@@ -56,7 +50,6 @@ void TstImageLayerItem::init()
 
 void TstImageLayerItem::cleanup()
 {
-    ImageDataView::fileChooser = realChooser;
     m_dir.reset();
 }
 
@@ -132,21 +125,17 @@ void TstImageLayerItem::fileChooser()
     ImageDataView dlg;
     QCOMPARE(dlg.getImageFileName(), QStringLiteral("./img/PELVANE.png"));
     QCOMPARE(dlg.tvFileName->toPlainText(), QStringLiteral("./img/PELVANE.png"));
-    QString filter;
-    QWidget *parent = nullptr;
-    ImageDataView::fileChooser = [&](QWidget *p, const QString &f) {
-        parent = p;
-        filter = f;
-        return QStringLiteral("/pics/<b>site</b>.jpg");
-    };
+    VakTest::ScriptedAsker asker;
+    asker.openFile(QStringLiteral("/pics/<b>site</b>.jpg"));
     dlg.tbOpen->click();
-    QCOMPARE(parent, &dlg);
-    QCOMPARE(filter, QStringLiteral("*.bmp *.png *.jpg"));
+    QCOMPARE(asker.calls.size(), 1);
+    QCOMPARE(asker.calls.at(0).parent, &dlg);
+    QCOMPARE(asker.calls.at(0).filter, QStringLiteral("*.bmp *.png *.jpg"));
     QCOMPARE(dlg.getImageFileName(), QStringLiteral("/pics/<b>site</b>.jpg"));
     // Shown as it is, not as markup.
     QCOMPARE(dlg.tvFileName->toPlainText(), QStringLiteral("/pics/<b>site</b>.jpg"));
     // A cancelled chooser keeps the previous name.
-    ImageDataView::fileChooser = [](QWidget *, const QString &) { return QString(); };
+    asker.openFile(QString());
     dlg.tbOpen->click();
     QCOMPARE(dlg.getImageFileName(), QStringLiteral("/pics/<b>site</b>.jpg"));
 }
@@ -165,12 +154,12 @@ void TstImageLayerItem::previewLoadsEachTime()
     }
     ImageDataView dlg;
     QCOMPARE(dlg.lblPreview->text(), QStringLiteral("Could not load image"));
-    ImageDataView::fileChooser = [&](QWidget *, const QString &) { return png; };
+    VakTest::ScriptedAsker asker;
+    asker.openFile(png).openFile(text);
     dlg.tbOpen->click();
     dlg.tabCaption_2->setCurrentWidget(dlg.tabPreview);
     QCOMPARE(dlg.lblPreview->pixmap().size(), QSize(12, 9));
     dlg.tabCaption_2->setCurrentWidget(dlg.tabEdit);
-    ImageDataView::fileChooser = [&](QWidget *, const QString &) { return text; };
     dlg.tbOpen->click();
     dlg.tabCaption_2->setCurrentWidget(dlg.tabPreview);
     QVERIFY(dlg.lblPreview->pixmap().isNull());

@@ -1,5 +1,6 @@
 #include "linedoc.h"
 #include "mapwidget.h"
+#include "scriptedasker.h"
 #include "vakdataview.h"
 #include "vakpointexport.h"
 #include "vakstream.h"
@@ -142,8 +143,6 @@ void TstLineDoc::init()
 
 void TstLineDoc::cleanup()
 {
-    VakPointExport::setFileChooser({});
-    VakPointExport::setWarner({});
     m_dir.reset();
 }
 
@@ -509,16 +508,12 @@ void TstLineDoc::exportThroughDialog()
     doc.setTitle("Drain");
     setVertices(doc, {{1.5, 0, 2}});
     const QString name = m_dir->filePath("drain.dxf");
-    QString answer = name;
-    QString filter;
-    QStringList warnings;
-    VakPointExport::setFileChooser([&](QWidget *, const QString &, const QString &f) {
-        filter = f;
-        return answer;
-    });
-    VakPointExport::setWarner([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+    const QString unwritable = m_dir->filePath("plain/drain.csv");
+    VakTest::ScriptedAsker asker;
+    asker.saveFile(name).saveFile(QString()).saveFile(unwritable).message(unwritable);
     doc.exportData();
-    QCOMPARE(filter, QStringLiteral("*.dxf;;*.csv"));
+    QCOMPARE(asker.calls.size(), 1);
+    QCOMPARE(asker.calls.at(0).filter, QStringLiteral("*.dxf;;*.csv"));
     QFile f(name);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("999\nVAKMAR: Drain\n0\nSECTION\n"));
@@ -526,18 +521,17 @@ void TstLineDoc::exportThroughDialog()
 
     // Cancelled: nothing is written.
     QVERIFY(QFile::remove(name));
-    answer.clear();
     doc.exportData();
     QCOMPARE(QDir(m_dir->path()).entryList({"*.dxf", "*.csv"}, QDir::Files), QStringList());
-    QVERIFY(warnings.isEmpty());
+    QVERIFY(asker.messages.isEmpty());
 
     // A place that cannot be written is told, not passed over.
     QFile blocker(m_dir->filePath("plain"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    answer = m_dir->filePath("plain/drain.csv");
     doc.exportData();
-    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(asker.messages.size(), 1);
+    QCOMPARE(asker.pending(), 0);
 }
 
 void TstLineDoc::report()

@@ -1,3 +1,4 @@
+#include "scriptedasker.h"
 #include "spinlength.h"
 #include "textdataview.h"
 #include "textlayeritem.h"
@@ -5,6 +6,8 @@
 #include "vaktextprops.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -24,7 +27,6 @@ signals:
 class TstTextLayerItem : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -41,15 +43,7 @@ private slots:
 
 private:
     std::unique_ptr<VakTest::WorkDir> m_dir;
-    TextDataView::ColorChooser realColorChooser;
-    TextDataView::FontChooser realFontChooser;
 };
-
-void TstTextLayerItem::initTestCase()
-{
-    realColorChooser = TextDataView::colorChooser;
-    realFontChooser = TextDataView::fontChooser;
-}
 
 void TstTextLayerItem::init()
 {
@@ -59,8 +53,6 @@ void TstTextLayerItem::init()
 
 void TstTextLayerItem::cleanup()
 {
-    TextDataView::colorChooser = realColorChooser;
-    TextDataView::fontChooser = realFontChooser;
     m_dir.reset();
 }
 
@@ -172,28 +164,50 @@ void TstTextLayerItem::choosersCancelledKeepValues()
     dlg.setTextColor(start);
     dlg.setTextFont(font);
     QColor offered;
-    TextDataView::colorChooser = [&](const QColor &initial, QWidget *parent) {
-        offered = initial;
-        [&] { QCOMPARE(parent, &dlg); }();
-        return QColor();    // cancelled
-    };
-    TextDataView::fontChooser = [&](QFont &f, QWidget *) {
-        f.setPointSize(30);    // changed in the dialog, then cancelled
-        return false;
-    };
-    dlg.bttnColor->click();
-    dlg.btnFontChange->click();
+    int offeredSize = 0;
+    {
+        VakTest::ScriptedAsker asker;
+        asker.dialog<QColorDialog>([&](QColorDialog &d) {
+                 offered = d.currentColor();
+                 [&] { QCOMPARE(d.parentWidget(), &dlg); }();
+                 d.setCurrentColor(QColor(9, 9, 9));
+                 d.reject();    // cancelled
+                 return d.result();
+             })
+            .dialog<QFontDialog>([&](QFontDialog &d) {
+                offeredSize = d.currentFont().pointSize();
+                [&] { QCOMPARE(d.parentWidget(), &dlg); }();
+                QFont f = d.currentFont();
+                f.setPointSize(30);    // changed in the dialog, then cancelled
+                d.setCurrentFont(f);
+                d.reject();
+                return d.result();
+            });
+        dlg.bttnColor->click();
+        dlg.btnFontChange->click();
+    }
     QCOMPARE(offered, start);
+    QCOMPARE(offeredSize, 11);
     QCOMPARE(dlg.getTextColor(), start);
     QCOMPARE(dlg.getTextFont().pointSize(), 11);
     // Confirmed choices are taken.
-    TextDataView::colorChooser = [](const QColor &, QWidget *) { return QColor(200, 0, 0); };
-    TextDataView::fontChooser = [](QFont &f, QWidget *) {
-        f.setPointSize(20);
-        return true;
-    };
-    dlg.bttnColor->click();
-    dlg.btnFontChange->click();
+    {
+        VakTest::ScriptedAsker asker;
+        asker.dialog<QColorDialog>([](QColorDialog &d) {
+                 d.setCurrentColor(QColor(200, 0, 0));
+                 d.accept();
+                 return d.result();
+             })
+            .dialog<QFontDialog>([](QFontDialog &d) {
+                QFont f = d.currentFont();
+                f.setPointSize(20);
+                d.setCurrentFont(f);
+                d.accept();
+                return d.result();
+            });
+        dlg.bttnColor->click();
+        dlg.btnFontChange->click();
+    }
     QCOMPARE(dlg.getTextColor(), QColor(200, 0, 0));
     QCOMPARE(dlg.getTextFont().pointSize(), 20);
 }

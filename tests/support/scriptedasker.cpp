@@ -18,6 +18,19 @@ QString withoutAmpersands(QString text)
 {
     return text.remove(QLatin1Char('&'));
 }
+
+ScriptedAsker::Call fileCall(const QString &kind, QWidget *parent, const QString &caption, const QString &dir,
+                             const QString &filter, QFileDialog::Options options)
+{
+    ScriptedAsker::Call call;
+    call.kind = kind;
+    call.parent = parent;
+    call.caption = caption;
+    call.dir = dir;
+    call.filter = filter;
+    call.options = options;
+    return call;
+}
 } // namespace
 
 ScriptedAsker::ScriptedAsker()
@@ -41,6 +54,26 @@ ScriptedAsker &ScriptedAsker::takeMessages(bool take)
 {
     m_takeMessages = take;
     return *this;
+}
+
+ScriptedAsker &ScriptedAsker::passOn(bool pass)
+{
+    m_passOn = pass;
+    return *this;
+}
+
+Asker &ScriptedAsker::previous()
+{
+    static Asker qtDialogs;
+    return m_previous ? *m_previous : qtDialogs;
+}
+
+bool ScriptedAsker::passes(Kind kind, const QString &what, const QString &line)
+{
+    if (!m_passOn || nextFits(kind, what))
+        return false;
+    log << line + QStringLiteral(" (passed on)");
+    return true;
 }
 
 ScriptedAsker &ScriptedAsker::push(Step step)
@@ -124,14 +157,18 @@ ScriptedAsker &ScriptedAsker::popupEntry(const QString &entry)
     return push(std::move(s));
 }
 
-bool ScriptedAsker::next(Kind kind, const QString &what, const QString &line, Step &step)
+bool ScriptedAsker::nextFits(Kind kind, const QString &what) const
 {
-    log << line;
-    const bool fits = !m_steps.empty() && m_steps.front().kind == kind
+    return !m_steps.empty() && m_steps.front().kind == kind
         && (kind == Kind::Run ? m_steps.front().className.isEmpty() || m_steps.front().className == what
             : kind == Kind::Tell || kind == Kind::Ask ? what.contains(m_steps.front().text)
                                                       : true);
-    if (!fits) {
+}
+
+bool ScriptedAsker::next(Kind kind, const QString &what, const QString &line, Step &step)
+{
+    log << line;
+    if (!nextFits(kind, what)) {
         const QString expected = m_steps.empty()
             ? QStringLiteral("nothing")
             : QStringLiteral("%1 \"%2\"").arg(QLatin1String(kindName(int(m_steps.front().kind))),
@@ -148,22 +185,44 @@ bool ScriptedAsker::next(Kind kind, const QString &what, const QString &line, St
     return true;
 }
 
-void ScriptedAsker::tell(QWidget *, QMessageBox::Icon, const QString &caption, const QString &text)
+void ScriptedAsker::tell(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
+    Call call;
+    call.kind = QStringLiteral("tell");
+    call.parent = parent;
+    call.icon = icon;
+    call.caption = caption;
+    call.text = text;
+    calls << call;
     const QString told = caption + QStringLiteral(": ") + text;
     messages << told;
     if (m_takeMessages && (m_steps.empty() || m_steps.front().kind != Kind::Tell)) {
         log << QStringLiteral("tell: ") + told;
         return;
     }
+    if (passes(Kind::Tell, told, QStringLiteral("tell: ") + told)) {
+        previous().tell(parent, icon, caption, text);
+        return;
+    }
     Step step;
     next(Kind::Tell, told, QStringLiteral("tell: ") + told, step);
 }
 
-QMessageBox::StandardButton ScriptedAsker::ask(QWidget *, QMessageBox::Icon, const QString &caption,
+QMessageBox::StandardButton ScriptedAsker::ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption,
                                                const QString &text, QMessageBox::StandardButtons buttons,
-                                               QMessageBox::StandardButton)
+                                               QMessageBox::StandardButton defaultButton)
 {
+    Call call;
+    call.kind = QStringLiteral("ask");
+    call.parent = parent;
+    call.icon = icon;
+    call.caption = caption;
+    call.text = text;
+    call.buttons = buttons;
+    call.defaultButton = defaultButton;
+    calls << call;
+    if (passes(Kind::Ask, caption + QStringLiteral(": ") + text, QStringLiteral("ask: %1: %2").arg(caption, text)))
+        return previous().ask(parent, icon, caption, text, buttons, defaultButton);
     Step step;
     if (next(Kind::Ask, caption + QStringLiteral(": ") + text,
              QStringLiteral("ask: %1: %2").arg(caption, text), step)) {
@@ -180,9 +239,12 @@ QMessageBox::StandardButton ScriptedAsker::ask(QWidget *, QMessageBox::Icon, con
     return QMessageBox::NoButton;
 }
 
-QString ScriptedAsker::openFileName(QWidget *, const QString &caption, const QString &, const QString &,
-                                    QString *selectedFilter, QFileDialog::Options)
+QString ScriptedAsker::openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter, QString *selectedFilter, QFileDialog::Options options)
 {
+    calls << fileCall(QStringLiteral("open"), parent, caption, dir, filter, options);
+    if (passes(Kind::Open, caption, QStringLiteral("open: ") + caption))
+        return previous().openFileName(parent, caption, dir, filter, selectedFilter, options);
     Step step;
     if (!next(Kind::Open, caption, QStringLiteral("open: ") + caption, step))
         return {};
@@ -191,9 +253,12 @@ QString ScriptedAsker::openFileName(QWidget *, const QString &caption, const QSt
     return step.text;
 }
 
-QString ScriptedAsker::saveFileName(QWidget *, const QString &caption, const QString &, const QString &,
-                                    QString *selectedFilter, QFileDialog::Options)
+QString ScriptedAsker::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter, QString *selectedFilter, QFileDialog::Options options)
 {
+    calls << fileCall(QStringLiteral("save"), parent, caption, dir, filter, options);
+    if (passes(Kind::Save, caption, QStringLiteral("save: ") + caption))
+        return previous().saveFileName(parent, caption, dir, filter, selectedFilter, options);
     Step step;
     if (!next(Kind::Save, caption, QStringLiteral("save: ") + caption, step))
         return {};
@@ -205,6 +270,13 @@ QString ScriptedAsker::saveFileName(QWidget *, const QString &caption, const QSt
 int ScriptedAsker::run(QDialog *dialog)
 {
     const QString name = dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString();
+    Call call;
+    call.kind = QStringLiteral("run");
+    call.parent = dialog ? dialog->parentWidget() : nullptr;
+    call.caption = name;
+    calls << call;
+    if (dialog && passes(Kind::Run, name, QStringLiteral("run: ") + name))
+        return previous().run(dialog);
     Step step;
     if (!dialog || !next(Kind::Run, name, QStringLiteral("run: ") + name, step) || !step.fill)
         return QDialog::Rejected;
@@ -213,9 +285,16 @@ int ScriptedAsker::run(QDialog *dialog)
     return result;
 }
 
-QAction *ScriptedAsker::popup(QMenu *menu, const QPoint &)
+QAction *ScriptedAsker::popup(QMenu *menu, const QPoint &at)
 {
     const QString title = menu ? menu->title() : QString();
+    Call call;
+    call.kind = QStringLiteral("popup");
+    call.parent = menu ? menu->parentWidget() : nullptr;
+    call.caption = title;
+    calls << call;
+    if (menu && passes(Kind::Popup, title, QStringLiteral("popup: ") + title))
+        return previous().popup(menu, at);
     Step step;
     if (!menu || !next(Kind::Popup, title, QStringLiteral("popup: ") + title, step) || step.text.isEmpty())
         return nullptr;

@@ -18,7 +18,12 @@
 // Texts given to steps are parts the question, message or caption must
 // contain (empty: anything). Every call is logged in `log`, one line each
 // ("tell: <caption>: <text>", "ask: ...", "open: <caption>", "save: ...",
-// "run: <class name>", "popup: <menu title>").
+// "run: <class name>", "popup: <menu title>"), and kept in `calls` with what
+// it was given (icon, buttons, start folder, filter...).
+//
+// A test that answers some of what is asked through real dialogs
+// (VakTest::onNextModal) calls passOn(): a call the next step is not for
+// then goes to the asker this one replaced.
 #include "asker.h"
 
 #include <QDialog>
@@ -36,6 +41,11 @@ public:
     // Every message box (tell) is taken without a step and kept in
     // `messages`; without this, a message needs a step of its own.
     ScriptedAsker &takeMessages(bool take = true);
+    // A call the next step is not for (none left, a step of another kind, a
+    // dialog of another class, a text not contained) goes to the asker this
+    // one replaced (Qt's dialogs unless another was in place) instead of
+    // failing the test. Messages taken stay taken.
+    ScriptedAsker &passOn(bool pass = true);
 
     ScriptedAsker &message(const QString &containing = {});
     ScriptedAsker &answer(QMessageBox::StandardButton button, const QString &containing = {});
@@ -67,6 +77,19 @@ public:
     QStringList messages;
     // Every call, one line each (see above).
     QStringList log;
+    // Every call with what it was given, in order.
+    struct Call {
+        QString kind;          // "tell", "ask", "open", "save", "run", "popup"
+        QWidget *parent = nullptr;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;          // tell, ask
+        QString caption;       // run: the dialog's class name; popup: the menu's title
+        QString text;          // tell, ask
+        QString dir, filter;   // open, save
+        QMessageBox::StandardButtons buttons;                  // ask
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QFileDialog::Options options;                          // open, save
+    };
+    QList<Call> calls;
 
     void tell(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text) override;
     QMessageBox::StandardButton ask(QWidget *parent, QMessageBox::Icon icon, const QString &caption,
@@ -93,9 +116,15 @@ private:
     ScriptedAsker &push(Step step);
     // The next step when it is of this kind and matches `what`; else fails the test.
     bool next(Kind kind, const QString &what, const QString &line, Step &step);
+    // The next step is for this call: of its kind, and matching `what`.
+    bool nextFits(Kind kind, const QString &what) const;
+    // The call goes to the asker replaced (passOn, and the next step is not for it).
+    bool passes(Kind kind, const QString &what, const QString &line);
+    Asker &previous();
 
     std::deque<Step> m_steps;
     bool m_takeMessages = false;
+    bool m_passOn = false;
     Asker *m_previous = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "vaktest.h"
 #include "mapwidget.h"
+#include "scriptedasker.h"
 #include "vakinterface.h"
 #include "vakpointexport.h"
 #include "vakstream.h"
@@ -334,22 +335,49 @@ ModalAnswer answerNextMessageBox(int standardButton)
     });
 }
 
-ExportChoice::ExportChoice(const QString &fileName)
+namespace {
+
+// The point export's file choice and warnings, told apart from the rest by
+// their caption; the rest is passed on.
+class ExportAsker : public ScriptedAsker {
+public:
+    ExportAsker(ExportChoice &choice, const QString &fileName) : m_choice(choice), m_fileName(fileName)
+    {
+        passOn();
+    }
+
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                         QString *selectedFilter, QFileDialog::Options options) override
+    {
+        if (caption != VakPointExport::tr("Export"))
+            return ScriptedAsker::saveFileName(parent, caption, dir, filter, selectedFilter, options);
+        ++m_choice.asked;
+        m_choice.caption = caption;
+        m_choice.filter = filter;
+        return m_fileName;
+    }
+
+    void tell(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text) override
+    {
+        if (caption != VakPointExport::tr("Export")) {
+            ScriptedAsker::tell(parent, icon, caption, text);
+            return;
+        }
+        m_choice.warnings << text;
+    }
+
+private:
+    ExportChoice &m_choice;
+    QString m_fileName;
+};
+
+} // namespace
+
+ExportChoice::ExportChoice(const QString &fileName) : m_asker(std::make_unique<ExportAsker>(*this, fileName))
 {
-    VakPointExport::setFileChooser([this, fileName](QWidget *, const QString &c, const QString &f) {
-        ++asked;
-        caption = c;
-        filter = f;
-        return fileName;
-    });
-    VakPointExport::setWarner([this](QWidget *, const QString &, const QString &text) { warnings << text; });
 }
 
-ExportChoice::~ExportChoice()
-{
-    VakPointExport::setFileChooser({});
-    VakPointExport::setWarner({});
-}
+ExportChoice::~ExportChoice() = default;
 
 static QVariant formValue(const QObject *o, const char *property)
 {

@@ -21,6 +21,8 @@ class QWidget;
 
 namespace VakTest {
 
+class ScriptedAsker;
+
 struct ConfigOptions {
     bool imperial = false;
     int decimals = 2;
@@ -105,7 +107,8 @@ private:
 
 // Answers every point-export file choice with `fileName` (empty: cancelled)
 // and every export warning without a box, for the object's lifetime; keeps
-// what was asked.
+// what was asked. A scripted asker put in place for it; whatever else is
+// asked meanwhile goes on to the asker it replaced.
 class ExportChoice {
 public:
     explicit ExportChoice(const QString &fileName);
@@ -117,6 +120,9 @@ public:
     QString caption;
     QString filter;
     QStringList warnings;   // texts of the warnings shown
+
+private:
+    std::unique_ptr<ScriptedAsker> m_asker;
 };
 
 // One expected property of a generated form, for a table per dialog: the

@@ -1,5 +1,6 @@
 #include "convertedjob.h"
 #include "convertermodule.h"
+#include "scriptedasker.h"
 #include "vakimportprops.h"
 #include "vaktest.h"
 
@@ -125,11 +126,8 @@ void TstConverter::missingLibrary()
 
 void TstConverter::importKinds()
 {
-    QStringList asked;
-    VakImportProps::setFileChooser([&](QWidget *, const QString &start, const QString &filter) {
-        asked << start + QLatin1Char('|') + filter;
-        return filter == QLatin1String("*.trk") ? QStringLiteral("/jobs/old.trk") : QString();
-    });
+    ScriptedAsker asker;
+    asker.openFile(QString()).openFile(QStringLiteral("/jobs/old.trk"));
     VakImportProps dlg;
     QCOMPARE(dlg.getFileName(), QStringLiteral("m1.orv"));
     QVERIFY(!dlg.orvKind && !dlg.converterKind);
@@ -148,8 +146,12 @@ void TstConverter::importKinds()
     QVERIFY(dlg.converterKind);
     QVERIFY(!dlg.orvKind);
     QCOMPARE(dlg.getFileName(), QStringLiteral("/jobs/old.trk"));
+    QStringList asked;
+    for (const ScriptedAsker::Call &c : asker.calls) {
+        asked << c.dir + QLatin1Char('|') + c.filter;
+        QCOMPARE(c.parent, &dlg);
+    }
     QCOMPARE(asked, QStringList({"file.orv|*.orv", "file.trk|*.trk"}));
-    VakImportProps::setFileChooser({});
 }
 
 QTEST_MAIN(TstConverter)

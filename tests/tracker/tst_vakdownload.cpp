@@ -2,6 +2,7 @@
 // the display job files, driven against a simulated display.
 #include "downloadorv.h"
 #include "interporv.h"
+#include "scriptedasker.h"
 #include "simdisplay.h"
 #include "vakdownload.h"
 #include "vaktest.h"
@@ -93,36 +94,34 @@ struct Told {
     QString text;
 };
 
-// Takes the place of message boxes and the save dialog for the whole test.
+// Takes the place of message boxes and the save dialog for the whole test:
+// messages are taken, questions and file names answered from the script.
 struct Seams {
-    QList<Told> told;
-    QList<QMessageBox::StandardButton> answers;    // for questions, in order; then No
-    QStringList chosen;                            // names the save dialog returns, in order
-    QStringList offered;                           // names the save dialog started at
+    ScriptedAsker asker;
 
-    Seams()
+    Seams() { asker.takeMessages(); }
+    // Messages and questions, in order.
+    QList<Told> told() const
     {
-        VakWidgetFour::setAnswerer([this](QWidget *, QMessageBox::Icon icon, const QString &caption,
-                                          const QString &text, QMessageBox::StandardButtons buttons) {
-            told.append({icon, caption, text});
-            if (buttons & QMessageBox::Yes)
-                return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
-            return QMessageBox::Ok;
-        });
-        VakWidgetFour::setFileChooser([this](QWidget *, const QString &start, const QString &filter) {
-            offered << start + QLatin1Char('|') + filter;
-            return chosen.isEmpty() ? QString() : chosen.takeFirst();
-        });
+        QList<Told> t;
+        for (const ScriptedAsker::Call &c : asker.calls)
+            if (c.kind == QLatin1String("tell") || c.kind == QLatin1String("ask"))
+                t.append({c.icon, c.caption, c.text});
+        return t;
     }
-    ~Seams()
+    // Where the save dialog started, and its filter: "start|filter".
+    QStringList offered() const
     {
-        VakWidgetFour::setAnswerer({});
-        VakWidgetFour::setFileChooser({});
+        QStringList o;
+        for (const ScriptedAsker::Call &c : asker.calls)
+            if (c.kind == QLatin1String("save"))
+                o << c.dir + QLatin1Char('|') + c.filter;
+        return o;
     }
     QStringList texts() const
     {
         QStringList t;
-        for (const Told &x : told)
+        for (const Told &x : told())
             t << x.text;
         return t;
     }
@@ -318,10 +317,10 @@ void TstVakDownload::portThatCannotOpen()
     w.pageTwo()->spinComNum->setValue(7);
     click(w.pageTwo()->bttnContinue);
     qunsetenv("VAKMAR_COM7");
-    QCOMPARE(seams.told.size(), 1);
-    QCOMPARE(seams.told.at(0).icon, QMessageBox::Critical);
-    QCOMPARE(seams.told.at(0).caption, QStringLiteral("Download"));
-    QCOMPARE(seams.told.at(0).text, QStringLiteral("Could not open communications device!"));
+    QCOMPARE(seams.told().size(), 1);
+    QCOMPARE(seams.told().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(seams.told().at(0).caption, QStringLiteral("Download"));
+    QCOMPARE(seams.told().at(0).text, QStringLiteral("Could not open communications device!"));
     QCOMPARE(w.pageStack()->currentWidget(), w.pageTwo());
     QVERIFY(!w.link()->isPolling());
     QCOMPARE(w.result(), 0);
@@ -382,7 +381,7 @@ void TstVakDownload::cancelOnEveryPage()
     QVERIFY(!w.isVisible());
     QVERIFY(!w.link()->isPolling());
     QVERIFY(!QFileInfo::exists(QStringLiteral("dataOrv.raw")));
-    QCOMPARE(seams.told.size(), 0);
+    QCOMPARE(seams.told().size(), 0);
 }
 
 // Ending records, full blocks, bad check bytes and the names they give.
@@ -406,10 +405,10 @@ void TstVakDownload::recordsOfAJob()
     const QDateTime after = QDateTime::currentDateTime();
 
     // One message for the damaged record, which becomes a zero record in its place.
-    QCOMPARE(seams.told.size(), 1);
-    QCOMPARE(seams.told.at(0).icon, QMessageBox::Critical);
-    QCOMPARE(seams.told.at(0).caption, QStringLiteral("Vakmar"));
-    QCOMPARE(seams.told.at(0).text, QStringLiteral("Checksum Failed"));
+    QCOMPARE(seams.told().size(), 1);
+    QCOMPARE(seams.told().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(seams.told().at(0).caption, QStringLiteral("Vakmar"));
+    QCOMPARE(seams.told().at(0).text, QStringLiteral("Checksum Failed"));
     QCOMPARE(page.getFileName(1), QStringLiteral("./data/J01_2009_5_14 at 9_7.orv"));
     QVERIFY2(clockName(page.getFileName(2), 2, before, after), qPrintable(page.getFileName(2)));
     QVERIFY(page.jobButton(1)->isEnabled() && page.jobButton(2)->isEnabled());
@@ -422,7 +421,7 @@ void TstVakDownload::recordsOfAJob()
              toHex(hex("000001a1 00000003") + hex("00000000 00000020") + job1.at(0)
                    + hex("00000000 00000020") + QByteArray(32, '\0') + hex("00000000 00000020") + job1.at(2)));
     QCOMPARE(toHex(contents(page.getFileName(2))), QStringLiteral("00 00 01 a1 00 00 00 00"));
-    QCOMPARE(seams.told.size(), 1);
+    QCOMPARE(seams.told().size(), 1);
 }
 
 void TstVakDownload::moreThanTenJobs()
@@ -440,7 +439,7 @@ void TstVakDownload::moreThanTenJobs()
     click(w.pageFour()->bttnDone);
     QCOMPARE(w.result(), int(QDialog::Accepted));
     QVERIFY(!QFileInfo::exists(QStringLiteral("data")));
-    QCOMPARE(seams.told.size(), 0);
+    QCOMPARE(seams.told().size(), 0);
 }
 
 void TstVakDownload::jobButtonNames_data()
@@ -458,21 +457,21 @@ void TstVakDownload::jobButtonNames()
     QFETCH(QString, typed);
     QFETCH(QString, saved);
     Seams seams;
-    seams.chosen << typed;
+    seams.asker.saveFile(typed);
     const QList<QByteArray> records{orvRecord(1, 2009, 5, 14, 9, 7)};
     const QByteArray bytes = jobBlock(records);
     VakDownload w;
     DownloadOrv download(reinterpret_cast<const unsigned char *>(bytes.constData()), 1);
     w.onDownload(&download);
     click(w.pageFour()->tbJob1);
-    QCOMPARE(seams.offered, QStringList{QStringLiteral("./data/J01_2009_5_14 at 9_7.orv|*.orv")});
+    QCOMPARE(seams.offered(), QStringList{QStringLiteral("./data/J01_2009_5_14 at 9_7.orv|*.orv")});
     QCOMPARE(w.pageFour()->getFileName(1), saved);
     QCOMPARE(toHex(contents(saved)), toHex(orvFile(records)));
     // Done writes it again under that name, without asking: this wizard wrote it.
     QVERIFY(QFile::remove(saved));
     QVERIFY(QFile(saved).open(QIODevice::WriteOnly));
     click(w.pageFour()->bttnDone);
-    QCOMPARE(seams.told.size(), 0);
+    QCOMPARE(seams.told().size(), 0);
     QCOMPARE(w.result(), int(QDialog::Accepted));
     QCOMPARE(toHex(contents(saved)), toHex(orvFile(records)));
 }
@@ -496,18 +495,18 @@ void TstVakDownload::existingFileIsReplacedOnlyWhenAsked()
     DownloadOrv download(reinterpret_cast<const unsigned char *>(bytes.constData()), 1);
     w.onDownload(&download);
 
-    seams.answers << QMessageBox::No;
+    seams.asker.answer(QMessageBox::No);
     click(w.pageFour()->bttnDone);
-    QCOMPARE(seams.told.size(), 1);
-    QCOMPARE(seams.told.at(0).icon, QMessageBox::Warning);
-    QVERIFY2(seams.told.at(0).text.contains(name), qPrintable(seams.told.at(0).text));
+    QCOMPARE(seams.told().size(), 1);
+    QCOMPARE(seams.told().at(0).icon, QMessageBox::Warning);
+    QVERIFY2(seams.told().at(0).text.contains(name), qPrintable(seams.told().at(0).text));
     QCOMPARE(contents(name), QByteArray("an earlier job"));
     QVERIFY(w.isVisible());
     QCOMPARE(w.result(), 0);
 
-    seams.answers << QMessageBox::Yes;
+    seams.asker.answer(QMessageBox::Yes);
     click(w.pageFour()->bttnDone);
-    QCOMPARE(seams.told.size(), 2);
+    QCOMPARE(seams.told().size(), 2);
     QCOMPARE(toHex(contents(name)), toHex(orvFile(records)));
     QCOMPARE(w.result(), int(QDialog::Accepted));
 }
@@ -541,15 +540,15 @@ void TstVakDownload::filesThatCannotBeWritten()
     DownloadOrv download(reinterpret_cast<const unsigned char *>(bytes.constData()), 1);
     w.onDownload(&download);
     click(w.pageFour()->bttnDone);
-    QVERIFY(!seams.told.isEmpty());
-    QCOMPARE(seams.told.at(0).icon, QMessageBox::Critical);
-    QCOMPARE(seams.told.at(0).text, QStringLiteral("Could not write %1.").arg(reported));
+    QVERIFY(!seams.told().isEmpty());
+    QCOMPARE(seams.told().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(seams.told().at(0).text, QStringLiteral("Could not write %1.").arg(reported));
     if (blocked == QLatin1String("data")) {
-        QCOMPARE(seams.told.size(), 1);
+        QCOMPARE(seams.told().size(), 1);
         QCOMPARE(w.result(), 0);
         QVERIFY(w.isVisible());
     } else {
-        QCOMPARE(seams.told.size(), 1);
+        QCOMPARE(seams.told().size(), 1);
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(toHex(contents(w.pageFour()->getFileName(1))), toHex(orvFile(records)));
     }
@@ -577,7 +576,7 @@ void TstVakDownload::fullDiskKeepsTheOldFiles()
         FileSizeLimit limit(16);
         QVERIFY(limit.ok);
         w.onDownload(&download);
-        seams.answers << QMessageBox::Yes;
+        seams.asker.answer(QMessageBox::Yes);
         click(w.pageFour()->bttnDone);
     }
     QCOMPARE(seams.texts(), QStringList({QStringLiteral("Could not write %1.").arg(raw),
@@ -617,7 +616,7 @@ void TstVakDownload::wireCannotShapeTheName()
             QVERIFY2(shape.match(page.getFileName(1)).hasMatch(), qPrintable(page.getFileName(1)));
         }
     }
-    QCOMPARE(seams.told.size(), 0);
+    QCOMPARE(seams.told().size(), 0);
 }
 
 QTEST_MAIN(TstVakDownload)

@@ -8,6 +8,7 @@
 #include "imagelayeritem.h"
 #include "mainwidget.h"
 #include "planlayeritem.h"
+#include "scriptedasker.h"
 #include "spinangle.h"
 #include "spinlength.h"
 #include "textlayeritem.h"
@@ -513,15 +514,21 @@ void TstWizardDrivers::backupThroughTheMainWindow()
         w->firstPage()->bttnNext->click();
         w->secondPage()->bttnNext->click();
         VakRevThree *three = w->thirdPage();
-        QStringList names = browse;
-        QStringList answers = overwrite;
-        three->chooseFile = [this, &names] { return names.isEmpty() ? QString() : work->filePath(names.takeFirst()); };
-        three->confirmOverwrite = [&answers, &asked](const QString &name) {
-            asked << QFileInfo(name).fileName();
-            return !answers.isEmpty() && answers.takeFirst() == QLatin1String("yes");
-        };
-        if (!browse.isEmpty())
+        if (!browse.isEmpty()) {
+            // Browse: the names in turn; an existing file gets the next answer to "... Overwrite?".
+            VakTest::ScriptedAsker browsing;
+            QStringList answers = overwrite;
+            for (const QString &name : browse) {
+                browsing.saveFile(work->filePath(name));
+                if (QFileInfo::exists(work->filePath(name)) && !answers.isEmpty())
+                    browsing.answer(answers.takeFirst() == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No,
+                                    work->filePath(name) + QStringLiteral("\nexists... Overwrite?"));
+            }
             three->btnSave->click();
+            for (const VakTest::ScriptedAsker::Call &c : browsing.calls)
+                if (c.kind == QLatin1String("ask"))
+                    asked << c.text;
+        }
         if (takenMeanwhile)
             VakTest::writeWholeFile(three->getBackupFilename(), "somebody else's file");
         three->btnNext->click();

@@ -133,6 +133,8 @@ void TestAsker::builtBoxClicked()
         QVERIFY(!box.clickedButton());
         QCOMPARE(result, int(QDialog::Rejected));
     }
+}
+
 void TestAsker::callsKeepWhatWasGiven()
 {
     QWidget parent;

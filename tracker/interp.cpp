@@ -1,5 +1,7 @@
 #include "interp.h"
 
+#include "rawdata.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -125,6 +127,20 @@ void Interp::Transmit(QString text)
 void Interp::transmitByte(unsigned char byte)
 {
     Transmit(&byte, 1);
+}
+
+void Interp::toSync()
+{
+    m_state = 0;
+    nextStep(1);
+}
+
+void Interp::sendWord(const RawData &record)
+{
+    const int status = record.getStatus();
+    unsigned char word[2] = {static_cast<unsigned char>(status & 0xFF),
+                             static_cast<unsigned char>((status >> 8) & 0xFF)};
+    Transmit(word, 2);
 }
 
 void Interp::nextStep(int count)

@@ -4,12 +4,12 @@
 #include "datatev.h"
 #include "drillstringprojection.h"
 #include "pipeimport.h"
+#include "saturatedint.h"
 #include "vakstream.h"
 #include "vectorstate.h"
 
 #include <QTextStream>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 BoreDoc::BoreDoc(QObject *parent) : PipeLayerDoc(100, PipePainter::Bore, parent)
@@ -237,8 +237,7 @@ bool BoreDoc::entrySearch(double pitch, double away)
     pipes.insert(pipes.begin(), std::move(entry));
 
     // In 64 bits: an away or a bend radius near the int range must not wrap.
-    const double start = std::isfinite(away) ? std::clamp(away * 1000.0, double(INT_MIN), double(INT_MAX)) : 0.0;
-    qint64 x = qint64(start);
+    qint64 x = saturatedInt(away * 1000.0);
     const qint64 limit = x - 3 * qint64(minBend);
     const qint64 step = std::max(1, pipeLength / 3);
     const qint64 bound = x + pipeLength;

@@ -57,8 +57,8 @@ signals:
 
 public slots:
     void updateDrillString() override;
-    virtual void delPipe(DataTev *record);
-    virtual void delPipe(DataOrv *record);
+    void delPipe(DataTev *record) override;
+    void delPipe(DataOrv *record) override;
 
 protected:
     std::unique_ptr<TLessData> makePipe(TLessData::Stamp stamp) const override;

@@ -15,6 +15,7 @@ void BoreLayerItem::initConnections(QObject *toolbox)
     if (!toolbox)
         return;
     PipeLayerItem::initConnections(toolbox);
+    // Tied by signature, as the toolbox's class is not known here.
     connect(this, SIGNAL(checkTopo(double, bool *)), toolbox, SLOT(checkTopo(double, bool *)));
 }
 

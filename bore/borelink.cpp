@@ -5,8 +5,8 @@
 #include "downloadorv.h"
 #include "interporv.h"
 #include "interptev.h"
+#include "pipelayerdoc.h"
 
-#include <QMetaObject>
 #include <algorithm>
 #include <vector>
 
@@ -34,7 +34,7 @@ void forget(std::vector<BoreLink *> &links, BoreLink *l)
 
 } // namespace
 
-BoreLink::BoreLink(QObject *doc) : document(doc) {}
+BoreLink::BoreLink(PipeLayerDoc *doc) : document(doc) {}
 
 BoreLink::~BoreLink()
 {
@@ -80,19 +80,21 @@ void BoreLink::closeOwn()
 
 void BoreLink::attach(Interp *l, bool orv)
 {
+    using Doc = PipeLayerDoc;
     if (orv) {
-        QObject::connect(l, SIGNAL(sendStore(DataOrv *)), document, SLOT(addPipe(DataOrv *)));
-        QObject::connect(l, SIGNAL(sendDelete(DataOrv *)), document, SLOT(delPipe(DataOrv *)));
-        QObject::connect(l, SIGNAL(sendQuery(DataOrv *)), document, SLOT(curPipe(DataOrv *)));
-        QObject::connect(l, SIGNAL(sendPing()), document, SLOT(pinged()));
-        if (document->metaObject()->indexOfSlot("dmpPipe(DownloadOrv*)") >= 0)
-            QObject::connect(l, SIGNAL(sendDownload(DownloadOrv *)), document, SLOT(dmpPipe(DownloadOrv *)));
+        auto *p = static_cast<InterpOrv *>(l);
+        QObject::connect(p, &InterpOrv::sendStore, document, qOverload<DataOrv *>(&Doc::addPipe));
+        QObject::connect(p, &InterpOrv::sendDelete, document, qOverload<DataOrv *>(&Doc::delPipe));
+        QObject::connect(p, &InterpOrv::sendQuery, document, qOverload<DataOrv *>(&Doc::curPipe));
+        QObject::connect(p, &InterpOrv::sendPing, document, &Doc::pinged);
+        QObject::connect(p, &InterpOrv::sendDownload, document, &Doc::dmpPipe);
     } else {
-        QObject::connect(l, SIGNAL(sendStore(DataTev *)), document, SLOT(addPipe(DataTev *)));
-        QObject::connect(l, SIGNAL(sendDelete(DataTev *)), document, SLOT(delPipe(DataTev *)));
-        QObject::connect(l, SIGNAL(sendQuery(DataTev *)), document, SLOT(curPipe(DataTev *)));
+        auto *p = static_cast<InterpTev *>(l);
+        QObject::connect(p, &InterpTev::sendStore, document, qOverload<DataTev *>(&Doc::addPipe));
+        QObject::connect(p, &InterpTev::sendDelete, document, qOverload<DataTev *>(&Doc::delPipe));
+        QObject::connect(p, &InterpTev::sendQuery, document, qOverload<DataTev *>(&Doc::curPipe));
     }
-    QObject::connect(l, SIGNAL(sendMessage(QString)), document, SIGNAL(sendMessage(QString)));
+    QObject::connect(l, &Interp::sendMessage, document, &Doc::sendMessage);
 }
 
 void BoreLink::takeFrom(BoreLink &from)

@@ -3,20 +3,19 @@
 // protocol on a serial port (the Orv and Quen displays, or the Tev model),
 // routes its commands to the document's slots and closes it again.
 //
-// The document is reached through the slot signatures both pipe documents
-// share: addPipe, delPipe and curPipe for DataOrv* and DataTev*, pinged(),
-// dmpPipe(DownloadOrv*) when the document has it, and the relay signal
-// sendMessage(QString).
+// The protocol's commands reach the document's slots addPipe, delPipe and
+// curPipe (for DataOrv* or DataTev*), pinged() and dmpPipe(DownloadOrv*), and
+// its messages the document's relay signal sendMessage(QString).
 
 #include <QString>
 #include <optional>
 
 class Interp;
-class QObject;
+class PipeLayerDoc;
 
 class BoreLink {
 public:
-    explicit BoreLink(QObject *document);
+    explicit BoreLink(PipeLayerDoc *document);
     ~BoreLink();
     BoreLink(const BoreLink &) = delete;
     BoreLink &operator=(const BoreLink &) = delete;
@@ -61,7 +60,7 @@ private:
     void takeFrom(BoreLink &from);
     void closeOwn();
 
-    QObject *document;
+    PipeLayerDoc *document;
     Interp *link = nullptr;   // owned
     int port = 0;
     bool orvMode = true;

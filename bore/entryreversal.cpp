@@ -1,5 +1,6 @@
 #include "entryreversal.h"
 
+#include "saturatedint.h"
 #include "tlessdata.h"
 #include "vakinterface.h"
 #include "vakreverser.h"
@@ -95,12 +96,12 @@ VakInterface *EntryReversal::presetPitches(VakReverser &wizard, const TLessData 
         if (l.doc->calcEntryPitch()) {
             double e = 0.0;
             l.doc->getEntryPitch(e);
-            wizard.setNewExitPitch(int(std::trunc(e * -100000.0)));
+            wizard.setNewExitPitch(saturatedInt(e * -100000.0));
         }
         if (l.doc->estimateExitPitch()) {
             double p = 0.0;
             l.doc->getExitPitch(p);
-            wizard.setNewEntryPitch(int(std::trunc(p * -100000.0)));
+            wizard.setNewEntryPitch(saturatedInt(p * -100000.0));
         }
         return l.doc;
     }

@@ -4,6 +4,7 @@
 #include "dataorv.h"
 #include "datatev.h"
 #include "pipeimport.h"
+#include "reasonof.h"
 #include "vakdownload.h"
 #include "vakimportprops.h"
 #include "vakpreferences.h"
@@ -452,14 +453,11 @@ void PipeLayerDoc::storeLive(RawData *record, const std::function<void()> &store
         store();
         refusalTold = false;
         return;
-    } catch (const QString &text) {
-        why = text;
-    } catch (const char *text) {
-        why = QString::fromLatin1(text);
-    } catch (const std::exception &e) {
-        why = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        why = tr("Unknown error");
+        why = reasonOf(std::current_exception());
+        // What the program never throws keeps the document's own words.
+        if (why == reasonOf(nullptr))
+            why = tr("Unknown error");
     }
     // Refused: not stored, and the display gets no reply word, so it does
     // not count the pipe as recorded.

@@ -129,6 +129,10 @@ public slots:
     // in the record (left as it is when there is none).
     virtual void curPipe(DataTev *record);
     virtual void curPipe(DataOrv *record);
+    // The display deletes its last pipe: the document drops it, and the
+    // record carries the new last pipe back (left as it is when there is none).
+    virtual void delPipe(DataTev *record) = 0;
+    virtual void delPipe(DataOrv *record) = 0;
     // A download the display started while connected: the download wizard
     // opens on its last page to save the jobs.
     virtual void dmpPipe(DownloadOrv *download);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "asker.h"
+#include "grounddepth.h"
 #include "vakplanedit.h"
 
 PlanData::PlanData(double away, double lateral, double elevation)
@@ -48,16 +49,13 @@ QDataStream &PlanData::write(QDataStream &s) const
 
 double PlanData::groundAt(double awayMetres)
 {
-    double ground = 0.0;
-    emit getElevation(awayMetres, ground);
-    // A ground that is no number counts as unanswered.
-    return std::isfinite(ground) ? ground : 0.0;
+    return GroundDepth::groundAt(awayMetres, [this](double a, double &ground) { emit getElevation(a, ground); });
 }
 
 void PlanData::setDepth(double d)
 {
     depth = d;
-    elevation = groundAt(away) - d;
+    elevation = GroundDepth::elevationOf(groundAt(away), d);
 }
 
 void PlanData::setDepthMm(int mm)
@@ -68,7 +66,7 @@ void PlanData::setDepthMm(int mm)
 void PlanData::moveToElevation(double e)
 {
     elevation = e;
-    depth = groundAt(away) - e;
+    depth = GroundDepth::depthOf(groundAt(away), e);
 }
 
 void PlanData::moveToElevationMm(int mm)
@@ -116,7 +114,6 @@ bool PlanData::editBase(double a, double l)
 
 bool PlanData::editProfile(double a, double e)
 {
-    const double ground = groundAt(a);
-    return runDialog(roundInt(a * 1000.0), getLateralMm(), roundInt((ground - e) * 1000.0), getPitchGrade(),
+    return runDialog(roundInt(a * 1000.0), getLateralMm(), GroundDepth::depthMmOf(groundAt(a), e), getPitchGrade(),
                      getYawGrade());
 }

@@ -1,4 +1,5 @@
 #include "plandoc.h"
+#include "saturatedint.h"
 #include "vakmarks.h"
 
 #include <QBrush>
@@ -387,7 +388,7 @@ bool PlanDoc::addGradePoint(int distanceMm)
         return false;
     const PlanData &first = records.at(0);
     const int grade = first.getPitchGrade();
-    const int rise = int(std::trunc(grade * 0.00001 * distanceMm));
+    const int rise = saturatedInt(grade * 0.00001 * distanceMm);
     auto point = makeRecord(0.0, 0.0, 0.0);
     point->setAway(double(qint64(first.getAwayMm()) + distanceMm) * 0.001);
     point->moveToElevation(double(qint64(first.getElevationMm()) + rise) * 0.001);

@@ -37,8 +37,8 @@ public:
 
 public slots:
     void updateDrillString() override;
-    virtual void delPipe(DataTev *record);
-    virtual void delPipe(DataOrv *record);
+    void delPipe(DataTev *record) override;
+    void delPipe(DataOrv *record) override;
 
 protected:
     std::unique_ptr<TLessData> makePipe(TLessData::Stamp stamp) const override;

@@ -2,6 +2,7 @@
 
 #include "asker.h"
 #include "displayrecordcodec.h"
+#include "grounddepth.h"
 #include "spinangle.h"
 #include "vakstream.h"
 #include "vaktlessdata.h"
@@ -266,18 +267,18 @@ void TLessData::setTime(const QTime &t)
 
 double TLessData::groundAt(double awayAt)
 {
-    double ground = 0.0;
-    if (groundRelay)
-        groundRelay->relayElevation(awayAt, ground);
-    emit getElevation(awayAt, ground);
-    // A ground that is no number counts as unanswered.
-    return std::isfinite(ground) ? ground : 0.0;
+    // The relay is asked first, then the signal's own receivers.
+    return GroundDepth::groundAt(awayAt, [this](double a, double &ground) {
+        if (groundRelay)
+            groundRelay->relayElevation(a, ground);
+        emit getElevation(a, ground);
+    });
 }
 
 void TLessData::setDepth(double d)
 {
     depth = d;
-    elevation = groundAt(away) - depth;
+    elevation = GroundDepth::elevationOf(groundAt(away), depth);
 }
 
 void TLessData::setDepthMm(int mm)
@@ -287,12 +288,12 @@ void TLessData::setDepthMm(int mm)
 
 void TLessData::updateElevation()
 {
-    elevation = groundAt(away) - depth;
+    elevation = GroundDepth::elevationOf(groundAt(away), depth);
 }
 
 void TLessData::updateDepth()
 {
-    depth = groundAt(away) - elevation;
+    depth = GroundDepth::depthOf(groundAt(away), elevation);
 }
 
 void TLessData::setRoll(int r)
@@ -456,7 +457,7 @@ bool TLessData::editProfile(double awayAt, double elevationAt)
 {
     if (projected)
         return false;
-    const int depthMm = roundInt((groundAt(awayAt) - elevationAt) * 1000.0);
+    const int depthMm = GroundDepth::depthMmOf(groundAt(awayAt), elevationAt);
     return runEditor(roundInt(awayAt * 1000.0), getLateralMm(), depthMm, true);
 }
 

@@ -1,5 +1,8 @@
 #include "interp.h"
 
+#include "rawdata.h"
+#include "reasonof.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -15,6 +18,12 @@ constexpr int PollInterval = 5;
 QString systemErrorText(unsigned long error)
 {
     return QString::fromLocal8Bit(std::strerror(int(error)));
+}
+
+// The text of the exception being handled.
+QString caughtText()
+{
+    return reasonOf(std::current_exception());
 }
 } // namespace
 
@@ -79,8 +88,8 @@ void Interp::Connect(int port, int baud)
         m_comm.setBaud(baud);
         m_comm.Open(); // a device that cannot be opened throws its error to the caller
         startPolling();
-    } catch (const char *text) {
-        emit sendMessage(QStringLiteral("Error in Interp::Connect~") + QString::fromLatin1(text));
+    } catch (const char *) {
+        emit sendMessage(QStringLiteral("Error in Interp::Connect~") + caughtText());
     }
 }
 
@@ -95,8 +104,8 @@ void Interp::Disconnect()
     try {
         if (m_comm.isOpen())
             m_comm.Close();
-    } catch (const char *text) {
-        emit sendMessage(QStringLiteral("Error in Interp::Disconnect~") + QString::fromLatin1(text));
+    } catch (const char *) {
+        emit sendMessage(QStringLiteral("Error in Interp::Disconnect~") + caughtText());
     } catch (unsigned long error) {
         emit sendMessage(QStringLiteral("Error in Interp::Disconnect~") + systemErrorText(error));
     }
@@ -106,8 +115,8 @@ void Interp::Transmit(unsigned char *data, unsigned int count)
 {
     try {
         m_comm.Write(data, count);
-    } catch (const char *text) {
-        emit sendMessage(QStringLiteral("Error in Interp::Transmit~") + QString::fromLatin1(text));
+    } catch (const char *) {
+        emit sendMessage(QStringLiteral("Error in Interp::Transmit~") + caughtText());
     }
 }
 
@@ -125,6 +134,20 @@ void Interp::Transmit(QString text)
 void Interp::transmitByte(unsigned char byte)
 {
     Transmit(&byte, 1);
+}
+
+void Interp::toSync()
+{
+    m_state = 0;
+    nextStep(1);
+}
+
+void Interp::sendWord(const RawData &record)
+{
+    const int status = record.getStatus();
+    unsigned char word[2] = {static_cast<unsigned char>(status & 0xFF),
+                             static_cast<unsigned char>((status >> 8) & 0xFF)};
+    Transmit(word, 2);
 }
 
 void Interp::nextStep(int count)
@@ -169,9 +192,9 @@ void Interp::Poll()
         n = std::min(n, unsigned(std::max(lacking, 0)));
         if (n > 0)
             m_received += int(m_comm.Read(m_buffer.data() + m_received, n));
-    } catch (const char *text) {
+    } catch (const char *) {
         // A line error: the step keeps what it has and goes on waiting.
-        report(QString::fromLatin1(text));
+        report(caughtText());
         return;
     } catch (unsigned long error) {
         if (serialDeviceLost(error))
@@ -194,17 +217,15 @@ void Interp::runStep()
     unsigned long systemError = 0;
     try {
         process();
-    } catch (const char *text) {
-        failure = QString::fromLatin1(text);
-    } catch (const QString &text) {
-        failure = text;
     } catch (unsigned long error) {
+        // The port's own error codes: a device that went away closes the link.
         systemError = error;
         failure = systemErrorText(error);
-    } catch (const std::exception &e) {
-        failure = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        failure = QStringLiteral("Unknown error");
+        failure = caughtText();
+        // What the program never throws keeps the link's own short words.
+        if (failure == reasonOf(nullptr))
+            failure = QStringLiteral("Unknown error");
     }
     m_busy = false;
     setNotifierEnabled(true);

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class RawData;
 class QTimer;
 
 class Interp : public QObject {
@@ -31,6 +32,9 @@ public:
     bool isPolling() const;
     int receivedCount() const { return m_received; }
     int expectedCount() const { return m_expected; }
+    // Where the protocol stands in its command: 0 waits for the sync byte,
+    // the other numbers are each protocol's own.
+    int state() const { return m_state; }
 
 public slots:
     virtual void Connect(int port, int baud);
@@ -56,10 +60,15 @@ protected:
     // growing the buffer when the step needs more room.
     void nextStep(int count);
     void transmitByte(unsigned char byte);
+    // Back to waiting for the sync byte of the next command.
+    void toSync();
+    // The reply word of a store or delete: the record's status, low byte first.
+    void sendWord(const RawData &record);
 
     Comm m_comm;
     int m_received = 0;
     int m_expected = 1;
+    unsigned char m_state = 0;
 
 private:
     void startPolling();

@@ -11,20 +11,6 @@ InterpOrv::~InterpOrv()
     delete m_progress;
 }
 
-void InterpOrv::toSync()
-{
-    m_state = 0;
-    nextStep(1);
-}
-
-void InterpOrv::sendWord()
-{
-    const int status = m_record.getStatus();
-    unsigned char word[2] = {static_cast<unsigned char>(status & 0xFF),
-                             static_cast<unsigned char>((status >> 8) & 0xFF)};
-    Transmit(word, 2);
-}
-
 void InterpOrv::process()
 {
     switch (m_state) {
@@ -46,7 +32,7 @@ void InterpOrv::process()
         case 0x01: // delete the last pipe
             toSync();
             emit sendDelete(&m_record);
-            sendWord();
+            sendWord(m_record);
             return;
         case 0x02: // store: the record follows
             m_state = 3;
@@ -73,7 +59,7 @@ void InterpOrv::process()
         m_record.setRefused(false);
         emit sendStore(&m_record);
         if (!m_record.isRefused())
-            sendWord();
+            sendWord(m_record);
         return;
     case 7: // job count
         if (m_received != m_expected)

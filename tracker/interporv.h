@@ -22,8 +22,6 @@ public:
     InterpOrv();
     ~InterpOrv() override;
 
-    int state() const { return m_state; }
-
 public slots:
     void resetState();
 
@@ -39,15 +37,12 @@ protected:
     void dropStep() override;
 
 private:
-    void toSync();
-    void sendWord();
     void openProgress();
     void updateProgress();
     void closeProgress();
 
     DataOrv m_record;
     unsigned char m_jobs = 0;
-    unsigned char m_state = 0;
     std::unique_ptr<DownloadOrv> m_download;
     QProgressDialog *m_progress = nullptr;
 };

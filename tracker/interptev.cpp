@@ -15,20 +15,6 @@ void InterpTev::Connect(int port)
     Connect(port, 1200);
 }
 
-void InterpTev::toSync()
-{
-    m_state = 0;
-    nextStep(1);
-}
-
-void InterpTev::sendWord()
-{
-    const int status = m_record.getStatus();
-    unsigned char word[2] = {static_cast<unsigned char>(status & 0xFF),
-                             static_cast<unsigned char>((status >> 8) & 0xFF)};
-    Transmit(word, 2);
-}
-
 void InterpTev::process()
 {
     if (m_received != m_expected)
@@ -47,7 +33,7 @@ void InterpTev::process()
         case 0x01: // delete the last pipe
             toSync();
             emit sendDelete(&m_record);
-            sendWord();
+            sendWord(m_record);
             return;
         case 0x02: // store: the record follows
             m_state = 3;
@@ -57,7 +43,7 @@ void InterpTev::process()
             toSync();
             emit sendQuery(&m_record);
             Transmit(m_record.data(), DataTev::RecordSize);
-            sendWord();
+            sendWord(m_record);
             return;
         default:
             // Anything else, 04 included, is not a command of this link:
@@ -71,7 +57,7 @@ void InterpTev::process()
         m_record.setRefused(false);
         emit sendStore(&m_record);
         if (!m_record.isRefused())
-            sendWord();
+            sendWord(m_record);
         return;
     default:
         toSync();

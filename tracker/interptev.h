@@ -17,8 +17,6 @@ public:
     using Interp::Connect;
     virtual void Connect(int port);
 
-    int state() const { return m_state; }
-
 public slots:
     void Connect() override;
 
@@ -32,9 +30,5 @@ protected:
     void dropStep() override;
 
 private:
-    void toSync();
-    void sendWord();
-
     DataTev m_record;
-    unsigned char m_state = 0;
 };

@@ -1,5 +1,6 @@
 #include "obstdata.h"
 #include "asker.h"
+#include "grounddepth.h"
 #include "vakobstedit.h"
 
 #include <cmath>
@@ -40,21 +41,18 @@ QDataStream &ObstData::write(QDataStream &s) const
 
 double ObstData::groundAt(double awayMetres)
 {
-    double ground = 0.0;
-    emit getElevation(awayMetres, ground);
-    // A ground that is no number counts as unanswered.
-    return std::isfinite(ground) ? ground : 0.0;
+    return GroundDepth::groundAt(awayMetres, [this](double a, double &ground) { emit getElevation(a, ground); });
 }
 
 void ObstData::setDepth(double d)
 {
     depth = d;
-    elevation = groundAt(away) - d;
+    elevation = GroundDepth::elevationOf(groundAt(away), d);
 }
 
 void ObstData::setElevation(double e)
 {
-    depth = groundAt(away) - e;
+    depth = GroundDepth::depthOf(groundAt(away), e);
     elevation = e;
 }
 
@@ -84,6 +82,5 @@ bool ObstData::editBase(double a, double l)
 
 bool ObstData::editProfile(double a, double e)
 {
-    const double ground = groundAt(a);
-    return runDialog(roundInt(a * 1000.0), getLateralMm(), roundInt((ground - e) * 1000.0));
+    return runDialog(roundInt(a * 1000.0), getLateralMm(), GroundDepth::depthMmOf(groundAt(a), e));
 }

@@ -2,6 +2,7 @@
 
 #include "boredoc.h"
 #include "entryreversal.h"
+#include "joblayers.h"
 #include "planbuilder.h"
 #include "planlayeritem.h"
 #include "tlessdata.h"
@@ -20,7 +21,6 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QHeaderView>
-#include <QIODevice>
 #include <QMessageBox>
 #include <QTextStream>
 #include <QTreeWidget>
@@ -53,6 +53,7 @@ VakToolbox::VakToolbox(QWidget *parent, const char *name, Qt::WindowFlags f)
     reportView = new VakReportView(this, "reportView", true);
     VakLayerKinds::registerAll();
     factory = std::make_unique<VakLayerFactory>();
+    jobLayers = std::make_unique<JobLayers>(listLayer, *factory, this);
 
     topoLayer = new TopoLayerItem(listLayer);
     topoLayer->initConnections(this);
@@ -204,70 +205,15 @@ void VakToolbox::removeLayer()
 
 void VakToolbox::save(QDataStream &s)
 {
-    const int n = listLayer->topLevelItemCount();
-    s << qint32(n);
-    for (int i = 0; i < n; ++i) {
-        QTreeWidgetItem *row = listLayer->topLevelItem(i);
-        auto *item = dynamic_cast<VakLayerItem *>(row);
-        VakInterface *layer = layerOf(row);
-        if (!item || !layer) {
-            s << qint32(VakLayerCode::Ask);
-            continue;
-        }
-        s << qint32(item->getType());
-        layer->save(s);
-    }
+    jobLayers->save(s);
 }
 
 bool VakToolbox::load(QDataStream &s)
 {
-    // Layers read so far, in no list yet: they reach the list only when the
-    // whole list has been read.
-    std::vector<std::unique_ptr<VakLayerItem>> fresh;
-    TopoLayerItem *topo = nullptr;
-    PlanLayerItem *plan = nullptr;
-    try {
-        qint32 count = 0;
-        s >> count;
-        if (s.status() != QDataStream::Ok || count < 0)
-            return false;
-        // Every layer takes at least its four-byte type code.
-        if (QIODevice *d = s.device(); d && !d->isSequential() && qint64(count) > d->bytesAvailable() / 4)
-            return false;
-        for (qint32 i = 0; i < count; ++i) {
-            qint32 code = 0;
-            s >> code;
-            if (s.status() != QDataStream::Ok)
-                return false;
-            VakLayerItem *item = factory->createLayer(nullptr, code);
-            if (!item)
-                return false;
-            fresh.emplace_back(item);
-            item->initConnections(this);
-            VakInterface *layer = layerOf(item);
-            if (!layer || !layer->load(s) || s.status() != QDataStream::Ok)
-                return false;
-            if (code == VakLayerCode::Topo) {
-                auto *t = dynamic_cast<TopoLayerItem *>(item);
-                if (!t || topo)
-                    return false;
-                topo = t;
-            } else if (code == VakLayerCode::Plan) {
-                auto *p = dynamic_cast<PlanLayerItem *>(item);
-                if (!p || plan)
-                    return false;
-                plan = p;
-            }
-        }
-    } catch (...) {
+    if (!jobLayers->load(s))
         return false;
-    }
-
-    listLayer->clear();
-    for (auto &item : fresh)
-        listLayer->addTopLevelItem(item.release());
-    topoLayer = topo;
-    planLayer = plan;
+    topoLayer = jobLayers->topoLayer();
+    planLayer = jobLayers->planLayer();
     ensureJobLayers();
     selectRow(topoLayer);
     emit updateTopo();

@@ -4,7 +4,8 @@
 // layer document. The toolbox
 //  - keeps exactly one topography and one plan layer in the job,
 //  - adds and removes layers, reads and writes the layer list of the job file
-//    and walks the layers for the whole-job DXF and the extents,
+//    (through JobLayers) and walks the layers for the whole-job DXF and the
+//    extents,
 //  - hands the edit commands of the views and menus to the current layer,
 //    announcing autoSave() before anything that changes the job,
 //  - answers the layers' questions about each other (ground elevation, survey
@@ -26,6 +27,7 @@
 #include <vector>
 
 class BoreDoc;
+class JobLayers;
 class MapWidget;
 class PlanLayerItem;
 class QDataStream;
@@ -61,7 +63,8 @@ public:
     PlanLayerItem *replacePlanLayer();
     TopoLayerItem *replaceTopoLayer();
 
-    // --- Job file: the layer count, then per row its type code and record.
+    // --- Job file: the layer count, then per row its type code and record
+    // (see JobLayers).
     void save(QDataStream &s);
     // Reads a layer list into a fresh set of layers and puts it in place of the
     // current one only when the whole list was read: an unknown type code, a
@@ -235,6 +238,7 @@ private:
     int scale = 100;
     VakReportView *reportView = nullptr;
     std::unique_ptr<VakLayerFactory> factory;
+    std::unique_ptr<JobLayers> jobLayers;
     QPointer<TopoLayerItem> topoLayer;
     QPointer<PlanLayerItem> planLayer;
 };

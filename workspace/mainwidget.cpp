@@ -1,5 +1,6 @@
 #include "mainwidget.h"
 
+#include "asker.h"
 #include "atomicfile.h"
 #include "basemap.h"
 #include "dlgprint.h"
@@ -292,10 +293,7 @@ void MainWidget::measure(double away, double lateral, double elevation)
     prefs.load();
     const double mm = std::trunc(rulerDistance * 1000.0);
     const QString text = prefs.formatLength(std::abs(mm) < 2147483647.0 ? int(mm) : 0);
-    if (inform)
-        inform(tr("Distance"), text);
-    else
-        QMessageBox::information(this, tr("Distance"), text, QMessageBox::Ok);
+    Asker::user().tell(this, QMessageBox::Information, tr("Distance"), text);
 }
 
 void MainWidget::profileMouseDown(double away, double elevation) { pressAt(away, 0.0, elevation, true); }

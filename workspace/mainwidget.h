@@ -69,8 +69,6 @@ public:
     QByteArray jobBytes() const;
     QByteArray dxfBytes() const;
 
-    // Shows the ruler's distance; replaceable so that tests need no message box.
-    std::function<void(const QString &caption, const QString &text)> inform;
     // Sounds the beep of a zoom out that cannot go further.
     std::function<void()> beep;
 

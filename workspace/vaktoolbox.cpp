@@ -1,5 +1,6 @@
 #include "vaktoolbox.h"
 
+#include "asker.h"
 #include "boredoc.h"
 #include "entryreversal.h"
 #include "joblayers.h"
@@ -11,6 +12,7 @@
 #include "vaklayerfactory.h"
 #include "vaklayeritem.h"
 #include "vaklayerkinds.h"
+#include "vaknewlayer.h"
 #include "vakreportview.h"
 #include "vakplanner.h"
 #include "vakreverser.h"
@@ -24,6 +26,8 @@
 #include <QMessageBox>
 #include <QTextStream>
 #include <QTreeWidget>
+
+#include <functional>
 
 VakToolbox::VakToolbox(QWidget *parent, const char *name, Qt::WindowFlags f)
     : Toolbox(parent, name, f)
@@ -139,9 +143,8 @@ void VakToolbox::ensureJobLayers()
 
 bool VakToolbox::ask(const QString &caption, const QString &text)
 {
-    if (confirm)
-        return confirm(caption, text);
-    return QMessageBox::warning(this, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    return Asker::user().ask(this, QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 
@@ -149,12 +152,10 @@ void VakToolbox::addLayer()
 {
     emit autoSave();
     VakLayerItem *item = nullptr;
-    if (chooseKind) {
-        const int code = chooseKind();
-        if (code != VakLayerCode::Ask)
-            item = factory->createLayer(listLayer, code);
-    } else {
-        item = factory->newLayer(listLayer, VakLayerCode::Ask);
+    {
+        VakNewLayer chooser(listLayer, "NewLayer", true);
+        if (Asker::user().run(&chooser) == QDialog::Accepted)
+            item = factory->createLayer(listLayer, chooser.layerType());
     }
     if (!item)
         return;
@@ -533,7 +534,7 @@ void VakToolbox::rightPressedHandler(QTreeWidgetItem *row, const QPoint &, int)
     auto *item = dynamic_cast<VakLayerItem *>(row);
     if (!item)
         return;
-    const int id = choosePopup ? choosePopup(item) : item->popupMenu();
+    const int id = item->popupMenu();
     if (id < 0 || id > 2)
         return;
     emit autoSave();
@@ -584,10 +585,7 @@ void VakToolbox::viewLayer()
     QString job;
     emit getJobname(job);
     reportView->setText(layer->createReport(job));
-    if (runDialog)
-        runDialog(reportView);
-    else
-        reportView->exec();
+    Asker::user().run(reportView);
 }
 
 void VakToolbox::nextLayer()
@@ -710,15 +708,12 @@ void VakToolbox::setGridSize(int metres)
 
 int VakToolbox::runModal(QDialog *dialog)
 {
-    return runDialog ? runDialog(dialog) : dialog->exec();
+    return Asker::user().run(dialog);
 }
 
 void VakToolbox::tellFailure(const QString &caption, const QString &text)
 {
-    if (alert)
-        alert(caption, text);
-    else
-        QMessageBox::critical(this, caption, text, QMessageBox::Ok);
+    Asker::user().tell(this, QMessageBox::Critical, caption, text);
 }
 
 BoreDoc *VakToolbox::addBoreLayer()

@@ -11,6 +11,9 @@
 //  - answers the layers' questions about each other (ground elevation, survey
 //    coverage, bearing, plan points) and relays their changes onward,
 //  - draws and prints all layers in list order.
+// What it asks of the user (a question, a failure, the kind of a new layer,
+// the pop-up menu of a row, the report window, the wizards) goes through the
+// asker in place (Asker::user()).
 //
 // Layer items tie themselves to the toolbox in initConnections() with
 // signature-based connections to the signals and slots below, so their names
@@ -22,7 +25,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,20 +103,6 @@ public:
     int printReport(QPainter *painter, QPrinter *printer, int firstPage, bool continued);
 
     int zoomScale() const { return scale; }
-
-    // Seams for the questions the toolbox asks the user. Each defaults to the
-    // real dialog; tests put answers in their place.
-    // A Yes/No warning; true for Yes.
-    std::function<bool(const QString &caption, const QString &text)> confirm;
-    // The pop-up menu of a row: a VakLayerItem::MenuId, MenuNone when dismissed.
-    std::function<int(VakLayerItem *item)> choosePopup;
-    // The kind of a new layer: a type code, or -1 when cancelled. Unset, the
-    // layer factory asks with the new-layer dialog.
-    std::function<int()> chooseKind;
-    // Runs a modal window (the layer report, the wizards).
-    std::function<int(QDialog *dialog)> runDialog;
-    // Tells the user that something failed (a critical box).
-    std::function<void(const QString &caption, const QString &text)> alert;
 
     // --- Wizards
     // Whether the entry-reversing wizard may mirror the job: some layer holds

@@ -1,5 +1,7 @@
 #include "vaklayeritem.h"
 
+#include "asker.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
@@ -131,7 +133,7 @@ int VakLayerItem::popupMenu()
 {
     if (!popup)
         return MenuNone;
-    QAction *chosen = popup->exec(QCursor::pos());
+    QAction *chosen = Asker::user().popup(popup, QCursor::pos());
     if (!chosen)
         return MenuNone;
     bool ok = false;

@@ -10,6 +10,7 @@
 #include "plandoc.h"
 #include "printpreview.h"
 #include "profilemap.h"
+#include "scriptedasker.h"
 #include "topodata.h"
 #include "vaklayerkinds.h"
 #include "vakmapframe.h"
@@ -710,7 +711,8 @@ void TstPrinting::printFromPreviewPrintsMapOnly()
         return int(qobject_cast<PrintPreview *>(dialog) ? QDialog::Accepted : QDialog::Rejected);
     };
     int reports = 0;
-    ws.w.getToolbox()->runDialog = [&](QDialog *) { ++reports; return int(QDialog::Rejected); };
+    VakTest::ScriptedAsker asker;
+    asker.dialog([&](QDialog &) { ++reports; return int(QDialog::Rejected); });
     VakPrinting::setupPrinter = [&](QPrinter *printer, QWidget *) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);

@@ -7,6 +7,7 @@
 #include "mapview.h"
 #include "mapwidget.h"
 #include "profilemap.h"
+#include "saturatedint.h"
 #include "vakmapframe.h"
 #include "vakpreferences.h"
 #include "vakprinting.h"
@@ -291,8 +292,7 @@ void MainWidget::measure(double away, double lateral, double elevation)
     rulerDistance = std::sqrt(da * da + dl * dl + de * de);
     VakPreferences prefs;
     prefs.load();
-    const double mm = std::trunc(rulerDistance * 1000.0);
-    const QString text = prefs.formatLength(std::abs(mm) < 2147483647.0 ? int(mm) : 0);
+    const QString text = prefs.formatLength(saturatedInt(rulerDistance * 1000.0));
     Asker::user().tell(this, QMessageBox::Information, tr("Distance"), text);
 }
 

@@ -307,8 +307,8 @@ bool VakToolbox::getStrictMaxExtents(double &minAway, double &minLateral, double
 
 void VakToolbox::askPlanEnds(TLessData &first, TLessData &last)
 {
-    connect(&first, SIGNAL(getElevation(double, double &)), this, SIGNAL(getElevation(double, double &)));
-    connect(&last, SIGNAL(getElevation(double, double &)), this, SIGNAL(getElevation(double, double &)));
+    connect(&first, qOverload<double, double &>(&TLessData::getElevation), this, &VakToolbox::getElevation);
+    connect(&last, qOverload<double, double &>(&TLessData::getElevation), this, &VakToolbox::getElevation);
     first.setDeleted(true);
     first.setModified(false);
     last.setDeleted(true);

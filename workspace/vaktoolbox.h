@@ -10,7 +10,8 @@
 //    announcing autoSave() before anything that changes the job,
 //  - answers the layers' questions about each other (ground elevation, survey
 //    coverage, bearing, plan points) and relays their changes onward,
-//  - draws and prints all layers in list order.
+//  - draws and prints all layers in list order,
+//  - runs the planning and the entry-reversing wizard (through WizardDrivers).
 // What it asks of the user (a question, a failure, the kind of a new layer,
 // the pop-up menu of a row, the report window, the wizards) goes through the
 // asker in place (Asker::user()).
@@ -28,12 +29,10 @@
 #include <memory>
 #include <vector>
 
-class BoreDoc;
 class JobLayers;
 class MapWidget;
 class PlanLayerItem;
 class QDataStream;
-class QDialog;
 class QPainter;
 class QPrinter;
 class QTextStream;
@@ -44,6 +43,7 @@ class VakInterface;
 class VakLayerFactory;
 class VakLayerItem;
 class VakReportView;
+class WizardDrivers;
 
 class VakToolbox : public Toolbox
 {
@@ -215,18 +215,12 @@ private:
     void selectRow(QTreeWidgetItem *row);
     // Keeps one topography and one plan layer in the list.
     void ensureJobLayers();
-    int runModal(QDialog *dialog);
-    void tellFailure(const QString &caption, const QString &text);
-    // The plan's first and last point as the answers of two pipes, depths
-    // from the ground; a pipe still marked deleted got no answer.
-    void askPlanEnds(TLessData &first, TLessData &last);
-    // A new bore layer tied to the toolbox; null when the kind is missing.
-    BoreDoc *addBoreLayer();
 
     int scale = 100;
     VakReportView *reportView = nullptr;
     std::unique_ptr<VakLayerFactory> factory;
     std::unique_ptr<JobLayers> jobLayers;
+    std::unique_ptr<WizardDrivers> wizards;
     QPointer<TopoLayerItem> topoLayer;
     QPointer<PlanLayerItem> planLayer;
 };

@@ -29,7 +29,6 @@ std::unique_ptr<MainWidget> openJob(const QByteArray &bytes)
         Fuzz::fail("job file not written");
     f.close();
     auto w = std::make_unique<MainWidget>();
-    w->inform = [](const QString &, const QString &) {};
     w->beep = [] {};
     w->resize(640, 480);
     try {

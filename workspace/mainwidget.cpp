@@ -1,11 +1,13 @@
 #include "mainwidget.h"
 
+#include "asker.h"
 #include "atomicfile.h"
 #include "basemap.h"
 #include "dlgprint.h"
 #include "mapview.h"
 #include "mapwidget.h"
 #include "profilemap.h"
+#include "saturatedint.h"
 #include "vakmapframe.h"
 #include "vakpreferences.h"
 #include "vakprinting.h"
@@ -28,7 +30,7 @@
 #include <algorithm>
 #include <cmath>
 
-const QString MainWidget::Magic = QStringLiteral("Vak");
+const QString &MainWidget::Magic = JobLayers::Magic;
 
 namespace {
 
@@ -122,44 +124,23 @@ void MainWidget::load(const QString &fileName)
     QDataStream s(&file);
     VakStream::prepare(s);
 
-    int scale = mapView->sideMap()->getScale();
-    double away = 0.0, lateral = 0.0, elevation = 0.0;
-    int grid = gridSize;
-    QString name = jobName;
-
-    QString magic;
-    s >> magic;
-    if (s.status() != QDataStream::Ok || magic != Magic)
-        throw QT_TR_NOOP("Unknown version");
-    qint32 version = 0;
-    s >> version;
-    if (s.status() != QDataStream::Ok || version < OldestVersion || version > Version)
-        throw QT_TR_NOOP("Unknown version");
-    if (version >= 2050) {
-        qint32 sc = 0;
-        s >> sc >> away >> lateral >> elevation;
-        scale = sc;
-    }
-    if (version >= 2049) {
-        qint32 g = 0;
-        s >> g;
-        grid = g;
-    }
-    s >> name;
-    if (s.status() != QDataStream::Ok)
-        throw QT_TR_NOOP("The job file is cut short");
-    if (!std::isfinite(away) || !std::isfinite(lateral) || !std::isfinite(elevation))
-        throw QT_TR_NOOP("The job file holds a view centre that is not a number");
+    // What a version lacks stays as the new workspace has it; the centre at 0.
+    JobLayers::Header h;
+    h.scale = mapView->sideMap()->getScale();
+    h.grid = gridSize;
+    h.name = jobName;
+    if (const char *reason = JobLayers::readHeader(s, h))
+        throw reason;
     if (!toolbox->load(s))
-        throw QT_TR_NOOP("The layers of the job file could not be read");
+        throw JobLayers::listRefused();
 
-    gridSize = grid;
-    jobName = name;
+    gridSize = h.grid;
+    jobName = h.name;
     mapView->setGrid(gridSize);
-    mapView->setScale(scale);
-    mapView->topMap()->panTo(away, lateral);
-    mapView->sideMap()->panTo(away, elevation);
-    readView = {scale, away, lateral, elevation, viewState()};
+    mapView->setScale(h.scale);
+    mapView->topMap()->panTo(h.away, h.lateral);
+    mapView->sideMap()->panTo(h.away, h.elevation);
+    readView = {h.scale, h.away, h.lateral, h.elevation, viewState()};
 }
 
 QList<double> MainWidget::viewState() const
@@ -177,23 +158,25 @@ QList<double> MainWidget::viewState() const
 
 QByteArray MainWidget::jobBytes() const
 {
-    int scale = mapView->sideMap()->getScale();
-    double x = 0.0, lateral = 0.0, away = 0.0, elevation = 0.0;
-    mapView->topMap()->getCenter(x, lateral);
-    mapView->sideMap()->getCenter(away, elevation);
+    JobLayers::Header h;
+    h.scale = mapView->sideMap()->getScale();
+    double x = 0.0;
+    mapView->topMap()->getCenter(x, h.lateral);
+    mapView->sideMap()->getCenter(h.away, h.elevation);
     if (!readView.state.isEmpty() && readView.state == viewState()) {
-        scale = readView.scale;
-        away = readView.away;
-        lateral = readView.lateral;
-        elevation = readView.elevation;
+        h.scale = readView.scale;
+        h.away = readView.away;
+        h.lateral = readView.lateral;
+        h.elevation = readView.elevation;
     }
+    h.grid = gridSize;
+    h.name = jobName;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream s(&buffer);
     VakStream::prepare(s);
-    s << Magic << qint32(Version) << qint32(scale) << away << lateral << elevation << qint32(gridSize)
-      << jobName;
+    JobLayers::writeHeader(s, h);
     toolbox->save(s);
     return bytes;
 }
@@ -309,12 +292,8 @@ void MainWidget::measure(double away, double lateral, double elevation)
     rulerDistance = std::sqrt(da * da + dl * dl + de * de);
     VakPreferences prefs;
     prefs.load();
-    const double mm = std::trunc(rulerDistance * 1000.0);
-    const QString text = prefs.formatLength(std::abs(mm) < 2147483647.0 ? int(mm) : 0);
-    if (inform)
-        inform(tr("Distance"), text);
-    else
-        QMessageBox::information(this, tr("Distance"), text, QMessageBox::Ok);
+    const QString text = prefs.formatLength(saturatedInt(rulerDistance * 1000.0));
+    Asker::user().tell(this, QMessageBox::Information, tr("Distance"), text);
 }
 
 void MainWidget::profileMouseDown(double away, double elevation) { pressAt(away, 0.0, elevation, true); }

@@ -4,10 +4,13 @@
 // the left and the map view on the right. It keeps the job name, the grid
 // spacing and the mouse tool, turns presses, drags and releases in either view
 // into edits of the current layer, zooms and pans the views, and reads and
-// writes the job file and the whole-job DXF drawing.
+// writes the job file (its header and layer list through JobLayers) and the
+// whole-job DXF drawing.
 //
 // Everything here that changes the job or the view emits autoSave() first, so
 // the main window's undo snapshot holds the state before the change.
+
+#include "joblayers.h"
 
 #include <QList>
 #include <QSplitter>
@@ -32,10 +35,11 @@ public:
     // The mouse tools of setOpCode.
     enum OpCode { Move = 0, Draw = 1, Erase = 2, Select = 3, Ruler = 4 };
 
-    // The job file's first word and the versions it is written in and read from.
-    static const QString Magic;
-    static constexpr int Version = 2050;
-    static constexpr int OldestVersion = 2048;
+    // The job file's first word and the versions it is written in and read
+    // from (JobLayers keeps them).
+    static const QString &Magic;
+    static constexpr int Version = JobLayers::Version;
+    static constexpr int OldestVersion = JobLayers::OldestVersion;
 
     explicit MainWidget(QWidget *parent = nullptr, const QString &name = QString());
     ~MainWidget() override;
@@ -65,8 +69,6 @@ public:
     QByteArray jobBytes() const;
     QByteArray dxfBytes() const;
 
-    // Shows the ruler's distance; replaceable so that tests need no message box.
-    std::function<void(const QString &caption, const QString &text)> inform;
     // Sounds the beep of a zoom out that cannot go further.
     std::function<void()> beep;
 

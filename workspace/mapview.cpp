@@ -9,6 +9,7 @@
 #include "vakprinting.h"
 #include "mapwidget.h"
 #include "profilemap.h"
+#include "saturatedint.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -139,10 +141,11 @@ int MapView::zoomPercent()
     double a0 = 0, l0 = 0, e0 = 0, a1 = 0, l1 = 0, e1 = 0;
     emit getMaxExtents(a0, l0, e0, a1, l1, e1);
     const double p = (a1 - a0) / v * 100.0;
-    if (!std::isfinite(p) || std::abs(p) >= 2147483647.0)
+    // No percentage to show (0) for an endless one.
+    if (!std::isfinite(p))
         return 0;
-    int n = int(p);
-    if (std::trunc((p - n) * 100000.0) > 49999)
+    int n = saturatedInt(p);
+    if (n < std::numeric_limits<int>::max() && std::trunc((p - n) * 100000.0) > 49999)
         ++n;
     return n;
 }
@@ -262,7 +265,8 @@ void MapView::defaultScale(int &n)
         return;
     emit showScale(0);
     const double fit = pmap->getScaleValue() * extent / v;
-    n = std::isfinite(fit) && fit >= 1 && fit < 2147483647.0 ? int(fit) : 0;
+    // No fit (0, the view keeps its scale) below scale number 1 or when endless.
+    n = std::isfinite(fit) && fit >= 1 ? saturatedInt(fit) : 0;
 }
 
 void MapView::showBasePosition(double x, double y)

@@ -1,6 +1,8 @@
 #include "vakmapframe.h"
 
+#include "mapview.h"
 #include "mapwidget.h"
+#include "saturatedint.h"
 #include "vakpreferences.h"
 
 #include <QCursor>
@@ -34,8 +36,12 @@ VakMapFrame::VakMapFrame(QWidget *parent, const char *name, bool side)
     panTo(0, 0);
 
     // The side view's first paint lets the map view publish the zoom.
-    if (side && parent && parent->metaObject()->indexOfSlot("refreshScreen()") >= 0)
-        connect(canvas, SIGNAL(nowPainted()), parent, SLOT(refreshScreen()));
+    if (side) {
+        if (auto *view = qobject_cast<MapView *>(parent))
+            connect(canvas, &MapWidget::nowPainted, view, &MapView::refreshScreen);
+        else if (auto *frame = qobject_cast<VakMapFrame *>(parent))
+            connect(canvas, &MapWidget::nowPainted, frame, &VakMapFrame::refreshScreen);
+    }
 }
 
 VakMapFrame::~VakMapFrame() = default;
@@ -66,8 +72,10 @@ void VakMapFrame::setMapScale(double n)
 
 int VakMapFrame::getScale() const
 {
+    // An endless scale value (a canvas scale too small to invert) is no
+    // scale number: 0, which a view and the job file take as the default.
     const double v = getScaleValue();
-    return std::isfinite(v) && std::abs(v) < 2147483647.0 ? int(v) : 0;
+    return std::isfinite(v) ? saturatedInt(v) : 0;
 }
 
 double VakMapFrame::getScaleValue() const
@@ -109,10 +117,7 @@ void VakMapFrame::pan(int dx, int dy)
     double s = 0;
     canvas->getMapScale(s);
     const double step = 10.0 / s;
-    const auto clampInt = [](double v) {
-        return int(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-    };
-    canvas->setMapOrigin(clampInt(ox + dx * step), clampInt(oy + dy * step));
+    canvas->setMapOrigin(saturatedInt(ox + dx * step), saturatedInt(oy + dy * step));
 }
 
 void VakMapFrame::panN() { pan(0, -1); }

@@ -1,8 +1,7 @@
 #include "vaktoolbox.h"
 
-#include "boredoc.h"
-#include "entryreversal.h"
-#include "planbuilder.h"
+#include "asker.h"
+#include "joblayers.h"
 #include "planlayeritem.h"
 #include "tlessdata.h"
 #include "topolayeritem.h"
@@ -10,20 +9,19 @@
 #include "vaklayerfactory.h"
 #include "vaklayeritem.h"
 #include "vaklayerkinds.h"
+#include "vaknewlayer.h"
 #include "vakreportview.h"
-#include "vakplanner.h"
-#include "vakreverser.h"
 #include "vaktags.h"
 #include "vectorstate.h"
+#include "wizarddrivers.h"
 
-#include <QApplication>
 #include <QDataStream>
-#include <QDateTime>
 #include <QHeaderView>
-#include <QIODevice>
 #include <QMessageBox>
 #include <QTextStream>
 #include <QTreeWidget>
+
+#include <limits>
 
 VakToolbox::VakToolbox(QWidget *parent, const char *name, Qt::WindowFlags f)
     : Toolbox(parent, name, f)
@@ -53,6 +51,8 @@ VakToolbox::VakToolbox(QWidget *parent, const char *name, Qt::WindowFlags f)
     reportView = new VakReportView(this, "reportView", true);
     VakLayerKinds::registerAll();
     factory = std::make_unique<VakLayerFactory>();
+    jobLayers = std::make_unique<JobLayers>(listLayer, *factory, this);
+    wizards = std::make_unique<WizardDrivers>(*this, *factory);
 
     topoLayer = new TopoLayerItem(listLayer);
     topoLayer->initConnections(this);
@@ -138,9 +138,8 @@ void VakToolbox::ensureJobLayers()
 
 bool VakToolbox::ask(const QString &caption, const QString &text)
 {
-    if (confirm)
-        return confirm(caption, text);
-    return QMessageBox::warning(this, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    return Asker::user().ask(this, QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 
@@ -148,12 +147,10 @@ void VakToolbox::addLayer()
 {
     emit autoSave();
     VakLayerItem *item = nullptr;
-    if (chooseKind) {
-        const int code = chooseKind();
-        if (code != VakLayerCode::Ask)
-            item = factory->createLayer(listLayer, code);
-    } else {
-        item = factory->newLayer(listLayer, VakLayerCode::Ask);
+    {
+        VakNewLayer chooser(listLayer, "NewLayer", true);
+        if (Asker::user().run(&chooser) == QDialog::Accepted)
+            item = factory->createLayer(listLayer, chooser.layerType());
     }
     if (!item)
         return;
@@ -204,70 +201,15 @@ void VakToolbox::removeLayer()
 
 void VakToolbox::save(QDataStream &s)
 {
-    const int n = listLayer->topLevelItemCount();
-    s << qint32(n);
-    for (int i = 0; i < n; ++i) {
-        QTreeWidgetItem *row = listLayer->topLevelItem(i);
-        auto *item = dynamic_cast<VakLayerItem *>(row);
-        VakInterface *layer = layerOf(row);
-        if (!item || !layer) {
-            s << qint32(VakLayerCode::Ask);
-            continue;
-        }
-        s << qint32(item->getType());
-        layer->save(s);
-    }
+    jobLayers->save(s);
 }
 
 bool VakToolbox::load(QDataStream &s)
 {
-    // Layers read so far, in no list yet: they reach the list only when the
-    // whole list has been read.
-    std::vector<std::unique_ptr<VakLayerItem>> fresh;
-    TopoLayerItem *topo = nullptr;
-    PlanLayerItem *plan = nullptr;
-    try {
-        qint32 count = 0;
-        s >> count;
-        if (s.status() != QDataStream::Ok || count < 0)
-            return false;
-        // Every layer takes at least its four-byte type code.
-        if (QIODevice *d = s.device(); d && !d->isSequential() && qint64(count) > d->bytesAvailable() / 4)
-            return false;
-        for (qint32 i = 0; i < count; ++i) {
-            qint32 code = 0;
-            s >> code;
-            if (s.status() != QDataStream::Ok)
-                return false;
-            VakLayerItem *item = factory->createLayer(nullptr, code);
-            if (!item)
-                return false;
-            fresh.emplace_back(item);
-            item->initConnections(this);
-            VakInterface *layer = layerOf(item);
-            if (!layer || !layer->load(s) || s.status() != QDataStream::Ok)
-                return false;
-            if (code == VakLayerCode::Topo) {
-                auto *t = dynamic_cast<TopoLayerItem *>(item);
-                if (!t || topo)
-                    return false;
-                topo = t;
-            } else if (code == VakLayerCode::Plan) {
-                auto *p = dynamic_cast<PlanLayerItem *>(item);
-                if (!p || plan)
-                    return false;
-                plan = p;
-            }
-        }
-    } catch (...) {
+    if (!jobLayers->load(s))
         return false;
-    }
-
-    listLayer->clear();
-    for (auto &item : fresh)
-        listLayer->addTopLevelItem(item.release());
-    topoLayer = topo;
-    planLayer = plan;
+    topoLayer = jobLayers->topoLayer();
+    planLayer = jobLayers->planLayer();
     ensureJobLayers();
     selectRow(topoLayer);
     emit updateTopo();
@@ -358,54 +300,9 @@ bool VakToolbox::getStrictMaxExtents(double &minAway, double &minLateral, double
     return any;
 }
 
-void VakToolbox::askPlanEnds(TLessData &first, TLessData &last)
-{
-    connect(&first, SIGNAL(getElevation(double, double &)), this, SIGNAL(getElevation(double, double &)));
-    connect(&last, SIGNAL(getElevation(double, double &)), this, SIGNAL(getElevation(double, double &)));
-    first.setDeleted(true);
-    first.setModified(false);
-    last.setDeleted(true);
-    last.setModified(true);
-    emit getPlanParameter(first);
-    first.updateDepth();
-    emit getPlanParameter(last);
-    last.updateDepth();
-}
-
 bool VakToolbox::getLowestPoint(double &away, double &lateral, double &elevation)
 {
-    TLessData first, last;
-    askPlanEnds(first, last);
-    if (first.isDeleted() || last.isDeleted())
-        return false;
-    const double start = VakRecords::awayOf(first);
-    const double end = VakRecords::awayOf(last);
-
-    // Only points between the plan's ends count: the first point offered is
-    // no exception, or an obstacle far beyond the exit would set the depth.
-    std::vector<PlanBuilder::Point> offered;
-    for (VakLayerItem *item : layerItems()) {
-        switch (item->getType()) {
-        case VakLayerCode::Bore:
-        case VakLayerCode::Ream:
-        case VakLayerCode::Text:
-        case VakLayerCode::Plan:
-            continue;
-        default:
-            break;
-        }
-        VakInterface *layer = layerOf(item);
-        PlanBuilder::Point p;
-        if (layer && layer->getLowestPoint(p.away, p.lateral, p.elevation))
-            offered.push_back(p);
-    }
-    PlanBuilder::Point lowest;
-    if (!PlanBuilder::lowestBetween(offered, start, end, lowest))
-        return false;
-    away = lowest.away;
-    lateral = lowest.lateral;
-    elevation = lowest.elevation;
-    return true;
+    return wizards->getLowestPoint(away, lateral, elevation);
 }
 
 // --- edit forwarding -----------------------------------------------------
@@ -587,7 +484,7 @@ void VakToolbox::rightPressedHandler(QTreeWidgetItem *row, const QPoint &, int)
     auto *item = dynamic_cast<VakLayerItem *>(row);
     if (!item)
         return;
-    const int id = choosePopup ? choosePopup(item) : item->popupMenu();
+    const int id = item->popupMenu();
     if (id < 0 || id > 2)
         return;
     emit autoSave();
@@ -638,10 +535,7 @@ void VakToolbox::viewLayer()
     QString job;
     emit getJobname(job);
     reportView->setText(layer->createReport(job));
-    if (runDialog)
-        runDialog(reportView);
-    else
-        reportView->exec();
+    Asker::user().run(reportView);
 }
 
 void VakToolbox::nextLayer()
@@ -762,151 +656,22 @@ void VakToolbox::setGridSize(int metres)
 
 // --- wizards -------------------------------------------------------------
 
-int VakToolbox::runModal(QDialog *dialog)
-{
-    return runDialog ? runDialog(dialog) : dialog->exec();
-}
-
-void VakToolbox::tellFailure(const QString &caption, const QString &text)
-{
-    if (alert)
-        alert(caption, text);
-    else
-        QMessageBox::critical(this, caption, text, QMessageBox::Ok);
-}
-
-BoreDoc *VakToolbox::addBoreLayer()
-{
-    VakLayerItem *item = factory->createLayer(listLayer, VakLayerCode::Bore);
-    if (!item)
-        return nullptr;
-    item->initConnections(this);
-    auto *bore = dynamic_cast<BoreDoc *>(layerOf(item));
-    if (!bore)
-        delete item;
-    return bore;
-}
-
 void VakToolbox::planWizard()
 {
-    auto planner = std::make_unique<VakPlanner>(this, nullptr, true);
-    planner->setAnswers(PlanBuilder::presets());
-    if (runModal(planner.get()) == QDialog::Accepted) {
-        try {
-            emit autoSave();
-            const PlanBuilder::Answers answers = planner->answers();
-            PlanLayerItem *plan = replacePlanLayer();
-            PlanBuilder::buildPlan(*plan, answers, [this](double &away, double &lateral, double &elevation) {
-                return getLowestPoint(away, lateral, elevation);
-            });
-            if (BoreDoc *bore = addBoreLayer())
-                PlanBuilder::setUpBore(*bore, answers);
-        } catch (...) {
-            tellFailure(tr("Bore Planning Wizard"), tr("The bore plan could not be built."));
-        }
-    }
-    planner.reset();
-    emit updateTopo();
-    emit updateMap();
+    wizards->planWizard();
 }
-
-namespace {
-
-std::vector<EntryReversal::Layer> reversalLayers(const std::vector<VakLayerItem *> &items,
-                                                 const std::function<VakInterface *(VakLayerItem *)> &layerOf)
-{
-    std::vector<EntryReversal::Layer> layers;
-    for (VakLayerItem *item : items)
-        if (VakInterface *layer = layerOf(item))
-            layers.push_back({item->getType(), layer});
-    return layers;
-}
-
-// The wait cursor for as long as it is wanted, and never longer.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { end(); }
-    void end()
-    {
-        if (on)
-            QApplication::restoreOverrideCursor();
-        on = false;
-    }
-
-private:
-    bool on = true;
-};
-
-} // namespace
 
 bool VakToolbox::checkReversible()
 {
-    double a0, l0, e0, a1, l1, e1;
-    const bool any = getStrictMaxExtents(a0, l0, e0, a1, l1, e1);
-    return EntryReversal::checkReversible(
-        reversalLayers(layerItems(), [this](VakLayerItem *i) { return layerOf(i); }), any);
+    return wizards->checkReversible();
 }
 
 bool VakToolbox::reverseAll()
 {
-    const auto layers = reversalLayers(layerItems(), [this](VakLayerItem *i) { return layerOf(i); });
-    double centre = 0.0;
-    EntryReversal::mirrorCentre(layers, centre);
-    const bool ok = EntryReversal::reverseAll(layers, centre);
-    emit updateMap();
-    return ok;
+    return wizards->reverseAll();
 }
 
 void VakToolbox::reverseWizard()
 {
-    try {
-        auto wizard = std::make_unique<VakReverser>(this, nullptr, true);
-        QString name;
-        emit getUnusedBackupFilename(tr("Original"), name);
-        wizard->setBackupFilename(name);
-        const bool reversible = checkReversible();
-        wizard->setReversible(reversible);
-        VakInterface *bore = nullptr;
-        if (reversible) {
-            wizard->setSaveBackup(true);
-            TLessData first, last;
-            askPlanEnds(first, last);
-            bore = EntryReversal::presetPitches(
-                *wizard, first, last, reversalLayers(layerItems(), [this](VakLayerItem *i) { return layerOf(i); }));
-        }
-        if (runModal(wizard.get()) != QDialog::Accepted)
-            return;
-
-        WaitCursor wait;
-        emit autoSave();
-        // The backup comes first, while the job is untouched; one that could
-        // not be written stops everything.
-        if (wizard->getSaveBackup()) {
-            QString backup = wizard->getBackupFilename();
-            const QDateTime since = QDateTime::currentDateTime();
-            emit saveBackup(backup, wizard->getReplaceBackup());
-            if (!EntryReversal::backupWritten(backup, since)) {
-                wait.end();
-                tellFailure(tr("Reversing Error"),
-                            tr("The original could not be saved as \"%1\".\nThe job has not been reversed.")
-                                .arg(backup.isEmpty() ? wizard->getBackupFilename() : backup));
-                return;
-            }
-        }
-        if (bore)
-            bore->setExitPitch(wizard->getNewEntryPitch() * -0.00001);
-        bool ok = false;
-        try {
-            ok = reverseAll();
-        } catch (...) {
-            ok = false;
-        }
-        wait.end();
-        if (!ok)
-            tellFailure(tr("Reversing Error"), tr("An unexpected error occurred while reversing a layer."));
-    } catch (...) {
-        tellFailure(tr("Reversing Error"), tr("An unexpected error occurred while reversing a layer."));
-    }
+    wizards->reverseWizard();
 }

@@ -4,12 +4,17 @@
 // layer document. The toolbox
 //  - keeps exactly one topography and one plan layer in the job,
 //  - adds and removes layers, reads and writes the layer list of the job file
-//    and walks the layers for the whole-job DXF and the extents,
+//    (through JobLayers) and walks the layers for the whole-job DXF and the
+//    extents,
 //  - hands the edit commands of the views and menus to the current layer,
 //    announcing autoSave() before anything that changes the job,
 //  - answers the layers' questions about each other (ground elevation, survey
 //    coverage, bearing, plan points) and relays their changes onward,
-//  - draws and prints all layers in list order.
+//  - draws and prints all layers in list order,
+//  - runs the planning and the entry-reversing wizard (through WizardDrivers).
+// What it asks of the user (a question, a failure, the kind of a new layer,
+// the pop-up menu of a row, the report window, the wizards) goes through the
+// asker in place (Asker::user()).
 //
 // Layer items tie themselves to the toolbox in initConnections() with
 // signature-based connections to the signals and slots below, so their names
@@ -21,15 +26,13 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-class BoreDoc;
+class JobLayers;
 class MapWidget;
 class PlanLayerItem;
 class QDataStream;
-class QDialog;
 class QPainter;
 class QPrinter;
 class QTextStream;
@@ -40,6 +43,7 @@ class VakInterface;
 class VakLayerFactory;
 class VakLayerItem;
 class VakReportView;
+class WizardDrivers;
 
 class VakToolbox : public Toolbox
 {
@@ -61,7 +65,8 @@ public:
     PlanLayerItem *replacePlanLayer();
     TopoLayerItem *replaceTopoLayer();
 
-    // --- Job file: the layer count, then per row its type code and record.
+    // --- Job file: the layer count, then per row its type code and record
+    // (see JobLayers).
     void save(QDataStream &s);
     // Reads a layer list into a fresh set of layers and puts it in place of the
     // current one only when the whole list was read: an unknown type code, a
@@ -98,20 +103,6 @@ public:
     int printReport(QPainter *painter, QPrinter *printer, int firstPage, bool continued);
 
     int zoomScale() const { return scale; }
-
-    // Seams for the questions the toolbox asks the user. Each defaults to the
-    // real dialog; tests put answers in their place.
-    // A Yes/No warning; true for Yes.
-    std::function<bool(const QString &caption, const QString &text)> confirm;
-    // The pop-up menu of a row: a VakLayerItem::MenuId, MenuNone when dismissed.
-    std::function<int(VakLayerItem *item)> choosePopup;
-    // The kind of a new layer: a type code, or -1 when cancelled. Unset, the
-    // layer factory asks with the new-layer dialog.
-    std::function<int()> chooseKind;
-    // Runs a modal window (the layer report, the wizards).
-    std::function<int(QDialog *dialog)> runDialog;
-    // Tells the user that something failed (a critical box).
-    std::function<void(const QString &caption, const QString &text)> alert;
 
     // --- Wizards
     // Whether the entry-reversing wizard may mirror the job: some layer holds
@@ -224,17 +215,12 @@ private:
     void selectRow(QTreeWidgetItem *row);
     // Keeps one topography and one plan layer in the list.
     void ensureJobLayers();
-    int runModal(QDialog *dialog);
-    void tellFailure(const QString &caption, const QString &text);
-    // The plan's first and last point as the answers of two pipes, depths
-    // from the ground; a pipe still marked deleted got no answer.
-    void askPlanEnds(TLessData &first, TLessData &last);
-    // A new bore layer tied to the toolbox; null when the kind is missing.
-    BoreDoc *addBoreLayer();
 
     int scale = 100;
     VakReportView *reportView = nullptr;
     std::unique_ptr<VakLayerFactory> factory;
+    std::unique_ptr<JobLayers> jobLayers;
+    std::unique_ptr<WizardDrivers> wizards;
     QPointer<TopoLayerItem> topoLayer;
     QPointer<PlanLayerItem> planLayer;
 };

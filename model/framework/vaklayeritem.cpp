@@ -1,6 +1,8 @@
 #include "vaklayeritem.h"
 #include "asker.h"
 
+#include "asker.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>

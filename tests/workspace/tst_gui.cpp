@@ -8,6 +8,7 @@
 #include "mapview.h"
 #include "mapwidget.h"
 #include "profilemap.h"
+#include "scriptedasker.h"
 #include "topolayeritem.h"
 #include "vaktopoedit.h"
 #include "vaktopoprops.h"
@@ -1299,7 +1300,8 @@ void TstGui::exceptionInACommandIsShown()
     Window w;
     GUI &g = w.gui;
     g.setFileAndSave(dir + QStringLiteral("/site.vak"), true);
-    g.getWorkspace()->getToolbox()->chooseKind = []() -> int { throw "the layer factory broke"; };
+    VakTest::ScriptedAsker asker;
+    asker.dialog([](QDialog &) -> int { throw "the layer factory broke"; });
     w.trigger("layerAdd");
     QCOMPARE(w.alerts.size(), 1);
     QVERIFY(w.alerts.first().contains(QStringLiteral("the layer factory broke")));

@@ -6,6 +6,7 @@
 #include "plandoc.h"
 #include "planlayeritem.h"
 #include "profilemap.h"
+#include "scriptedasker.h"
 #include "topodata.h"
 #include "topolayeritem.h"
 #include "vakmapframe.h"
@@ -437,19 +438,19 @@ void TstMainWidget::everyViewChangeTakesOneSnapshotFirst()
 void TstMainWidget::rulerMeasuresInThreeDimensions()
 {
     Workspace ws;
-    QString shown, caption;
-    ws.w.inform = [&](const QString &c, const QString &t) { caption = c; shown = t; };
+    VakTest::ScriptedAsker asker;
+    asker.takeMessages();
     ws.w.setOpCode(MainWidget::Ruler);
     ws.w.baseMouseDown(10, 3);
     ws.w.baseMouseUp(13, 7);
     QCOMPARE(ws.w.getRulerDistance(), 5.0);
-    QCOMPARE(caption, QStringLiteral("Distance"));
-    QCOMPARE(shown, QStringLiteral("5.00 m"));
+    QCOMPARE(asker.messages, QStringList{"Distance: 5.00 m"});
     // From the top view to the side view: the press lies at elevation 0,
     // the release at lateral 0.
     ws.w.baseMouseDown(0, 3);
     ws.w.profileMouseUp(0, 4);
     QCOMPARE(ws.w.getRulerDistance(), 5.0);
+    QCOMPARE(asker.messages.size(), 2);
 }
 
 void TstMainWidget::mouseToolsReachTheCurrentLayer()
@@ -469,10 +470,13 @@ void TstMainWidget::mouseToolsReachTheCurrentLayer()
     QCOMPARE(topo->count(), 2);
     QCOMPARE(topo->point(1).getAwayMm(), 25000);
     // Erase: the release deletes the selected point after the question.
-    ws.w.getToolbox()->confirm = [](const QString &, const QString &) { return true; };
-    ws.w.setOpCode(MainWidget::Erase);
-    ws.w.profileMouseDown(25, 9.5);
-    ws.w.profileMouseUp(25, 9.5);
+    {
+        VakTest::ScriptedAsker asker;
+        asker.answer(QMessageBox::Yes, "Do you wish to remove this item");
+        ws.w.setOpCode(MainWidget::Erase);
+        ws.w.profileMouseDown(25, 9.5);
+        ws.w.profileMouseUp(25, 9.5);
+    }
     QCOMPARE(topo->count(), 1);
     // Draw: the release adds a point where it is, through the point dialog.
     ws.w.setOpCode(MainWidget::Draw);

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 // The top and side views and the map view around them.
 class TstMapView : public QObject {
@@ -147,6 +148,13 @@ void TstMapView::scaleNumbers()
     QCOMPARE(s, 0.08);
     f.setGridSize(1000);
     QCOMPARE(f.mapCanvas()->gridSize(), 1000);
+    // Beyond the int range the scale number saturates; an endless one (a
+    // canvas scale too small to invert) is no scale number at all.
+    f.setMapScale(1.0e12);
+    QCOMPARE(f.getScale(), std::numeric_limits<int>::max());
+    f.setMapScale(std::numeric_limits<double>::max());
+    QVERIFY(std::isinf(f.getScaleValue()));
+    QCOMPARE(f.getScale(), 0);
 }
 
 void TstMapView::visibleWidthNeedsAPaint()
@@ -348,6 +356,8 @@ void TstMapView::zoomPercentage_data()
     QTest::newRow("150.4 m in 100 m") << 150.4 << 150;
     QTest::newRow("100 m in 100 m") << 100.0 << 100;
     QTest::newRow("empty job") << 0.0 << 0;
+    QTest::newRow("beyond the int range") << 1.0e12 << std::numeric_limits<int>::max();
+    QTest::newRow("endless") << std::numeric_limits<double>::infinity() << 0;
 }
 
 void TstMapView::zoomPercentage()

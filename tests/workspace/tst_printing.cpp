@@ -734,7 +734,7 @@ void TstPrinting::printFromPreviewPrintsMapOnly()
         return int(QDialog::Rejected);
     });
     int reports = 0;
-    ws.w.getToolbox()->runDialog = [&](QDialog *) { ++reports; return int(QDialog::Rejected); };
+    asker->dialog([&](QDialog &) { ++reports; return int(QDialog::Rejected); });
     ws.w.print();
     QCOMPARE(opened, (QStringList{"dlgPrint", "sidepreview", "sidemapview"}));
     QCOMPARE(reports, 1);

@@ -1,11 +1,14 @@
 #include "mapwidget.h"
 #include "planlayeritem.h"
+#include "scriptedasker.h"
 #include "tlessdata.h"
 #include "topodata.h"
 #include "topolayeritem.h"
 #include "vakdoc.h"
 #include "vaklayerfactory.h"
 #include "vaklayeritem.h"
+#include "vaklayerkinds.h"
+#include "vaknewlayer.h"
 #include "vakreportview.h"
 #include "vaktags.h"
 #include "vaktest.h"
@@ -567,19 +570,15 @@ void TstVakToolbox::deleteItemAsksFirst()
     VakToolbox tb;
     auto *f = new FakeLayer(tb.listLayer, "f");
     tb.listLayer->setCurrentItem(f);
-    QStringList asked;
-    bool yes = false;
-    tb.confirm = [&](const QString &caption, const QString &text) {
-        asked << caption << text;
-        return yes;
-    };
+    VakTest::ScriptedAsker asker;
+    asker.answer(QMessageBox::No);
     QSignalSpy saves(&tb, &VakToolbox::autoSave);
     callLog.clear();
     QVERIFY(!tb.deleteItem());
-    QCOMPARE(asked, (QStringList{"Confirm Deletion", "Do you wish to remove this item and delete it's data?"}));
+    QCOMPARE(asker.log, QStringList{"ask: Confirm Deletion: Do you wish to remove this item and delete it's data?"});
     QCOMPARE(saves.count(), 0);
     QVERIFY(callLog.isEmpty());
-    yes = true;
+    asker.answer(QMessageBox::Yes);
     QVERIFY(tb.deleteItem());
     QCOMPARE(saves.count(), 1);
     QCOMPARE(callLog, QStringList{"deleteItem f"});
@@ -611,11 +610,8 @@ void TstVakToolbox::removeLayer()
         : which == 1                  ? static_cast<QTreeWidgetItem *>(topo.data())
                                       : static_cast<QTreeWidgetItem *>(other);
     tb.listLayer->setCurrentItem(row);
-    QStringList asked;
-    tb.confirm = [&](const QString &caption, const QString &text) {
-        asked << caption << text;
-        return yes;
-    };
+    VakTest::ScriptedAsker asker;
+    asker.answer(yes ? QMessageBox::Yes : QMessageBox::No);
     QSignalSpy saves(&tb, &VakToolbox::autoSave);
     QSignalSpy maps(&tb, &VakToolbox::updateMap);
     const QByteArray before = saved(tb);
@@ -623,9 +619,10 @@ void TstVakToolbox::removeLayer()
 
     QCOMPARE(saves.count(), 1);
     QVERIFY(maps.count() >= 1);
-    QCOMPARE(asked.value(0), which == 0 ? QString("Plan") : which == 1 ? QString("Ground") : QString("other"));
-    QCOMPARE(asked.value(1), which == 2 ? QString("Do you wish to remove this layer and delete it's data?")
-                                        : QString("Do you wish to remove all data points?"));
+    const QString caption = which == 0 ? QString("Plan") : which == 1 ? QString("Ground") : QString("other");
+    const QString text = which == 2 ? QString("Do you wish to remove this layer and delete it's data?")
+                                    : QString("Do you wish to remove all data points?");
+    QCOMPARE(asker.log, QStringList{"ask: " + caption + ": " + text});
     if (!yes) {
         QCOMPARE(saved(tb), before);
         return;
@@ -650,30 +647,43 @@ void TstVakToolbox::removeLayer()
 
 void TstVakToolbox::addLayer_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("accepted");
+    // The new-layer dialog offers the text-note row; its kind stands in for
+    // the made-up one (or has no class at all).
+    QTest::addColumn<bool>("kindChosen");   // OK in the new-layer dialog, else Cancel
+    QTest::addColumn<bool>("hasClass");
+    QTest::addColumn<bool>("accepted");     // the new layer's properties
     QTest::addColumn<int>("rows");
-    QTest::newRow("accepted") << FakeCode << true << 3;
-    QTest::newRow("properties cancelled") << FakeCode << false << 2;
-    QTest::newRow("kind cancelled") << int(VakLayerCode::Ask) << true << 2;
-    QTest::newRow("kind without class") << 77 << true << 2;
+    QTest::newRow("accepted") << true << true << true << 3;
+    QTest::newRow("properties cancelled") << true << true << false << 2;
+    QTest::newRow("kind cancelled") << false << true << true << 2;
+    QTest::newRow("kind without class") << true << false << true << 2;
 }
 
 void TstVakToolbox::addLayer()
 {
-    QFETCH(int, kind);
+    QFETCH(bool, kindChosen);
+    QFETCH(bool, hasClass);
     QFETCH(bool, accepted);
     QFETCH(int, rows);
     VakToolbox tb;
-    tb.chooseKind = [&] { return kind; };
-    VakLayerFactory::registerKind(FakeCode, [&](QTreeWidget *list) {
-        auto *f = new FakeLayer(list, "new");
-        f->propertiesAccepted = accepted;
-        return f;
+    VakTest::AtScopeEnd restore([] { VakLayerKinds::registerAll(); });
+    if (hasClass) {
+        VakLayerFactory::registerKind(VakLayerCode::Text, [&](QTreeWidget *list) {
+            auto *f = new FakeLayer(list, "new");
+            f->propertiesAccepted = accepted;
+            return f;
+        });
+    } else {
+        VakLayerFactory::unregisterKind(VakLayerCode::Text);
+    }
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakNewLayer>([&](VakNewLayer &d) {
+        d.lstLayerTypes->setCurrentRow(VakLayerCode::Text);
+        (kindChosen ? d.buttonOk : d.buttonCancel)->click();
+        return d.result();
     });
     QSignalSpy saves(&tb, &VakToolbox::autoSave);
     tb.addLayer();
-    VakLayerFactory::registerKind(FakeCode, [](QTreeWidget *list) { return new FakeLayer(list); });
     QCOMPARE(saves.count(), 1);
     QCOMPARE(tb.listLayer->topLevelItemCount(), rows);
     if (rows == 3) {
@@ -686,16 +696,15 @@ void TstVakToolbox::popupMenu()
 {
     VakToolbox tb;
     auto *f = new FakeLayer(tb.listLayer, "E");
-    int choice = VakLayerItem::MenuNone;
-    tb.choosePopup = [&](VakLayerItem *) { return choice; };
+    // The row's own menu: closed without a choice, then each entry.
+    VakTest::ScriptedAsker asker;
+    asker.popupEntry(QString()).popupEntry("Add Item").popupEntry("Properties");
     QSignalSpy saves(&tb, &VakToolbox::autoSave);
     QSignalSpy maps(&tb, &VakToolbox::updateMap);
     callLog.clear();
     tb.rightPressedHandler(f, QPoint(), 0);
     QCOMPARE(saves.count() + maps.count(), 0);
-    choice = VakLayerItem::MenuAddItem;
     tb.rightPressedHandler(f, QPoint(), 0);
-    choice = VakLayerItem::MenuProperties;
     tb.rightPressedHandler(f, QPoint(), 0);
     QCOMPARE(callLog, (QStringList{"addItem E", "properties E"}));
     QCOMPARE(saves.count(), 2);
@@ -831,10 +840,11 @@ void TstVakToolbox::reportWindowAndPrintedReport()
     tb.listLayer->setCurrentItem(f);
     connect(&tb, &VakToolbox::getJobname, this, [](QString &name) { name = QStringLiteral("Main St"); });
     QString shown;
-    tb.runDialog = [&](QDialog *d) {
-        shown = static_cast<VakReportView *>(d)->html();
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakReportView>([&](VakReportView &d) {
+        shown = d.html();
         return 0;
-    };
+    });
     tb.viewLayer();
     QCOMPARE(shown, QString("<p>report of f for Main St</p>"));
 

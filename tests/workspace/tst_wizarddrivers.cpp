@@ -145,19 +145,25 @@ struct BackupDesk {
 };
 
 // Goes through the reversing wizard to Finish, with or without the backup.
-std::function<int(QDialog *)> finishReversing(bool keepBackup)
+std::function<int(VakReverser &)> finishReversing(bool keepBackup)
 {
-    return [keepBackup](QDialog *d) {
-        auto *w = qobject_cast<VakReverser *>(d);
-        if (!w)
-            return int(QDialog::Rejected);
-        w->firstPage()->bttnNext->click();
-        w->secondPage()->bttnNext->click();
+    return [keepBackup](VakReverser &w) {
+        w.firstPage()->bttnNext->click();
+        w.secondPage()->bttnNext->click();
         if (!keepBackup)
-            w->thirdPage()->chkSaveAs->click();
-        w->thirdPage()->btnNext->click();
-        return w->result();
+            w.thirdPage()->chkSaveAs->click();
+        w.thirdPage()->btnNext->click();
+        return w.result();
     };
+}
+
+// The captions of the messages told ("caption: text" each).
+QStringList captionsOf(const QStringList &messages)
+{
+    QStringList captions;
+    for (const QString &m : messages)
+        captions << m.section(QStringLiteral(": "), 0, 0);
+    return captions;
 }
 
 } // namespace
@@ -204,26 +210,25 @@ void TstWizardDrivers::planOnGrade()
     QSignalSpy topo(&tb, &VakToolbox::updateTopo);
     QSignalSpy map(&tb, &VakToolbox::updateMap);
     int runs = 0;
-    tb.runDialog = [&](QDialog *d) {
+    const auto onGrade = [&](VakPlanner &w) {
         ++runs;
-        auto *w = qobject_cast<VakPlanner *>(d);
-        if (!w)
-            return int(QDialog::Rejected);
         // The presets.
-        if (w->getPipeLength() != 3000 || w->getEntryPitch() != -24000 || w->getPlanLength() != 100000
-            || w->getBaseDepth() != 1500 || w->getNearAway() != 0 || w->getPlanGrade() != 0)
+        if (w.getPipeLength() != 3000 || w.getEntryPitch() != -24000 || w.getPlanLength() != 100000
+            || w.getBaseDepth() != 1500 || w.getNearAway() != 0 || w.getPlanGrade() != 0)
             return int(QDialog::Rejected);
-        w->firstPage()->wizards->setCurrentIndex(1);
-        w->firstPage()->bttnNext->click();
-        w->secondPage()->nearAway->setValue(10000);
-        w->secondPage()->baseDepth->setValue(2000);
-        w->secondPage()->planGrade->setValue(-1000);
-        w->secondPage()->planLength->setValue(60000);
-        w->secondPage()->bttnNext->click();
-        w->thirdPage()->pipeLength->setValue(4000);
-        w->thirdPage()->btnNext->click();
-        return w->result();
+        w.firstPage()->wizards->setCurrentIndex(1);
+        w.firstPage()->bttnNext->click();
+        w.secondPage()->nearAway->setValue(10000);
+        w.secondPage()->baseDepth->setValue(2000);
+        w.secondPage()->planGrade->setValue(-1000);
+        w.secondPage()->planLength->setValue(60000);
+        w.secondPage()->bttnNext->click();
+        w.thirdPage()->pipeLength->setValue(4000);
+        w.thirdPage()->btnNext->click();
+        return w.result();
     };
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakPlanner>(onGrade);
     tb.planWizard();
     QCOMPARE(runs, 1);
     QCOMPARE(saves.count(), 1);
@@ -243,6 +248,7 @@ void TstWizardDrivers::planOnGrade()
     QVERIFY(!bores[0]->displayList().empty());
 
     // Each run adds one more bore.
+    asker.dialog<VakPlanner>(onGrade);
     tb.planWizard();
     QCOMPARE(boresOf(tb).size(), size_t(2));
 }
@@ -269,15 +275,13 @@ void TstWizardDrivers::planThroughCriticalPoint()
         QVERIFY(answer.shown());
         QCOMPARE(tb.layerItems().front(), static_cast<VakLayerItem *>(line));
     }
-    tb.runDialog = [&](QDialog *d) {
-        auto *w = qobject_cast<VakPlanner *>(d);
-        if (!w)
-            return int(QDialog::Rejected);
-        w->firstPage()->bttnNext->click(); // the critical-point tab is first
-        w->secondPage()->bttnNext->click();
-        w->thirdPage()->btnNext->click();
-        return w->result();
-    };
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakPlanner>([](VakPlanner &w) {
+        w.firstPage()->bttnNext->click(); // the critical-point tab is first
+        w.secondPage()->bttnNext->click();
+        w.thirdPage()->btnNext->click();
+        return w.result();
+    });
     tb.planWizard();
     const auto points = planPoints(tb);
     QCOMPARE(points.size(), size_t(3));
@@ -300,12 +304,11 @@ void TstWizardDrivers::planCancelled()
     QSignalSpy saves(&tb, &VakToolbox::autoSave);
     QSignalSpy topo(&tb, &VakToolbox::updateTopo);
     QSignalSpy map(&tb, &VakToolbox::updateMap);
-    tb.runDialog = [](QDialog *d) {
-        auto *w = qobject_cast<VakPlanner *>(d);
-        if (w)
-            w->firstPage()->bttnCancel->click();
-        return d->result();
-    };
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakPlanner>([](VakPlanner &w) {
+        w.firstPage()->bttnCancel->click();
+        return w.result();
+    });
     tb.planWizard();
     QCOMPARE(saves.count(), 0);
     QCOMPARE(tb.planLayerItem(), plan);
@@ -317,18 +320,18 @@ void TstWizardDrivers::planCancelled()
 void TstWizardDrivers::buildJob(VakToolbox &tb)
 {
     QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{0, 0, 0}, {30, 1, -0.5}, {100, 0, 0}})));
-    tb.runDialog = [](QDialog *d) {
-        auto *w = qobject_cast<VakPlanner *>(d);
-        if (!w)
-            return int(QDialog::Rejected);
-        w->secondPage()->nearAway->setValue(5000);
-        w->secondPage()->planLength->setValue(90000);
-        w->firstPage()->bttnNext->click();
-        w->secondPage()->bttnNext->click();
-        w->thirdPage()->btnNext->click();
-        return w->result();
-    };
-    tb.planWizard();
+    {
+        VakTest::ScriptedAsker asker;
+        asker.dialog<VakPlanner>([](VakPlanner &w) {
+            w.secondPage()->nearAway->setValue(5000);
+            w.secondPage()->planLength->setValue(90000);
+            w.firstPage()->bttnNext->click();
+            w.secondPage()->bttnNext->click();
+            w.thirdPage()->btnNext->click();
+            return w.result();
+        });
+        tb.planWizard();
+    }
     QCOMPARE(boresOf(tb).size(), size_t(1));
     // One item each in a line feature, a text note and a picture layer.
     const std::array<VakLayerItem *, 3> sites{new FeatLayerItem(tb.listLayer), new TextLayerItem(tb.listLayer),
@@ -339,7 +342,6 @@ void TstWizardDrivers::buildJob(VakToolbox &tb)
         QVERIFY(dynamic_cast<VakInterface *>(item)->addItemAt(20.0, 3.0, 0.0));
         QVERIFY(answer.shown());
     }
-    tb.runDialog = {};
 }
 
 void TstWizardDrivers::reverseWithBackup()
@@ -358,22 +360,21 @@ void TstWizardDrivers::reverseWithBackup()
     // The ground spans 0..100 m; the bore's drill string does not count.
     const double c = 50.0;
     QSignalSpy saves(&tb, &VakToolbox::autoSave);
-    QStringList failures;
-    tb.alert = [&](const QString &caption, const QString &text) { failures << caption + ": " + text; };
-    tb.runDialog = [](QDialog *d) {
-        auto *w = qobject_cast<VakReverser *>(d);
-        if (!w || !w->firstPage()->bttnNext->isEnabled() || !w->getSaveBackup())
+    VakTest::ScriptedAsker asker;
+    asker.takeMessages();
+    asker.dialog<VakReverser>([](VakReverser &w) {
+        if (!w.firstPage()->bttnNext->isEnabled() || !w.getSaveBackup())
             return int(QDialog::Rejected);
-        w->firstPage()->bttnNext->click();
+        w.firstPage()->bttnNext->click();
         // The plan ends and starts on the ground: its pitches, mirrored.
-        if (w->secondPage()->entryPitch->value() != -24000 || w->secondPage()->entryPitch->isEnabled())
+        if (w.secondPage()->entryPitch->value() != -24000 || w.secondPage()->entryPitch->isEnabled())
             return int(QDialog::Rejected);
-        w->secondPage()->bttnNext->click();
-        w->thirdPage()->btnNext->click();
-        return w->result();
-    };
+        w.secondPage()->bttnNext->click();
+        w.thirdPage()->btnNext->click();
+        return w.result();
+    });
     tb.reverseWizard();
-    QCOMPARE(failures, QStringList());
+    QCOMPARE(asker.messages, QStringList());
     QCOMPARE(desk.asked, QStringList{"Original"});
     QCOMPARE(desk.written, QStringList{work->filePath("siteOriginal2.vak")});
     QCOMPARE(saves.count(), 1);
@@ -410,7 +411,7 @@ void TstWizardDrivers::reverseWithBackup()
     QVERIFY2(qAbs(entryAway - planAfter.front()[0]) < 1.0, qPrintable(QString::number(entryAway)));
 
     // Reversed again (without a backup): the job as it was.
-    tb.runDialog = finishReversing(false);
+    asker.dialog<VakReverser>(finishReversing(false));
     tb.reverseWizard();
     const auto planAgain = planPoints(tb);
     QCOMPARE(planAgain.size(), planBefore.size());
@@ -444,11 +445,11 @@ void TstWizardDrivers::reverseStopsWhenBackupFails()
     desk.writes = writes;
     desk.attach(tb);
     const QByteArray before = saved(tb);
-    QStringList failures;
-    tb.alert = [&](const QString &caption, const QString &) { failures << caption; };
-    tb.runDialog = finishReversing(true);
+    VakTest::ScriptedAsker asker;
+    asker.takeMessages();
+    asker.dialog<VakReverser>(finishReversing(true));
     tb.reverseWizard();
-    QCOMPARE(failures, QStringList{"Reversing Error"});
+    QCOMPARE(captionsOf(asker.messages), QStringList{"Reversing Error"});
     QCOMPARE(saved(tb), before); // nothing mirrored
     QVERIFY(!QApplication::overrideCursor());
 }
@@ -462,7 +463,8 @@ void TstWizardDrivers::reverseWithoutBackup()
     desk.attach(tb);
     int backups = 0;
     connect(&tb, &VakToolbox::saveBackup, [&backups](QString &) { ++backups; });
-    tb.runDialog = finishReversing(false);
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakReverser>(finishReversing(false));
     tb.reverseWizard();
     QCOMPARE(backups, 0);
     QVERIFY(desk.written.isEmpty());
@@ -504,16 +506,13 @@ void TstWizardDrivers::backupThroughTheMainWindow()
     QVERIFY(g.setFileAndSave(site, true));
     const QByteArray before = g.getWorkspace()->jobBytes();
 
-    QStringList failures;
-    tb.alert = [&failures](const QString &caption, const QString &) { failures << caption; };
+    VakTest::ScriptedAsker asker;
+    asker.takeMessages();
     QStringList asked;
-    tb.runDialog = [&](QDialog *d) {
-        auto *w = qobject_cast<VakReverser *>(d);
-        if (!w)
-            return int(QDialog::Rejected);
-        w->firstPage()->bttnNext->click();
-        w->secondPage()->bttnNext->click();
-        VakRevThree *three = w->thirdPage();
+    asker.dialog<VakReverser>([&](VakReverser &w) {
+        w.firstPage()->bttnNext->click();
+        w.secondPage()->bttnNext->click();
+        VakRevThree *three = w.thirdPage();
         if (!browse.isEmpty()) {
             // Browse: the names in turn; an existing file gets the next answer to "... Overwrite?".
             VakTest::ScriptedAsker browsing;
@@ -532,20 +531,20 @@ void TstWizardDrivers::backupThroughTheMainWindow()
         if (takenMeanwhile)
             VakTest::writeWholeFile(three->getBackupFilename(), "somebody else's file");
         three->btnNext->click();
-        return w->result();
-    };
+        return w.result();
+    });
     g.command(QStringLiteral("wizardReverse"))->trigger();
 
     QCOMPARE(asked.size(), overwrite.size());
     QVERIFY(windowAlerts.isEmpty());
     if (backup.isEmpty()) {
         // A name the user did not agree to replace is never replaced.
-        QCOMPARE(failures, QStringList{"Reversing Error"});
+        QCOMPARE(captionsOf(asker.messages), QStringList{"Reversing Error"});
         QCOMPARE(g.getWorkspace()->jobBytes(), before);
         const QString taken = browse.isEmpty() ? work->filePath("siteOriginal1.vak") : work->filePath("fresh.vak");
         QCOMPARE(VakTest::readWholeFile(taken), QByteArray("somebody else's file"));
     } else {
-        QCOMPARE(failures, QStringList());
+        QCOMPARE(asker.messages, QStringList());
         QCOMPARE(VakTest::readWholeFile(work->filePath(backup)), before);
         QVERIFY(g.getWorkspace()->jobBytes() != before);    // reversed
     }
@@ -560,35 +559,30 @@ void TstWizardDrivers::reverseGradeBoreTakesNewEntryPitch()
     // new entry pitch stays open to change.
     VakToolbox tb;
     QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{-50, 0, 0}, {150, 0, 0}})));
-    tb.runDialog = [](QDialog *d) {
-        auto *w = qobject_cast<VakPlanner *>(d);
-        if (!w)
-            return int(QDialog::Rejected);
-        w->firstPage()->wizards->setCurrentIndex(1);
-        w->firstPage()->bttnNext->click();
-        w->secondPage()->nearAway->setValue(20000);
-        w->secondPage()->planLength->setValue(40000);
-        w->secondPage()->bttnNext->click();
-        w->thirdPage()->btnNext->click();
-        return w->result();
-    };
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakPlanner>([](VakPlanner &w) {
+        w.firstPage()->wizards->setCurrentIndex(1);
+        w.firstPage()->bttnNext->click();
+        w.secondPage()->nearAway->setValue(20000);
+        w.secondPage()->planLength->setValue(40000);
+        w.secondPage()->bttnNext->click();
+        w.thirdPage()->btnNext->click();
+        return w.result();
+    });
     tb.planWizard();
     QCOMPARE(boresOf(tb).size(), size_t(1));
     BoreDoc *bore = boresOf(tb).front();
     QVERIFY(bore->displayList().size() >= 3);
     bool editable = false;
-    tb.runDialog = [&](QDialog *d) {
-        auto *w = qobject_cast<VakReverser *>(d);
-        if (!w)
-            return int(QDialog::Rejected);
-        w->firstPage()->bttnNext->click();
-        editable = w->secondPage()->entryPitch->isEnabled();
-        w->secondPage()->entryPitch->setValue(-15000);
-        w->secondPage()->bttnNext->click();
-        w->thirdPage()->chkSaveAs->click();
-        w->thirdPage()->btnNext->click();
-        return w->result();
-    };
+    asker.dialog<VakReverser>([&](VakReverser &w) {
+        w.firstPage()->bttnNext->click();
+        editable = w.secondPage()->entryPitch->isEnabled();
+        w.secondPage()->entryPitch->setValue(-15000);
+        w.secondPage()->bttnNext->click();
+        w.thirdPage()->chkSaveAs->click();
+        w.thirdPage()->btnNext->click();
+        return w.result();
+    });
     tb.reverseWizard();
     QVERIFY(editable);
     double exitPitch = 0;
@@ -600,28 +594,23 @@ void TstWizardDrivers::notReversible()
 {
     VakToolbox tb;
     buildJob(tb);
-    tb.runDialog = [](QDialog *d) { // a second bore
-        auto *w = qobject_cast<VakPlanner *>(d);
-        if (w) {
-            w->firstPage()->bttnNext->click();
-            w->secondPage()->bttnNext->click();
-            w->thirdPage()->btnNext->click();
-        }
-        return d->result();
-    };
+    VakTest::ScriptedAsker asker;
+    asker.dialog<VakPlanner>([](VakPlanner &w) { // a second bore
+        w.firstPage()->bttnNext->click();
+        w.secondPage()->bttnNext->click();
+        w.thirdPage()->btnNext->click();
+        return w.result();
+    });
     tb.planWizard();
     QVERIFY(!tb.checkReversible());
     const QByteArray before = saved(tb);
     QSignalSpy saves(&tb, &VakToolbox::autoSave);
     bool nextOpen = true;
-    tb.runDialog = [&](QDialog *d) {
-        auto *w = qobject_cast<VakReverser *>(d);
-        if (!w)
-            return int(QDialog::Rejected);
-        nextOpen = w->firstPage()->bttnNext->isEnabled();
-        w->firstPage()->bttnCancel->click();
-        return w->result();
-    };
+    asker.dialog<VakReverser>([&](VakReverser &w) {
+        nextOpen = w.firstPage()->bttnNext->isEnabled();
+        w.firstPage()->bttnCancel->click();
+        return w.result();
+    });
     tb.reverseWizard();
     QVERIFY(!nextOpen);
     QCOMPARE(saves.count(), 0);

@@ -2,6 +2,7 @@
 #include "atomicfile.h"
 
 #include "pagesetup.h"
+#include "sheetlayout.h"
 #include "vakabout.h"
 #include "vakdata.h"
 #include "vaksettings.h"
@@ -32,49 +33,6 @@ int unitsValue(qint32 v)
 }
 
 constexpr int maxDecimals = 99;
-
-// The printer page sizes in stored order: the text the page-setup dialog
-// shows (translated there), the printer's page size and the paper in whole millimetres (the B
-// sizes are the JIS series, as their texts say).
-struct PageSizeRow {
-    const char *text;
-    QPageSize::PageSizeId id;
-    int widthMm;
-    int heightMm;
-};
-
-constexpr PageSizeRow pageSizes[] = {
-    {QT_TRANSLATE_NOOP("VakPreferences", "A4 (210x297 mm, 8.26x11.7 inches)"), QPageSize::A4, 210, 297},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B5 (182x257 mm, 7.17x10.13 inches)"), QPageSize::JisB5, 182, 257},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Letter (8.5x11 inches, 216x279 mm)"), QPageSize::Letter, 216, 279},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Legal (8.5x14 inches, 216x356 mm)"), QPageSize::Legal, 216, 356},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Executive (7.5x10 inches, 191x254 mm)"), QPageSize::Executive, 191, 254},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A0 (841 x 1189 mm)"), QPageSize::A0, 841, 1189},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A1 (594 x 841 mm)"), QPageSize::A1, 594, 841},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A2 (420 x 594 mm)"), QPageSize::A2, 420, 594},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A3 (297 x 420 mm)"), QPageSize::A3, 297, 420},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A5 (148 x 210 mm)"), QPageSize::A5, 148, 210},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A6 (105 x 148 mm)"), QPageSize::A6, 105, 148},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A7 (74 x 105 mm)"), QPageSize::A7, 74, 105},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A8 (52 x 74 mm)"), QPageSize::A8, 52, 74},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A9 (37 x 52 mm)"), QPageSize::A9, 37, 52},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B0 (1030 x 1456 mm)"), QPageSize::JisB0, 1030, 1456},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B1 (728 x 1030 mm)"), QPageSize::JisB1, 728, 1030},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B10 (32 x 45 mm)"), QPageSize::JisB10, 32, 45},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B2 (515 x 728 mm)"), QPageSize::JisB2, 515, 728},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B3 (364 x 515 mm)"), QPageSize::JisB3, 364, 515},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B4 (257 x 364 mm)"), QPageSize::JisB4, 257, 364},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B6 (128 x 182 mm)"), QPageSize::JisB6, 128, 182},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B7 (91 x 128 mm)"), QPageSize::JisB7, 91, 128},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B8 (64 x 91 mm)"), QPageSize::JisB8, 64, 91},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B9 (45 x 64 mm)"), QPageSize::JisB9, 45, 64},
-    {QT_TRANSLATE_NOOP("VakPreferences", "C5E (163 x 229 mm)"), QPageSize::C5E, 163, 229},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Comm10E (105 x 241 mm, US Common #10 Envelope)"), QPageSize::Comm10E, 105, 241},
-    {QT_TRANSLATE_NOOP("VakPreferences", "DLE (110 x 220 mm)"), QPageSize::DLE, 110, 220},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Folio (210 x 330 mm)"), QPageSize::Folio, 210, 330},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Ledger (432 x 279 mm)"), QPageSize::Ledger, 432, 279},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Tabloid (279 x 432 mm)"), QPageSize::Tabloid, 279, 432},
-};
 
 } // namespace
 
@@ -250,8 +208,8 @@ void VakPreferences::showPageSetup()
         dialog.RadioButton1->setChecked(true);
     else
         dialog.RadioButton2->setChecked(true);
-    for (const PageSizeRow &row : pageSizes)
-        dialog.ComboBox3->addItem(tr(row.text));
+    for (const QString &text : SheetLayout::pageSizeTexts())
+        dialog.ComboBox3->addItem(text);
     dialog.ComboBox3->setCurrentIndex(pageSize);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -387,35 +345,20 @@ QString VakPreferences::formatTime(const QTime &time) const
 
 QStringList VakPreferences::pageSizeNames()
 {
-    QStringList names;
-    for (const PageSizeRow &row : pageSizes)
-        names << QString::fromLatin1(row.text);
-    return names;
+    return SheetLayout::pageSizeNames();
 }
 
 QPageSize::PageSizeId VakPreferences::pageSizeId(int index)
 {
-    if (index < 0 || index >= int(std::size(pageSizes)))
-        return QPageSize::Letter;
-    return pageSizes[index].id;
+    return SheetLayout::pageSizeId(index);
 }
 
 int VakPreferences::pageSizeIndex(QPageSize::PageSizeId id)
 {
-    const int count = int(std::size(pageSizes));
-    for (int i = 0; i < count; ++i)
-        if (pageSizes[i].id == id)
-            return i;
-    return count;
+    return SheetLayout::pageSizeIndex(id);
 }
 
 bool VakPreferences::pageSizeMm(int index, int &widthMm, int &heightMm)
 {
-    widthMm = 0;
-    heightMm = 0;
-    if (index < 0 || index >= int(std::size(pageSizes)))
-        return false;
-    widthMm = pageSizes[index].widthMm;
-    heightMm = pageSizes[index].heightMm;
-    return true;
+    return SheetLayout::pageSizeMm(index, widthMm, heightMm);
 }

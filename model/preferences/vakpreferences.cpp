@@ -1,18 +1,13 @@
 #include "vakpreferences.h"
 #include "atomicfile.h"
 
-#include "pagesetup.h"
+#include "preferencesdialogs.h"
 #include "sheetlayout.h"
-#include "vakabout.h"
 #include "vakdata.h"
-#include "vaksettings.h"
-#include "vakunitsettings.h"
 
 #include <QDataStream>
 #include <QDate>
 #include <QFile>
-#include <QMessageBox>
-#include <QTextBrowser>
 #include <QTextStream>
 #include <QTime>
 
@@ -20,17 +15,6 @@
 #include <cmath>
 
 namespace {
-
-// A stored order value: anything but 0, 1 or 2 becomes 0.
-int orderValue(qint32 v)
-{
-    return v >= 0 && v <= 2 ? int(v) : 0;
-}
-
-int unitsValue(qint32 v)
-{
-    return v == 1 ? 1 : 0;
-}
 
 constexpr int maxDecimals = 99;
 
@@ -57,6 +41,16 @@ VakPreferences::VakPreferences(QObject *parent)
 }
 
 VakPreferences::~VakPreferences() = default;
+
+int VakPreferences::orderValue(qint32 v)
+{
+    return v >= 0 && v <= 2 ? int(v) : 0;
+}
+
+int VakPreferences::unitsValue(qint32 v)
+{
+    return v == 1 ? 1 : 0;
+}
 
 void VakPreferences::setFont(const QFont &f)
 {
@@ -148,78 +142,19 @@ bool VakPreferences::write()
     });
 }
 
-void VakPreferences::warnWriteFailed()
-{
-    QMessageBox::warning(nullptr, tr("Vakmar Warning"),
-                         tr("The settings could not be saved in \"%1\".").arg(fileName));
-}
-
 void VakPreferences::showProperties()
 {
-    read();
-    VakSettings dialog(nullptr, "VakSettings", true);
-    dialog.setLanguage(language);
-    dialog.setSelectedFont(font);
-    dialog.setTimeOrder(timeOrder[0], timeOrder[1], timeOrder[2]);
-    dialog.setDateOrder(dateOrder[0], dateOrder[1], dateOrder[2]);
-    dialog.setPrecision(decimals);
-    dialog.setUnits(imperial == 1 ? 1 : 0);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-
-    dialog.getLanguage(language);
-    const QFont chosen = dialog.getFont();
-    if (!(chosen == font))
-        setFont(chosen);
-    int a = 0, b = 0, c = 0;
-    dialog.getTimeOrder(a, b, c);
-    timeOrder[0] = orderValue(a);
-    timeOrder[1] = orderValue(b);
-    timeOrder[2] = orderValue(c);
-    dialog.getDateOrder(a, b, c);
-    dateOrder[0] = orderValue(a);
-    dateOrder[1] = orderValue(b);
-    dateOrder[2] = orderValue(c);
-    decimals = dialog.getPrecision();
-    imperial = unitsValue(dialog.getUnits());
-    if (!write())
-        warnWriteFailed();
+    PreferencesDialogs::showProperties(*this);
 }
 
 void VakPreferences::showUnits()
 {
-    read();
-    VakUnitSettings dialog(nullptr, "VakUnitSettings", true);
-    dialog.setPrecision(decimals);
-    dialog.setUnits(imperial == 1 ? 1 : 0);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    decimals = dialog.getPrecision();
-    imperial = unitsValue(dialog.getUnits());
-    if (!write())
-        warnWriteFailed();
+    PreferencesDialogs::showUnits(*this);
 }
 
 void VakPreferences::showPageSetup()
 {
-    read();
-    PageSetup dialog(nullptr, "PageSetup", true);
-    if (landscape != 0)
-        dialog.RadioButton1->setChecked(true);
-    else
-        dialog.RadioButton2->setChecked(true);
-    for (const QString &text : SheetLayout::pageSizeTexts())
-        dialog.ComboBox3->addItem(text);
-    dialog.ComboBox3->setCurrentIndex(pageSize);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // A stored size outside the list leaves the list without a choice (-1):
-    // then the stored size stays as it was.
-    if (dialog.ComboBox3->currentIndex() >= 0)
-        pageSize = dialog.ComboBox3->currentIndex();
-    landscape = dialog.RadioButton1->isChecked() ? 1 : 0;
-    if (!write())
-        warnWriteFailed();
+    PreferencesDialogs::showPageSetup(*this);
 }
 
 QString VakPreferences::aboutText() const
@@ -237,9 +172,7 @@ QString VakPreferences::aboutText() const
 
 void VakPreferences::showAbout()
 {
-    VakAbout dialog(nullptr, "VakAbout", true);
-    dialog.aboutMsg->setHtml(aboutText());
-    dialog.exec();
+    PreferencesDialogs::showAbout(*this);
 }
 
 int VakPreferences::getPageSize() const

@@ -1,4 +1,5 @@
 #include "mapwidget.h"
+#include "saturatedint.h"
 #include "vakpreferences.h"
 
 #include <QApplication>
@@ -301,9 +302,7 @@ void MapWidget::resizeEvent(QResizeEvent *)
 
 void MapWidget::gridLabel(double value, QString &text) const
 {
-    const double mm = std::trunc(value * 1000.0);
-    const int v = mm >= 2147483647.0 ? 2147483647 : mm <= -2147483647.0 ? -2147483647 : int(mm);
-    text = m_prefs->formatLength(v);
+    text = m_prefs->formatLength(saturatedInt(value * 1000.0));
 }
 
 void MapWidget::drawGrid(QPainter *p)

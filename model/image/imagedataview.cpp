@@ -5,11 +5,6 @@
 
 #include <QFileDialog>
 
-namespace {
-constexpr int FeetAndInches = 2;
-constexpr int Metres = 3;
-}
-
 ImageDataView::FileChooser ImageDataView::fileChooser = [](QWidget *parent, const QString &filter) {
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 };
@@ -43,7 +38,7 @@ void ImageDataView::getImageFile()
 void ImageDataView::init()
 {
     preferences->load();
-    const int mode = preferences->isImperial() ? FeetAndInches : Metres;
+    const int mode = preferences->isImperial() ? SpinLength::FeetInches : SpinLength::Metres;
     for (SpinLength *spin : {spinAway, spinLateral, spinElevation}) {
         spin->setUnits(mode);
         spin->setValue(0);

@@ -6,11 +6,6 @@
 #include <QColorDialog>
 #include <QFontDialog>
 
-namespace {
-constexpr int FeetAndInches = 2;
-constexpr int Metres = 3;
-}
-
 TextDataView::ColorChooser TextDataView::colorChooser = [](const QColor &initial, QWidget *parent) {
     return QColorDialog::getColor(initial, parent);
 };
@@ -49,7 +44,7 @@ void TextDataView::chooseFont()
 void TextDataView::init()
 {
     preferences->load();
-    const int mode = preferences->isImperial() ? FeetAndInches : Metres;
+    const int mode = preferences->isImperial() ? SpinLength::FeetInches : SpinLength::Metres;
     for (SpinLength *spin : {spinAway, spinLateral, spinElevation}) {
         spin->setUnits(mode);
         spin->setValue(0);

@@ -537,24 +537,13 @@ bool MapWidget::compose(Compose mode, QPrinter *printer, const QString &title, b
     int dummy = 0;
     screenToMap(0, 0, sheet.left, dummy);
     screenToMap(width(), 0, sheet.right, dummy);
-    const int n = sheet.count;
+    const auto draw = [&](QPainter &p, int index) {
+        sheet.index = index;
+        composeSheet(p, mode, sheet);
+    };
 
     if (mode == Compose::Preview) {
-        for (int i = 1; i <= n; ++i) {
-            sheet.index = i;
-            const QImage page =
-                SheetLayout::printedPage(sheet.page, [&](QPainter &p) { composeSheet(p, mode, sheet); });
-            QPixmap *picture = nullptr;
-            if (!page.isNull()) {
-                const int w = std::max(1, width());
-                const QImage small = page.convertToFormat(QImage::Format_RGB32)
-                                         .scaled(w, std::max(1, int(qint64(w) * ph / pw)), Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation);
-                picture = new QPixmap(QPixmap::fromImage(small));
-            }
-            // A page that cannot be made is shown blank.
-            pages->append(picture ? picture : new QPixmap());
-        }
+        SheetLayout::previewSheets(sheet.page, sheet.count, width(), draw, *pages);
         setMapOrigin(sheet.originX, oy);
         return true;
     }
@@ -566,20 +555,7 @@ bool MapWidget::compose(Compose mode, QPrinter *printer, const QString &title, b
             return false;
         p = &own;
     }
-    const int from = printer->fromPage() > 0 ? printer->fromPage() : 1;
-    const int to = printer->toPage() > 0 ? printer->toPage() : n;
-    bool started = !(active && continued);
-    for (int i = 1; i <= n; ++i) {
-        if (mode == Compose::Map && (i < from || i > to))
-            continue;
-        if (!started)
-            printer->newPage();
-        started = true;
-        sheet.index = i;
-        composeSheet(*p, mode, sheet);
-        if (mode == Compose::Map && i < std::min(to, n))
-            printer->newPage();
-    }
+    SheetLayout::printSheets(*printer, *p, sheet.count, active && continued, mode == Compose::Map, draw);
     if (mode == Compose::Map)
         setMapOrigin(sheet.originX, oy);
     if (!active)

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -238,6 +240,44 @@ void SheetLayout::drawFrame(QPainter &p) const
         p.drawText(box.rect, Qt::AlignCenter, QString::number(box.number));
     }
     p.setClipping(false);
+}
+
+// --- runs of sheets ------------------------------------------------------
+
+void SheetLayout::printSheets(QPrinter &printer, QPainter &painter, int count, bool continued, bool ranged,
+                              const std::function<void(QPainter &, int)> &draw)
+{
+    const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+    const int to = printer.toPage() > 0 ? printer.toPage() : count;
+    bool started = !continued;
+    for (int i = 1; i <= count; ++i) {
+        if (ranged && (i < from || i > to))
+            continue;
+        if (!started)
+            printer.newPage();
+        started = true;
+        draw(painter, i);
+        if (ranged && i < std::min(to, count))
+            printer.newPage();
+    }
+}
+
+void SheetLayout::previewSheets(const QSize &page, int count, int width,
+                                const std::function<void(QPainter &, int)> &draw, QList<QPixmap *> &pages)
+{
+    for (int i = 1; i <= count; ++i) {
+        const QImage sheet = printedPage(page, [&](QPainter &p) { draw(p, i); });
+        QPixmap *picture = nullptr;
+        if (!sheet.isNull()) {
+            const int w = std::max(1, width);
+            const QImage small = sheet.convertToFormat(QImage::Format_RGB32)
+                                     .scaled(w, std::max(1, int(qint64(w) * page.height() / page.width())),
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            picture = new QPixmap(QPixmap::fromImage(small));
+        }
+        // A page that cannot be made is shown blank.
+        pages.append(picture ? picture : new QPixmap());
+    }
 }
 
 QImage SheetLayout::printedPage(const QSize &size, const std::function<void(QPainter &)> &draw)

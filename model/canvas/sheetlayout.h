@@ -21,6 +21,8 @@
 
 class QImage;
 class QPainter;
+class QPixmap;
+class QPrinter;
 
 class SheetLayout {
 public:
@@ -108,6 +110,22 @@ public:
     // clipping is off afterwards.
     void drawFrame(QPainter &p) const;
 
+    // --- Runs of sheets --------------------------------------------------------
+    // Draws sheets 1 .. count on the printer's painter, `draw` making sheet i,
+    // with a new page between sheets. `continued`: the painter's document
+    // already has pages, so a new page comes before the first sheet as well.
+    // `ranged`: only the sheets within the printer's page range (all of them
+    // when it has none).
+    static void printSheets(QPrinter &printer, QPainter &painter, int count, bool continued, bool ranged,
+                            const std::function<void(QPainter &, int)> &draw);
+    // The pictures of sheets 1 .. count on pages of `page` dots, each as a
+    // black-and-white printer prints it and scaled to `width` pixels across,
+    // appended to `pages` (the caller owns them). A sheet that cannot be
+    // made is a blank picture.
+    static void previewSheets(const QSize &page, int count, int width,
+                              const std::function<void(QPainter &, int)> &draw, QList<QPixmap *> &pages);
+
+private:
     // A sheet as a black-and-white printer prints it: a page of `size` dots
     // at 300 per inch, drawn in grey by `draw` and brought to one bit by
     // error diffusion, so that light colours (the grid, the shadow, a yellow
@@ -116,7 +134,6 @@ public:
     // can be made.
     static QImage printedPage(const QSize &size, const std::function<void(QPainter &)> &draw);
 
-private:
     Sheet m_sheet;
     QRect m_mapRect;
 };

@@ -1,4 +1,5 @@
 #include "maptransform.h"
+#include "saturatedint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,19 +41,9 @@ void MapTransform::setMapScale(double pixelsPerUnit)
     update();
 }
 
+// Map units are ints: a point far outside their range (thousands of
+// kilometres off the view) saturates instead of overflowing (saturatedInt).
 namespace {
-// Converts a whole-numbered double to int, saturating far outside the range
-// (a point thousands of kilometres off the view) instead of overflowing.
-int saturate(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 2147483647.0)
-        return 2147483647;
-    if (v <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(v);
-}
 // Rounds down, but takes a value that misses a whole number only by the noise
 // of the metre conversion (1.001 m x 1000 = 1000.9999999999999) as that whole
 // number, so that a map unit converted to metres and back stays the same unit.
@@ -67,7 +58,7 @@ double floorExact(double v)
 
 int MapTransform::roundHalfAway(double v)
 {
-    return saturate(std::round(v));
+    return saturatedInt(std::round(v));
 }
 
 double MapTransform::mapScaleForNumber(double n)
@@ -79,7 +70,7 @@ double MapTransform::mapScaleForNumber(double n)
 
 int MapTransform::scaleNumber(double mapScale)
 {
-    return saturate(std::trunc(1.0 / mapScale));
+    return saturatedInt(1.0 / mapScale);
 }
 
 QTransform MapTransform::inverse(const QTransform &m)
@@ -123,8 +114,8 @@ void MapTransform::modelToMap(double x, double y, int &mx, int &my) const
 {
     double fx = 0.0, fy = 0.0;
     m_modelToMap.map(x, y, &fx, &fy);
-    mx = saturate(floorExact(fx));
-    my = saturate(floorExact(fy));
+    mx = saturatedInt(floorExact(fx));
+    my = saturatedInt(floorExact(fy));
 }
 
 void MapTransform::screenToMap(int px, int py, int &mx, int &my) const

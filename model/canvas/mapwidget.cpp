@@ -1,10 +1,9 @@
 #include "mapwidget.h"
+#include "saturatedint.h"
 #include "vakpreferences.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDate>
-#include <QTextDocument>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPainter>
@@ -13,8 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double DotsPerMm = 11.811023622047244;    // 300 dots per inch
 
 const QColor GridColour(54, 143, 186);
 
@@ -305,9 +302,7 @@ void MapWidget::resizeEvent(QResizeEvent *)
 
 void MapWidget::gridLabel(double value, QString &text) const
 {
-    const double mm = std::trunc(value * 1000.0);
-    const int v = mm >= 2147483647.0 ? 2147483647 : mm <= -2147483647.0 ? -2147483647 : int(mm);
-    text = m_prefs->formatLength(v);
+    text = m_prefs->formatLength(saturatedInt(value * 1000.0));
 }
 
 void MapWidget::drawGrid(QPainter *p)
@@ -457,33 +452,20 @@ bool MapWidget::saveReportImage(const QString &fileName, int factor)
 
 void MapWidget::paperSize(int pageSizeCode, int orientation, int &width, int &height)
 {
-    width = 0;
-    height = 0;
-    int widthMm = 0, heightMm = 0;
-    if (!VakPreferences::pageSizeMm(pageSizeCode, widthMm, heightMm))
-        return;
-    const int w = int(widthMm * DotsPerMm);
-    const int h = int(heightMm * DotsPerMm);
-    if (orientation == QPageLayout::Portrait) {
-        width = w;
-        height = h;
-    } else if (orientation == QPageLayout::Landscape) {
-        width = h;
-        height = w;
-    }
+    SheetLayout::paperSize(pageSizeCode, orientation, width, height);
 }
 
 QPageSize::PageSizeId MapWidget::pageSizeForCode(int code)
 {
     int widthMm = 0, heightMm = 0;
-    if (!VakPreferences::pageSizeMm(code, widthMm, heightMm))
+    if (!SheetLayout::pageSizeMm(code, widthMm, heightMm))
         return QPageSize::Custom;
-    return VakPreferences::pageSizeId(code);
+    return SheetLayout::pageSizeId(code);
 }
 
 int MapWidget::codeForPageSize(QPageSize::PageSizeId id)
 {
-    return VakPreferences::pageSizeIndex(id);
+    return SheetLayout::pageSizeIndex(id);
 }
 
 void MapWidget::paperSize(QPrinter *printer, int &width, int &height) const
@@ -500,11 +482,7 @@ void MapWidget::paperSize(QPrinter *printer, int &width, int &height) const
 
 int MapWidget::sheetCount(double zoom)
 {
-    if (!(zoom > 1.0))
-        return 1;
-    zoom = std::min(zoom, MaxZoomPercent / 100.0);
-    const int whole = int(zoom);
-    return int(zoom * 100) != whole * 100 ? whole + 1 : whole;
+    return SheetLayout::sheetCount(zoom);
 }
 
 bool MapWidget::printMap(QPrinter *printer, const QString &title, bool side, QPainter *active, bool continued)
@@ -531,19 +509,7 @@ bool MapWidget::compose(Compose mode, QPrinter *printer, const QString &title, b
         return false;
     update();
 
-    // The zoom comes as text from whoever set up the printer: anything that is
-    // not a number, or is out of range, is bounded before it sizes anything.
-    double z = 1.0;
-    if (mode != Compose::Screen) {
-        const QString creator = printer->creator().trimmed();
-        double value = mode == Compose::Map ? double(creator.toInt()) : creator.toDouble();
-        if (!std::isfinite(value))
-            value = 0;
-        value = std::min(value, double(MaxZoomPercent));
-        if (value > 100)
-            z = value * 0.01;
-    }
-
+    const double z = mode == Compose::Screen ? 1.0 : SheetLayout::zoomOf(printer->creator(), mode == Compose::Map);
     int pw = 0, ph = 0;
     if (mode == Compose::Preview) {
         paperSize(printer, pw, ph);
@@ -554,53 +520,31 @@ bool MapWidget::compose(Compose mode, QPrinter *printer, const QString &title, b
     if (pw <= 0 || ph <= 0 || pw > 32767 || ph > 32767)
         return false;
 
-    QString header = QStringLiteral("<table width=100%><tr><td align=left>") + (side ? tr("Side View") : tr("Top View"));
+    QString caption = side ? tr("Side View") : tr("Top View");
     if (mode == Compose::Screen)
-        header += tr(" (Screen)");
+        caption += tr(" (Screen)");
     else if (z != 1.0)
-        header += QStringLiteral(" (") + QString::number(int(z * 100)) + QStringLiteral("%)");
-    header += QStringLiteral("</td><td align=right>") + m_prefs->formatDate(QDate::currentDate())
-        + QStringLiteral("</td></tr></table><center><h1>") + title.toHtmlEscaped() + QStringLiteral("</h1></center>");
+        caption += QStringLiteral(" (") + QString::number(int(z * 100)) + QStringLiteral("%)");
 
-    const int n = mode == Compose::Screen ? 1 : sheetCount(z);
-    const double s = m_xf.mapScale();
-    const int ox = m_xf.mapOriginX(), oy = m_xf.mapOriginY();
-    int left = 0, right = 0, dummy = 0;
-    screenToMap(0, 0, left, dummy);
-    screenToMap(width(), 0, right, dummy);
+    SheetLayout::Sheet sheet;
+    sheet.page = QSize(pw, ph);
+    sheet.header = SheetLayout::titleBlock(caption, m_prefs->formatDate(QDate::currentDate()), title);
+    sheet.zoom = z;
+    sheet.count = mode == Compose::Screen ? 1 : sheetCount(z);
+    sheet.mapScale = m_xf.mapScale();
+    sheet.originX = m_xf.mapOriginX();
+    const int oy = m_xf.mapOriginY();
+    int dummy = 0;
+    screenToMap(0, 0, sheet.left, dummy);
+    screenToMap(width(), 0, sheet.right, dummy);
+    const auto draw = [&](QPainter &p, int index) {
+        sheet.index = index;
+        composeSheet(p, mode, sheet);
+    };
 
     if (mode == Compose::Preview) {
-        for (int i = 1; i <= n; ++i) {
-            QImage page(pw, ph, QImage::Format_Mono);
-            QPixmap *picture = nullptr;
-            if (!page.isNull()) {
-                page.setDotsPerMeterX(11811);
-                page.setDotsPerMeterY(11811);
-                page.fill(1);
-                QImage gray(pw, ph, QImage::Format_Grayscale8);
-                if (!gray.isNull()) {
-                    gray.setDotsPerMeterX(11811);
-                    gray.setDotsPerMeterY(11811);
-                    gray.fill(Qt::white);
-                    QPainter p(&gray);
-                    composeSheet(p, mode, pw, ph, header, z, i, n, s, ox, left, right);
-                    p.end();
-                    // One bit, as the sheet comes out of a black-and-white
-                    // printer: error diffusion keeps light colours (the grid,
-                    // the shadow, a yellow line) as dots, where a threshold
-                    // at mid-grey would drop everything lighter.
-                    page = gray.convertToFormat(QImage::Format_Mono, Qt::DiffuseDither);
-                }
-                const int w = std::max(1, width());
-                const QImage small = page.convertToFormat(QImage::Format_RGB32)
-                                         .scaled(w, std::max(1, int(qint64(w) * ph / pw)), Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation);
-                picture = new QPixmap(QPixmap::fromImage(small));
-            }
-            // A page that cannot be made is shown blank.
-            pages->append(picture ? picture : new QPixmap());
-        }
-        setMapOrigin(ox, oy);
+        SheetLayout::previewSheets(sheet.page, sheet.count, width(), draw, *pages);
+        setMapOrigin(sheet.originX, oy);
         return true;
     }
 
@@ -611,61 +555,29 @@ bool MapWidget::compose(Compose mode, QPrinter *printer, const QString &title, b
             return false;
         p = &own;
     }
-    const int from = printer->fromPage() > 0 ? printer->fromPage() : 1;
-    const int to = printer->toPage() > 0 ? printer->toPage() : n;
-    bool started = !(active && continued);
-    for (int i = 1; i <= n; ++i) {
-        if (mode == Compose::Map && (i < from || i > to))
-            continue;
-        if (!started)
-            printer->newPage();
-        started = true;
-        composeSheet(*p, mode, pw, ph, header, z, i, n, s, ox, left, right);
-        if (mode == Compose::Map && i < std::min(to, n))
-            printer->newPage();
-    }
+    SheetLayout::printSheets(*printer, *p, sheet.count, active && continued, mode == Compose::Map, draw);
     if (mode == Compose::Map)
-        setMapOrigin(ox, oy);
+        setMapOrigin(sheet.originX, oy);
     if (!active)
         own.end();
     return true;
 }
 
-void MapWidget::composeSheet(QPainter &p, Compose mode, int pw, int ph, const QString &header, double z, int i,
-                             int n, double s, int ox, int left, int right)
+void MapWidget::composeSheet(QPainter &p, Compose mode, const SheetLayout::Sheet &sheet)
 {
-    const QColor grey(160, 160, 160);
-    const QRect page(0, 0, pw, ph);
-    p.setWindow(page);
-    p.setViewport(page);
-    p.setWorldMatrixEnabled(false);
-    p.fillRect(page, Qt::white);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(page);
-
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(p.device());
-    doc.setDefaultFont(QApplication::font());
-    doc.setHtml(header);
-    doc.setTextWidth(pw);
-    doc.drawContents(&p, QRectF(page));
-
     const int w = std::max(1, width()), h = std::max(1, height());
-    const double f = std::min(pw * 0.9 / w, ph * 0.75 / h);
-    const int picW = int(w * f), picH = int(h * f);
-    const QRect mapRect((pw - picW) / 2, (ph - picH) / 2, picW, picH);
+    const SheetLayout layout(sheet, QSize(w, h));
+    layout.drawPage(p);
 
     p.save();
-    p.fillRect(mapRect.translated(100, 100), grey);
-    p.fillRect(mapRect, Qt::white);
+    layout.drawMapGround(p);
     p.setWindow(0, 0, w, h);
-    p.setViewport(mapRect);
+    p.setViewport(layout.mapRect());
     p.setClipRect(QRect(0, 0, w, h));
     if (mode != Compose::Screen) {
-        setMapScale(s * z);
+        setMapScale(sheet.mapScale * sheet.zoom);
         const int oy2 = m_xf.mapOriginY();
-        setMapOrigin(int((right - left) / z * (i - 1) + ox), oy2);
+        setMapOrigin(layout.sheetOriginX(), oy2);
     }
     p.setWorldMatrixEnabled(false);
     p.setPen(palette().color(QPalette::WindowText));
@@ -676,33 +588,7 @@ void MapWidget::composeSheet(QPainter &p, Compose mode, int pw, int ph, const QS
     p.setWorldMatrixEnabled(false);
     p.setClipping(false);
     if (mode != Compose::Screen)
-        setMapScale(s);
+        setMapScale(sheet.mapScale);
     p.restore();
-    p.setClipRect(page);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(mapRect);
-
-    if (z > 1.0) {
-        const int side = int(ph * 0.05);
-        const double pitch = ph * 0.065;
-        const int per = pitch > 0 ? int(mapRect.width() / pitch) : 0;
-        if (per > 0) {
-            const int first = per * ((i - 1) / per);
-            const int y = mapRect.bottom() + 1 + 201;
-            const QPen greyPen(grey, 2);
-            for (int k = 0, number = first + 1; number <= std::min(first + per, n); ++k, ++number) {
-                const QRect box(mapRect.left() + int(k * pitch), y, side, side);
-                p.setPen(greyPen);
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(box);
-                if (number == i) {
-                    p.fillRect(box, grey);
-                    p.setPen(QPen(Qt::black, 2));
-                }
-                p.drawText(box, Qt::AlignCenter, QString::number(number));
-            }
-        }
-    }
-    p.setClipping(false);
+    layout.drawFrame(p);
 }

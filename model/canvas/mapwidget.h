@@ -7,6 +7,7 @@
 // onDraw / onPrint, through the conversions below.
 
 #include "maptransform.h"
+#include "sheetlayout.h"
 
 #include <QImage>
 #include <QList>
@@ -39,12 +40,14 @@ public:
     void drawGrid(QPainter *p);
     bool saveImage(const QString &fileName, int quality, int zoomPercent);
     bool saveReportImage(const QString &fileName, int factor);
+    // The printer's paper in dots at 300 per inch (see SheetLayout::paperSize).
     void paperSize(QPrinter *printer, int &width, int &height) const;
     // The same for a page-size code and orientation (0 portrait, 1 landscape).
     static void paperSize(int pageSizeCode, int orientation, int &width, int &height);
     // The stored page-size codes (0 A4, 1 B5, 2 Letter ... 29 Tabloid) follow the
     // old printer numbering, which QPageSize no longer uses: convert both ways.
     // An unknown code gives QPageSize::Custom, an unknown size the code 30.
+    // The table itself is SheetLayout's.
     static QPageSize::PageSizeId pageSizeForCode(int code);
     static int codeForPageSize(QPageSize::PageSizeId id);
     void reloadPreferences();
@@ -59,7 +62,8 @@ public:
     void centre(int &x, int &y) const { x = m_centreX; y = m_centreY; }
 
     // Page composers of the print command. The zoom percentage comes in the
-    // printer's creator text. With a painter already active on the printer
+    // printer's creator text. Everything on a sheet but the map is laid out
+    // by SheetLayout. With a painter already active on the printer
     // the sheets are added to its document (a new page is started before the
     // first one when `continued`); otherwise the composer opens and ends its
     // own painter and answers false when the printer cannot be opened.
@@ -68,7 +72,7 @@ public:
     virtual bool printScreen(QPrinter *printer, const QString &title, bool side, QPainter *active = nullptr,
                              bool continued = false);
     // The largest zoom percentage a composer takes; more is read as this.
-    static constexpr int MaxZoomPercent = 32750;
+    static constexpr int MaxZoomPercent = SheetLayout::MaxZoomPercent;
     // Number of sheets for a zoom factor (1.0 = 100 %): 2.5 gives 3, 3.0 gives 3.
     static int sheetCount(double zoom);
     virtual void notifyExtents();
@@ -121,9 +125,9 @@ private:
     enum class Compose { Map, Screen, Preview };
     bool compose(Compose mode, QPrinter *printer, const QString &title, bool side, QPainter *active,
                  bool continued, QList<QPixmap *> *pages);
-    // Draws sheet i of n on a page of pw x ph device units.
-    void composeSheet(QPainter &p, Compose mode, int pw, int ph, const QString &header, double z, int i, int n,
-                      double s, int ox, int left, int right);
+    // Draws one sheet: the page from its layout, the map into the layout's
+    // frame (the map and preview sheets showing their part of the map).
+    void composeSheet(QPainter &p, Compose mode, const SheetLayout::Sheet &sheet);
     bool eventToModel(QMouseEvent *e, double &x, double &y) const;
 
     bool m_backgroundShown = false;

@@ -1,10 +1,11 @@
 #include "spinangle.h"
 
+#include "saturatedint.h"
+#include "spintext.h"
 #include "vakdoublevalidator.h"
 
 #include <QLineEdit>
 
-#include <climits>
 #include <cmath>
 
 SpinAngle::SpinAngle(QWidget *parent, const QString &name)
@@ -29,29 +30,14 @@ SpinAngle::~SpinAngle() = default;
 
 QString SpinAngle::mapValueToText(int v) const
 {
-    QString s = QString::number(v * 0.001, 'f', 1);
-    const qsizetype at = s.indexOf(u'.');
-    if (at >= 0)
-        s.replace(at, 1, decimalMark);
-    return s + percentSuffix;
-}
-
-QString SpinAngle::cleanText(const QString &text) const
-{
-    QString s = text.trimmed();
-    const QString sfx = percentSuffix.trimmed();
-    if (!sfx.isEmpty() && s.endsWith(sfx))
-        s.chop(sfx.size());
-    return s.trimmed();
+    return SpinText::withMark(QString::number(v * 0.001, 'f', 1), decimalMark) + percentSuffix;
 }
 
 int SpinAngle::mapTextToValue(const QString &text, bool *ok) const
 {
-    QString t = cleanText(text);
-    validator->replaceMark(t);
     bool read = false;
-    const double percent = t.toDouble(&read);
-    read = read && std::isfinite(percent) && std::isfinite(percent * 1000.0);
+    const double percent = SpinText::read(SpinText::numberPart(text, percentSuffix), validator->decimalMark(), &read);
+    read = read && std::isfinite(percent * 1000.0);
     if (ok)
         *ok = read;
     return read ? truncateTyped(percent) : 0;
@@ -65,17 +51,10 @@ int SpinAngle::mapTextToValue(bool *ok) const
 int SpinAngle::truncateTyped(double percent)
 {
     double v = percent * 1000.0;
-    if (std::isnan(v))
-        return 0;
     const double nearest = std::round(v);
     if (std::fabs(v - nearest) < 1e-6)
         v = nearest;
-    v = std::trunc(v);
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    if (v <= double(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(v);
+    return saturatedInt(v);
 }
 
 QString SpinAngle::textFromValue(int value) const
@@ -92,13 +71,9 @@ int SpinAngle::valueFromText(const QString &text) const
 
 QValidator::State SpinAngle::validate(QString &input, int &pos) const
 {
-    QString clean = cleanText(input);
-    int cleanPos = pos;
-    if (validator->validate(clean, cleanPos) == QValidator::Invalid)
-        return QValidator::Invalid;
     bool ok = false;
     mapTextToValue(input, &ok);
-    return ok ? QValidator::Acceptable : QValidator::Intermediate;
+    return SpinText::state(*validator, SpinText::numberPart(input, percentSuffix), pos, ok);
 }
 
 void SpinAngle::fixup(QString &) const

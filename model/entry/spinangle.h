@@ -33,8 +33,6 @@ protected:
     void fixup(QString &input) const override;
 
 private:
-    QString cleanText(const QString &text) const;
-
     VakDoubleValidator *validator = nullptr;
     QString decimalMark;
     QString percentSuffix;

@@ -1,10 +1,11 @@
 #include "spinlength.h"
 
+#include "saturatedint.h"
+#include "spintext.h"
 #include "vakdoublevalidator.h"
 
 #include <QLineEdit>
 
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -14,15 +15,6 @@ const double inchesPerMm = 1.0 / 25.39999996;
 const double mmPerInch = 25.39999996;
 const double mmPerFoot = 304.79999953;
 const double feetPerInch = 0.08333333333333333;
-
-int clampToInt(double v)
-{
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    if (v <= double(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(v);
-}
 } // namespace
 
 SpinLength::SpinLength(QWidget *parent, const QString &name)
@@ -160,13 +152,7 @@ void SpinLength::stepBy(int steps)
 
 QString SpinLength::mapValueToText(int mm) const
 {
-    auto withMark = [](QString s, const QString &mark) {
-        const qsizetype at = s.indexOf(u'.');
-        if (at >= 0)
-            s.replace(at, 1, mark);
-        return s;
-    };
-
+    const auto withMark = SpinText::withMark;
     switch (mode) {
     case Millimetres:
         return withMark(QString::number(double(mm), 'f', decimals), millimetreMark) + millimetreSuffix;
@@ -194,40 +180,18 @@ QString SpinLength::mapValueToText(int mm) const
     }
 }
 
-QString SpinLength::cleanText(const QString &text) const
-{
-    QString s = text.trimmed();
-    const QString sfx = unitSuffix().trimmed();
-    if (!sfx.isEmpty() && s.endsWith(sfx))
-        s.chop(sfx.size());
-    return s.trimmed();
-}
-
-double SpinLength::readNumber(QString text, const QString &mark, bool *ok) const
-{
-    if (!mark.isEmpty() && mark != QLatin1String(".")) {
-        const qsizetype at = text.indexOf(mark);
-        if (at >= 0)
-            text.replace(at, mark.size(), QStringLiteral("."));
-    }
-    bool read = false;
-    const double v = text.toDouble(&read);
-    *ok = read && std::isfinite(v);
-    return *ok ? v : 0.0;
-}
-
 int SpinLength::mapTextToValue(const QString &text, bool *ok) const
 {
     bool dummy = false;
     bool &good = ok ? *ok : dummy;
     good = false;
-    const QString t = cleanText(text);
+    const QString t = SpinText::numberPart(text, unitSuffix());
 
     switch (mode) {
     case Millimetres:
     case Inches:
     case Metres: {
-        const double x = readNumber(t, validator->decimalMark(), &good);
+        const double x = SpinText::read(t, validator->decimalMark(), &good);
         if (!good)
             return 0;
         const double scale = mode == Millimetres ? 1.0 : mode == Inches ? mmPerInch : 1000.0;
@@ -249,16 +213,16 @@ int SpinLength::mapTextToValue(const QString &text, bool *ok) const
             const bool negative = feetText.startsWith(u'-');
             double feet = 0.0;
             if (!feetText.isEmpty() && feetText != QLatin1String("-")) {
-                feet = readNumber(feetText, QString(), &good);
+                feet = SpinText::read(feetText, QString(), &good);
                 if (!good)
                     return 0;
             }
-            const double inches = readNumber(inchText, inchDecimal, &good);
+            const double inches = SpinText::read(inchText, inchDecimal, &good);
             if (!good)
                 return 0;
             total = negative ? feet - inches / 12.0 : feet + inches / 12.0;
         } else {
-            total = readNumber(t, inchDecimal, &good);
+            total = SpinText::read(t, inchDecimal, &good);
             if (!good)
                 return 0;
             // A plain number is inches while the inch sign is still there.
@@ -282,18 +246,13 @@ int SpinLength::mapTextToValue(bool *ok) const
 
 int SpinLength::roundTyped(double y)
 {
-    if (std::isnan(y))
-        return 0;
     // A typed decimal half ("1.2345 m") may land a hair off the half in
     // binary; take it as the exact half it stands for.
     const double twice = std::round(y * 2.0);
     if (std::fabs(y * 2.0 - twice) < 1e-6)
         y = twice / 2.0;
     const double f = std::floor(y);
-    double r = f;
-    if (y - f > 0.5)
-        r += 1.0;
-    return clampToInt(r);
+    return saturatedInt(y - f > 0.5 ? f + 1.0 : f);
 }
 
 QString SpinLength::textFromValue(int value) const
@@ -310,13 +269,9 @@ int SpinLength::valueFromText(const QString &text) const
 
 QValidator::State SpinLength::validate(QString &input, int &pos) const
 {
-    QString clean = cleanText(input);
-    int cleanPos = pos;
-    if (validator->validate(clean, cleanPos) == QValidator::Invalid)
-        return QValidator::Invalid;
     bool ok = false;
     mapTextToValue(input, &ok);
-    return ok ? QValidator::Acceptable : QValidator::Intermediate;
+    return SpinText::state(*validator, SpinText::numberPart(input, unitSuffix()), pos, ok);
 }
 
 void SpinLength::fixup(QString &) const

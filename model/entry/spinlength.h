@@ -62,8 +62,6 @@ protected:
 private:
     // Replaces a selection of the whole text by one of the number only.
     void narrowWholeSelection();
-    QString cleanText(const QString &text) const;
-    double readNumber(QString text, const QString &mark, bool *ok) const;
 
     VakDoubleValidator *validator = nullptr;
     int decimals = 2;

@@ -1,11 +1,11 @@
 #include "vakdata.h"
 
 #include "asker.h"
+#include "saturatedint.h"
 #include "vakdataview.h"
 
 #include <QtGlobal>
 
-#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -84,17 +84,13 @@ bool VakData::isNearElevation(double v) const
 
 int VakData::roundInt(double x)
 {
-    if (std::isnan(x))
-        return 0;
     const double f = std::floor(x);
-    double r = f;
-    if (x - f >= 0.5)
-        r += 1.0;
-    if (r >= double(INT_MAX))
-        return INT_MAX;
-    if (r <= double(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(r);
+    return saturatedInt(x - f >= 0.5 ? f + 1.0 : f);
+}
+
+int VakData::truncateMm(double metres)
+{
+    return saturatedInt(metres * 1000.0);
 }
 
 int VakData::compare(const VakData &a, const VakData &b)
@@ -107,19 +103,6 @@ int VakData::compare(const VakData &a, const VakData &b)
 }
 
 namespace {
-// Metres of a clicked point to millimetres, truncated toward zero.
-int truncatedMm(double metres)
-{
-    const double v = std::trunc(metres * 1000.0);
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    if (v <= double(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(v);
-}
-
 // Runs the position dialog on the given millimetres; on OK the record takes
 // the three boxes.
 bool runPositionDialog(VakData &record, int away, int lateral, int elevation)
@@ -144,10 +127,10 @@ bool VakData::editItem()
 
 bool VakData::editBase(double away, double lateral)
 {
-    return runPositionDialog(*this, truncatedMm(away), truncatedMm(lateral), getElevationMm());
+    return runPositionDialog(*this, truncateMm(away), truncateMm(lateral), getElevationMm());
 }
 
 bool VakData::editProfile(double away, double elevation)
 {
-    return runPositionDialog(*this, truncatedMm(away), getLateralMm(), truncatedMm(elevation));
+    return runPositionDialog(*this, truncateMm(away), getLateralMm(), truncateMm(elevation));
 }

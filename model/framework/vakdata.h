@@ -61,6 +61,9 @@ public:
     // for negative values (-2.5 gives -2). Values beyond the int range are
     // clamped to it; NaN gives 0.
     static int roundInt(double x);
+    // Millimetres of metres (a clicked position): the metres x 1000 truncated
+    // toward zero, held to the int range; NaN gives 0.
+    static int truncateMm(double metres);
 
     // The order of the sorted record lists: 0 when a isEqual b, -1 when a
     // isLess b, 1 otherwise.

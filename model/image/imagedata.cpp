@@ -1,7 +1,6 @@
 #include "imagedata.h"
 #include "asker.h"
 #include "imagedataview.h"
-#include "topodata.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -161,10 +160,10 @@ bool ImageData::editItem()
 
 bool ImageData::editBase(double a, double l)
 {
-    return runDialog(TopoData::truncateMm(a), TopoData::truncateMm(l), getElevationMm());
+    return runDialog(truncateMm(a), truncateMm(l), getElevationMm());
 }
 
 bool ImageData::editProfile(double a, double e)
 {
-    return runDialog(TopoData::truncateMm(a), getLateralMm(), TopoData::truncateMm(e));
+    return runDialog(truncateMm(a), getLateralMm(), truncateMm(e));
 }

@@ -4,11 +4,6 @@
 #include "spinlength.h"
 #include "vakpreferences.h"
 
-namespace {
-constexpr int FeetAndInches = 2;
-constexpr int Metres = 3;
-}
-
 ImageDataView::ImageDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : ImageEdit(parent, name, modal, flags)
     , fileName(QStringLiteral("./img/PELVANE.png"))
@@ -38,7 +33,7 @@ void ImageDataView::getImageFile()
 void ImageDataView::init()
 {
     preferences->load();
-    const int mode = preferences->isImperial() ? FeetAndInches : Metres;
+    const int mode = preferences->isImperial() ? SpinLength::FeetInches : SpinLength::Metres;
     for (SpinLength *spin : {spinAway, spinLateral, spinElevation}) {
         spin->setUnits(mode);
         spin->setValue(0);

@@ -1,18 +1,13 @@
 #include "vakpreferences.h"
-#include "asker.h"
 #include "atomicfile.h"
 
-#include "pagesetup.h"
-#include "vakabout.h"
+#include "preferencesdialogs.h"
+#include "sheetlayout.h"
 #include "vakdata.h"
-#include "vaksettings.h"
-#include "vakunitsettings.h"
 
 #include <QDataStream>
 #include <QDate>
 #include <QFile>
-#include <QMessageBox>
-#include <QTextBrowser>
 #include <QTextStream>
 #include <QTime>
 
@@ -21,61 +16,7 @@
 
 namespace {
 
-// A stored order value: anything but 0, 1 or 2 becomes 0.
-int orderValue(qint32 v)
-{
-    return v >= 0 && v <= 2 ? int(v) : 0;
-}
-
-int unitsValue(qint32 v)
-{
-    return v == 1 ? 1 : 0;
-}
-
 constexpr int maxDecimals = 99;
-
-// The printer page sizes in stored order: the text the page-setup dialog
-// shows (translated there), the printer's page size and the paper in whole millimetres (the B
-// sizes are the JIS series, as their texts say).
-struct PageSizeRow {
-    const char *text;
-    QPageSize::PageSizeId id;
-    int widthMm;
-    int heightMm;
-};
-
-constexpr PageSizeRow pageSizes[] = {
-    {QT_TRANSLATE_NOOP("VakPreferences", "A4 (210x297 mm, 8.26x11.7 inches)"), QPageSize::A4, 210, 297},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B5 (182x257 mm, 7.17x10.13 inches)"), QPageSize::JisB5, 182, 257},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Letter (8.5x11 inches, 216x279 mm)"), QPageSize::Letter, 216, 279},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Legal (8.5x14 inches, 216x356 mm)"), QPageSize::Legal, 216, 356},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Executive (7.5x10 inches, 191x254 mm)"), QPageSize::Executive, 191, 254},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A0 (841 x 1189 mm)"), QPageSize::A0, 841, 1189},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A1 (594 x 841 mm)"), QPageSize::A1, 594, 841},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A2 (420 x 594 mm)"), QPageSize::A2, 420, 594},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A3 (297 x 420 mm)"), QPageSize::A3, 297, 420},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A5 (148 x 210 mm)"), QPageSize::A5, 148, 210},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A6 (105 x 148 mm)"), QPageSize::A6, 105, 148},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A7 (74 x 105 mm)"), QPageSize::A7, 74, 105},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A8 (52 x 74 mm)"), QPageSize::A8, 52, 74},
-    {QT_TRANSLATE_NOOP("VakPreferences", "A9 (37 x 52 mm)"), QPageSize::A9, 37, 52},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B0 (1030 x 1456 mm)"), QPageSize::JisB0, 1030, 1456},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B1 (728 x 1030 mm)"), QPageSize::JisB1, 728, 1030},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B10 (32 x 45 mm)"), QPageSize::JisB10, 32, 45},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B2 (515 x 728 mm)"), QPageSize::JisB2, 515, 728},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B3 (364 x 515 mm)"), QPageSize::JisB3, 364, 515},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B4 (257 x 364 mm)"), QPageSize::JisB4, 257, 364},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B6 (128 x 182 mm)"), QPageSize::JisB6, 128, 182},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B7 (91 x 128 mm)"), QPageSize::JisB7, 91, 128},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B8 (64 x 91 mm)"), QPageSize::JisB8, 64, 91},
-    {QT_TRANSLATE_NOOP("VakPreferences", "B9 (45 x 64 mm)"), QPageSize::JisB9, 45, 64},
-    {QT_TRANSLATE_NOOP("VakPreferences", "C5E (163 x 229 mm)"), QPageSize::C5E, 163, 229},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Comm10E (105 x 241 mm, US Common #10 Envelope)"), QPageSize::Comm10E, 105, 241},
-    {QT_TRANSLATE_NOOP("VakPreferences", "DLE (110 x 220 mm)"), QPageSize::DLE, 110, 220},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Folio (210 x 330 mm)"), QPageSize::Folio, 210, 330},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Ledger (432 x 279 mm)"), QPageSize::Ledger, 432, 279},
-    {QT_TRANSLATE_NOOP("VakPreferences", "Tabloid (279 x 432 mm)"), QPageSize::Tabloid, 279, 432},
-};
 
 } // namespace
 
@@ -100,6 +41,16 @@ VakPreferences::VakPreferences(QObject *parent)
 }
 
 VakPreferences::~VakPreferences() = default;
+
+int VakPreferences::orderValue(qint32 v)
+{
+    return v >= 0 && v <= 2 ? int(v) : 0;
+}
+
+int VakPreferences::unitsValue(qint32 v)
+{
+    return v == 1 ? 1 : 0;
+}
 
 void VakPreferences::setFont(const QFont &f)
 {
@@ -191,78 +142,19 @@ bool VakPreferences::write()
     });
 }
 
-void VakPreferences::warnWriteFailed()
-{
-    QMessageBox::warning(nullptr, tr("Vakmar Warning"),
-                         tr("The settings could not be saved in \"%1\".").arg(fileName));
-}
-
 void VakPreferences::showProperties()
 {
-    read();
-    VakSettings dialog(nullptr, "VakSettings", true);
-    dialog.setLanguage(language);
-    dialog.setSelectedFont(font);
-    dialog.setTimeOrder(timeOrder[0], timeOrder[1], timeOrder[2]);
-    dialog.setDateOrder(dateOrder[0], dateOrder[1], dateOrder[2]);
-    dialog.setPrecision(decimals);
-    dialog.setUnits(imperial == 1 ? 1 : 0);
-    if (Asker::user().run(&dialog) != QDialog::Accepted)
-        return;
-
-    dialog.getLanguage(language);
-    const QFont chosen = dialog.getFont();
-    if (!(chosen == font))
-        setFont(chosen);
-    int a = 0, b = 0, c = 0;
-    dialog.getTimeOrder(a, b, c);
-    timeOrder[0] = orderValue(a);
-    timeOrder[1] = orderValue(b);
-    timeOrder[2] = orderValue(c);
-    dialog.getDateOrder(a, b, c);
-    dateOrder[0] = orderValue(a);
-    dateOrder[1] = orderValue(b);
-    dateOrder[2] = orderValue(c);
-    decimals = dialog.getPrecision();
-    imperial = unitsValue(dialog.getUnits());
-    if (!write())
-        warnWriteFailed();
+    PreferencesDialogs::showProperties(*this);
 }
 
 void VakPreferences::showUnits()
 {
-    read();
-    VakUnitSettings dialog(nullptr, "VakUnitSettings", true);
-    dialog.setPrecision(decimals);
-    dialog.setUnits(imperial == 1 ? 1 : 0);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    decimals = dialog.getPrecision();
-    imperial = unitsValue(dialog.getUnits());
-    if (!write())
-        warnWriteFailed();
+    PreferencesDialogs::showUnits(*this);
 }
 
 void VakPreferences::showPageSetup()
 {
-    read();
-    PageSetup dialog(nullptr, "PageSetup", true);
-    if (landscape != 0)
-        dialog.RadioButton1->setChecked(true);
-    else
-        dialog.RadioButton2->setChecked(true);
-    for (const PageSizeRow &row : pageSizes)
-        dialog.ComboBox3->addItem(tr(row.text));
-    dialog.ComboBox3->setCurrentIndex(pageSize);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // A stored size outside the list leaves the list without a choice (-1):
-    // then the stored size stays as it was.
-    if (dialog.ComboBox3->currentIndex() >= 0)
-        pageSize = dialog.ComboBox3->currentIndex();
-    landscape = dialog.RadioButton1->isChecked() ? 1 : 0;
-    if (!write())
-        warnWriteFailed();
+    PreferencesDialogs::showPageSetup(*this);
 }
 
 QString VakPreferences::aboutText() const
@@ -280,9 +172,7 @@ QString VakPreferences::aboutText() const
 
 void VakPreferences::showAbout()
 {
-    VakAbout dialog(nullptr, "VakAbout", true);
-    dialog.aboutMsg->setHtml(aboutText());
-    dialog.exec();
+    PreferencesDialogs::showAbout(*this);
 }
 
 int VakPreferences::getPageSize() const
@@ -388,35 +278,20 @@ QString VakPreferences::formatTime(const QTime &time) const
 
 QStringList VakPreferences::pageSizeNames()
 {
-    QStringList names;
-    for (const PageSizeRow &row : pageSizes)
-        names << QString::fromLatin1(row.text);
-    return names;
+    return SheetLayout::pageSizeNames();
 }
 
 QPageSize::PageSizeId VakPreferences::pageSizeId(int index)
 {
-    if (index < 0 || index >= int(std::size(pageSizes)))
-        return QPageSize::Letter;
-    return pageSizes[index].id;
+    return SheetLayout::pageSizeId(index);
 }
 
 int VakPreferences::pageSizeIndex(QPageSize::PageSizeId id)
 {
-    const int count = int(std::size(pageSizes));
-    for (int i = 0; i < count; ++i)
-        if (pageSizes[i].id == id)
-            return i;
-    return count;
+    return SheetLayout::pageSizeIndex(id);
 }
 
 bool VakPreferences::pageSizeMm(int index, int &widthMm, int &heightMm)
 {
-    widthMm = 0;
-    heightMm = 0;
-    if (index < 0 || index >= int(std::size(pageSizes)))
-        return false;
-    widthMm = pageSizes[index].widthMm;
-    heightMm = pageSizes[index].heightMm;
-    return true;
+    return SheetLayout::pageSizeMm(index, widthMm, heightMm);
 }

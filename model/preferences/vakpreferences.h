@@ -1,6 +1,8 @@
 #pragma once
 // The user's preferences, kept in "vak.cfg" in the working directory, and the
 // formatting of lengths, percentages, angles, dates and times that follows them.
+// The dialogs that edit them are PreferencesDialogs; the page sizes are
+// SheetLayout's table.
 //
 // There is no global instance: whoever formats or enters lengths makes its own,
 // calls load() and drops it when done.
@@ -49,7 +51,7 @@ public:
     QString formatTime(const QTime &time) const;
 
     // The 30 printer page sizes in stored order, and the page size of a stored index
-    // (Letter for an index out of range).
+    // (Letter for an index out of range). See SheetLayout.
     static QStringList pageSizeNames();
     static QPageSize::PageSizeId pageSizeId(int index);
     // The stored index of a printer page size; the count of sizes (30) for a
@@ -60,6 +62,7 @@ public:
     static bool pageSizeMm(int index, int &widthMm, int &heightMm);
 
 public slots:
+    // The dialogs (see PreferencesDialogs).
     void showProperties();
     void showUnits();
     void showPageSetup();
@@ -68,8 +71,13 @@ public slots:
     bool isLandscape() const;
 
 private:
+    friend class PreferencesDialogs;
+
     void setFont(const QFont &f);
-    void warnWriteFailed();
+    // A stored order value: anything but 0, 1 or 2 becomes 0.
+    static int orderValue(qint32 v);
+    // A stored units value: 1 (imperial) or 0 (metric).
+    static int unitsValue(qint32 v);
 
     QString language;
     QString productName;

@@ -1,7 +1,6 @@
 #include "textdata.h"
 #include "asker.h"
 #include "textdataview.h"
-#include "topodata.h"
 #include "vakstream.h"
 
 #include <cmath>
@@ -142,10 +141,10 @@ bool TextData::editItem()
 
 bool TextData::editBase(double a, double l)
 {
-    return runDialog(TopoData::truncateMm(a), TopoData::truncateMm(l), getElevationMm());
+    return runDialog(truncateMm(a), truncateMm(l), getElevationMm());
 }
 
 bool TextData::editProfile(double a, double e)
 {
-    return runDialog(TopoData::truncateMm(a), getLateralMm(), TopoData::truncateMm(e));
+    return runDialog(truncateMm(a), getLateralMm(), truncateMm(e));
 }

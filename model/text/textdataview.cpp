@@ -7,10 +7,6 @@
 #include <QColorDialog>
 #include <QFontDialog>
 
-namespace {
-constexpr int FeetAndInches = 2;
-constexpr int Metres = 3;
-}
 
 TextDataView::TextDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : TextEdit(parent, name, modal, flags)
@@ -43,7 +39,7 @@ void TextDataView::chooseFont()
 void TextDataView::init()
 {
     preferences->load();
-    const int mode = preferences->isImperial() ? FeetAndInches : Metres;
+    const int mode = preferences->isImperial() ? SpinLength::FeetInches : SpinLength::Metres;
     for (SpinLength *spin : {spinAway, spinLateral, spinElevation}) {
         spin->setUnits(mode);
         spin->setValue(0);

@@ -2,7 +2,6 @@
 #include "asker.h"
 #include "vaktopoedit.h"
 
-#include <cmath>
 #include <memory>
 
 TopoData::TopoData(double away, double lateral, double elevation)
@@ -11,18 +10,6 @@ TopoData::TopoData(double away, double lateral, double elevation)
 }
 
 TopoData::~TopoData() = default;
-
-int TopoData::truncateMm(double metres)
-{
-    const double mm = std::trunc(metres * 1000.0);
-    if (std::isnan(mm))
-        return 0;
-    if (mm >= 2147483647.0)
-        return 2147483647;
-    if (mm <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(mm);
-}
 
 bool TopoData::runDialog(int awayMm, int lateralMm, int elevationMm)
 {

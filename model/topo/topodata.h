@@ -18,9 +18,6 @@ public:
     // point's own lateral.
     bool editProfile(double away, double elevation) override;
 
-    // Millimetres of a clicked position: the metres x 1000 truncated toward zero.
-    static int truncateMm(double metres);
-
 private:
     // Runs the dialog on the given millimetres; on OK takes its three values.
     bool runDialog(int awayMm, int lateralMm, int elevationMm);

@@ -2,11 +2,6 @@
 #include "spinlength.h"
 #include "vakpreferences.h"
 
-namespace {
-constexpr int FeetAndInches = 2;
-constexpr int Metres = 3;
-}
-
 VakTopoEdit::VakTopoEdit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : TopoEdit(parent, name, modal, flags)
     , prefs(std::make_unique<VakPreferences>())
@@ -19,7 +14,7 @@ VakTopoEdit::~VakTopoEdit() = default;
 void VakTopoEdit::init()
 {
     prefs->load();
-    const int mode = prefs->isImperial() ? FeetAndInches : Metres;
+    const int mode = prefs->isImperial() ? SpinLength::FeetInches : SpinLength::Metres;
     for (SpinLength *spin : {spinAway, spinLateral, spinElevation}) {
         spin->setUnits(mode);
         spin->setValue(0);

@@ -1,0 +1,42 @@
+#include "spintext.h"
+
+#include "vakdoublevalidator.h"
+
+#include <cmath>
+
+QString SpinText::withMark(QString number, const QString &mark)
+{
+    const qsizetype at = number.indexOf(u'.');
+    if (at >= 0)
+        number.replace(at, 1, mark);
+    return number;
+}
+
+QString SpinText::numberPart(const QString &text, const QString &unit)
+{
+    QString s = text.trimmed();
+    const QString sfx = unit.trimmed();
+    if (!sfx.isEmpty() && s.endsWith(sfx))
+        s.chop(sfx.size());
+    return s.trimmed();
+}
+
+double SpinText::read(QString text, const QString &mark, bool *ok)
+{
+    if (!mark.isEmpty() && mark != QLatin1String(".")) {
+        const qsizetype at = text.indexOf(mark);
+        if (at >= 0)
+            text.replace(at, mark.size(), QStringLiteral("."));
+    }
+    bool read = false;
+    const double v = text.toDouble(&read);
+    *ok = read && std::isfinite(v);
+    return *ok ? v : 0.0;
+}
+
+QValidator::State SpinText::state(const VakDoubleValidator &validator, QString numberPart, int pos, bool reads)
+{
+    if (validator.validate(numberPart, pos) == QValidator::Invalid)
+        return QValidator::Invalid;
+    return reads ? QValidator::Acceptable : QValidator::Intermediate;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The text of the entry spin boxes (lengths, slopes): a number written with a
+// translatable decimal mark and followed by its unit text. Shown, read back
+// and checked while typing the same way in every one of them.
+
+#include <QString>
+#include <QValidator>
+
+class VakDoubleValidator;
+
+class SpinText {
+public:
+    // `number` as QString::number writes it, its decimal point written as `mark`.
+    static QString withMark(QString number, const QString &mark);
+    // The number part of a text: blanks and the unit text at its end left out.
+    static QString numberPart(const QString &text, const QString &unit);
+    // The number a text stands for, with `mark` (when given) read as the
+    // decimal point. ok tells whether it reads as a finite number; 0 when not.
+    static double read(QString text, const QString &mark, bool *ok);
+    // The state of a typed text whose number part is `numberPart` (cursor at
+    // `pos`): Invalid when the validator refuses the number part, otherwise
+    // Acceptable when the whole text `reads` and Intermediate when not.
+    static QValidator::State state(const VakDoubleValidator &validator, QString numberPart, int pos, bool reads);
+};

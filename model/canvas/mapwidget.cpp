@@ -1,4 +1,5 @@
 #include "mapwidget.h"
+#include "atomicfile.h"
 #include "saturatedint.h"
 #include "vakpreferences.h"
 
@@ -437,7 +438,8 @@ bool MapWidget::saveImage(const QString &fileName, int quality, int zoomPercent)
         format = "PNG";
     if (!format)
         return false;
-    return picture.save(fileName, format, std::clamp(quality, -1, 100));
+    const int q = std::clamp(quality, -1, 100);
+    return AtomicFile::write(fileName, [&](QIODevice *d) { return picture.save(d, format, q); });
 }
 
 bool MapWidget::saveReportImage(const QString &fileName, int factor)
@@ -445,7 +447,8 @@ bool MapWidget::saveReportImage(const QString &fileName, int factor)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     update();
     const QPixmap picture = renderPicture(factor);
-    const bool ok = !picture.isNull() && picture.save(fileName, "PNG", 100);
+    const bool ok = !picture.isNull()
+        && AtomicFile::write(fileName, [&](QIODevice *d) { return picture.save(d, "PNG", 100); });
     QApplication::restoreOverrideCursor();
     return ok;
 }

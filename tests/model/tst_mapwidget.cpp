@@ -1,4 +1,5 @@
 #include "mapwidget.h"
+#include "filesizelimit.h"
 #include "vakpreferences.h"
 #include "vaktest.h"
 
@@ -50,6 +51,7 @@ private slots:
     void firstPaintAnnouncedOnce();
     void saveImageNamesAndZoom_data();
     void saveImageNamesAndZoom();
+    void failedPictureKeepsOldFile();
     void imageExportKeepsView();
     void paperSize_data();
     void paperSize();
@@ -463,6 +465,27 @@ void TstMapWidget::backgroundPicture()
     w.getBaseMap(bg);
     QCOMPARE(bg.size(), QSize(100, 100));
     QCOMPARE(bg.toImage().pixelColor(50, 50), QColor(Qt::green));
+}
+
+// A picture that cannot be written whole (the disk fills part-way) leaves
+// the file that was there as it was, for both kinds of picture.
+void TstMapWidget::failedPictureKeepsOldFile()
+{
+    MapWidget w;
+    w.resize(400, 300);
+    for (const bool report : {false, true}) {
+        const QString file = m_dir->filePath(report ? "report.png" : "view.png");
+        const QByteArray old(600, 'x');
+        QVERIFY(VakTest::writeWholeFile(file, old));
+        {
+            VakTest::FileSizeLimit limit(1000);
+            QVERIFY(limit.ok);
+            const bool written = report ? w.saveReportImage(file, 1) : w.saveImage(file, 100, 100);
+            QVERIFY(!written);
+        }
+        QCOMPARE(VakTest::readWholeFile(file), old);
+        QCOMPARE(QDir(m_dir->path()).entryList({"*vaksave*"}, QDir::Files), QStringList());
+    }
 }
 
 QTEST_MAIN(TstMapWidget)

@@ -82,12 +82,18 @@ ScriptedAsker &ScriptedAsker::push(Step step)
     return *this;
 }
 
-ScriptedAsker &ScriptedAsker::message(const QString &containing)
+ScriptedAsker &ScriptedAsker::push(Kind kind, const QString &text, const QString &filter)
 {
     Step s;
-    s.kind = Kind::Tell;
-    s.text = containing;
+    s.kind = kind;
+    s.text = text;
+    s.filter = filter;
     return push(std::move(s));
+}
+
+ScriptedAsker &ScriptedAsker::message(const QString &containing)
+{
+    return push(Kind::Tell, containing);
 }
 
 ScriptedAsker &ScriptedAsker::answer(QMessageBox::StandardButton button, const QString &containing)
@@ -101,20 +107,12 @@ ScriptedAsker &ScriptedAsker::answer(QMessageBox::StandardButton button, const Q
 
 ScriptedAsker &ScriptedAsker::openFile(const QString &fileName, const QString &selectedFilter)
 {
-    Step s;
-    s.kind = Kind::Open;
-    s.text = fileName;
-    s.filter = selectedFilter;
-    return push(std::move(s));
+    return push(Kind::Open, fileName, selectedFilter);
 }
 
 ScriptedAsker &ScriptedAsker::saveFile(const QString &fileName, const QString &selectedFilter)
 {
-    Step s;
-    s.kind = Kind::Save;
-    s.text = fileName;
-    s.filter = selectedFilter;
-    return push(std::move(s));
+    return push(Kind::Save, fileName, selectedFilter);
 }
 
 ScriptedAsker &ScriptedAsker::dialog(std::function<int(QDialog &)> answer)
@@ -151,10 +149,7 @@ ScriptedAsker &ScriptedAsker::click(QMessageBox::StandardButton button, const QS
 
 ScriptedAsker &ScriptedAsker::popupEntry(const QString &entry)
 {
-    Step s;
-    s.kind = Kind::Popup;
-    s.text = entry;
-    return push(std::move(s));
+    return push(Kind::Popup, entry);
 }
 
 bool ScriptedAsker::nextFits(Kind kind, const QString &what) const

@@ -114,6 +114,8 @@ private:
     };
     ScriptedAsker &dialogOf(const char *className, std::function<int(QDialog &)> answer);
     ScriptedAsker &push(Step step);
+    // A step of this kind with its text (and filter, for open and save).
+    ScriptedAsker &push(Kind kind, const QString &text, const QString &filter = {});
     // The next step when it is of this kind and matches `what`; else fails the test.
     bool next(Kind kind, const QString &what, const QString &line, Step &step);
     // The next step is for this call: of its kind, and matching `what`.

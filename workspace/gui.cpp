@@ -2,6 +2,7 @@
 
 #include "basemap.h"
 #include "borelink.h"
+#include "icons.h"
 #include "mainwidget.h"
 #include "mapview.h"
 #include "profilemap.h"
@@ -26,7 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -77,116 +77,6 @@ QKeySequence keyOf(QString text)
     return QKeySequence::fromString(text, QKeySequence::PortableText);
 }
 
-// The pictures of the tool buttons, drawn in a few strokes.
-QPixmap picture(const QString &kind, int w = 16, int h = 16)
-{
-    QPixmap pm(w, h);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const QColor ink(0x00, 0x00, 0x00), blue(0x00, 0x00, 0x80), red(0xc0, 0x00, 0x00);
-    p.setPen(ink);
-    if (kind == QLatin1String("save")) {
-        p.fillRect(2, 2, 12, 12, blue);
-        p.fillRect(4, 2, 8, 5, Qt::white);
-        p.fillRect(5, 10, 6, 4, QColor(0xc0, 0xc0, 0xc0));
-    } else if (kind == QLatin1String("print")) {
-        p.drawRect(4, 1, 8, 5);
-        p.fillRect(1, 6, 14, 6, QColor(0xc0, 0xc0, 0xc0));
-        p.drawRect(1, 6, 14, 6);
-        p.fillRect(4, 10, 8, 5, Qt::white);
-        p.drawRect(4, 10, 8, 5);
-    } else if (kind == QLatin1String("select")) {
-        const QPolygon arrow({QPoint(3, 1), QPoint(3, 13), QPoint(6, 10), QPoint(9, 15), QPoint(11, 14),
-                              QPoint(8, 9), QPoint(12, 9)});
-        p.setBrush(Qt::white);
-        p.drawPolygon(arrow);
-    } else if (kind == QLatin1String("move")) {
-        p.drawLine(7, 1, 7, 13);
-        p.drawLine(1, 7, 13, 7);
-        p.drawLine(7, 1, 5, 3);
-        p.drawLine(7, 1, 9, 3);
-        p.drawLine(7, 13, 5, 11);
-        p.drawLine(7, 13, 9, 11);
-        p.drawLine(1, 7, 3, 5);
-        p.drawLine(1, 7, 3, 9);
-        p.drawLine(13, 7, 11, 5);
-        p.drawLine(13, 7, 11, 9);
-    } else if (kind == QLatin1String("draw")) {
-        p.setPen(QPen(blue, 2));
-        p.drawLine(2, 13, 12, 3);
-        p.setPen(ink);
-        p.drawLine(1, 14, 3, 12);
-    } else if (kind == QLatin1String("erase")) {
-        p.setPen(QPen(red, 2));
-        p.drawLine(3, 3, 12, 12);
-        p.drawLine(12, 3, 3, 12);
-    } else if (kind == QLatin1String("ruler")) {
-        p.fillRect(0, 4, 15, 6, QColor(0xff, 0xe0, 0x80));
-        p.drawRect(0, 4, 14, 6);
-        for (int x = 2; x < 14; x += 3)
-            p.drawLine(x, 4, x, 7);
-    } else if (kind == QLatin1String("layerAdd") || kind == QLatin1String("layerDel")) {
-        p.fillRect(1, 3, 11, 9, QColor(0xe0, 0xe0, 0xe0));
-        p.drawRect(1, 3, 11, 9);
-        p.setPen(QPen(kind == QLatin1String("layerAdd") ? QColor(0x00, 0x80, 0x00) : red, 2));
-        p.drawLine(9, 12, 15, 12);
-        if (kind == QLatin1String("layerAdd"))
-            p.drawLine(12, 9, 12, 15);
-    } else if (kind == QLatin1String("view")) {
-        p.fillRect(3, 1, 10, 14, Qt::white);
-        p.drawRect(3, 1, 10, 14);
-        for (int y = 4; y < 14; y += 3)
-            p.drawLine(5, y, 11, y);
-    } else if (kind == QLatin1String("in") || kind == QLatin1String("out")) {
-        p.drawRect(1, 5, 8, 8);
-        p.setPen(QPen(blue, 2));
-        if (kind == QLatin1String("in")) {
-            p.drawLine(15, 2, 6, 9);
-            p.drawLine(6, 9, 6, 5);
-            p.drawLine(6, 9, 10, 9);
-        } else {
-            p.drawLine(5, 9, 14, 2);
-            p.drawLine(14, 2, 10, 2);
-            p.drawLine(14, 2, 14, 6);
-        }
-    } else if (kind == QLatin1String("wizard")) {
-        p.setPen(QPen(ink, 2));
-        p.drawLine(2, 14, 11, 5);
-        p.setPen(QColor(0xe0, 0xa0, 0x00));
-        p.drawLine(12, 0, 12, 8);
-        p.drawLine(8, 4, 16, 4);
-    } else if (kind == QLatin1String("grid")) {
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        for (int i = 1; i < 16; i += 4) {
-            p.drawLine(i, 0, i, 15);
-            p.drawLine(0, i, 15, i);
-        }
-    } else if (kind == QLatin1String("zIn") || kind == QLatin1String("zOut")) {
-        p.setBrush(Qt::white);
-        p.drawEllipse(1, 1, 10, 10);
-        p.setPen(QPen(ink, 2));
-        p.drawLine(10, 10, 14, 14);
-        p.setPen(ink);
-        p.drawLine(4, 6, 8, 6);
-        if (kind == QLatin1String("zIn"))
-            p.drawLine(6, 4, 6, 8);
-    } else if (kind == QLatin1String("zFit")) {
-        p.drawLine(0, 7, 14, 7);
-        p.drawLine(0, 7, 3, 4);
-        p.drawLine(0, 7, 3, 10);
-        p.drawLine(14, 7, 11, 4);
-        p.drawLine(14, 7, 11, 10);
-    } else {
-        // The zoom factor: "1", "10" or "100" on a plain field.
-        QFont f = p.font();
-        f.setPixelSize(8);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, kind);
-    }
-    return pm;
-}
-
 } // namespace
 
 GUI::GUI(const QString &base)
@@ -225,9 +115,9 @@ GUI::GUI(const QString &base)
     runDialog = [](QDialog *dialog) { return dialog->exec(); };
     openManual = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
-    factorIcons[0] = picture(QStringLiteral("1"));
-    factorIcons[1] = picture(QStringLiteral("10"));
-    factorIcons[2] = picture(QStringLiteral("100"));
+    factorIcons[0] = Icons::toolBar(QStringLiteral("1"));
+    factorIcons[1] = Icons::toolBar(QStringLiteral("10"));
+    factorIcons[2] = Icons::toolBar(QStringLiteral("100"));
 
     buildToolBars();
     buildMenus();
@@ -311,8 +201,8 @@ void GUI::buildToolBars()
     };
 
     QToolBar *file = bar(QT_TRANSLATE_NOOP3("GUI", "file", "tool bar"));
-    saveButton = button(file, "fileSave", picture(QStringLiteral("save")), tr("Save file"), false, true);
-    printButton = button(file, "print file", picture(QStringLiteral("print")), tr("Print file"), false, true);
+    saveButton = button(file, "fileSave", Icons::toolBar(QStringLiteral("save")), tr("Save file"), false, true);
+    printButton = button(file, "print file", Icons::toolBar(QStringLiteral("print")), tr("Print file"), false, true);
     connect(saveButton, &QToolButton::clicked, this, [this] {
         saveFailureTold = false;    // a save the user asked for always says how it went
         guarded("saveDoc", [this] { saveDoc(); });
@@ -320,12 +210,12 @@ void GUI::buildToolBars()
     connect(printButton, &QToolButton::clicked, this, run("print", &GUI::print));
 
     QToolBar *edit = bar(QT_TRANSLATE_NOOP3("GUI", "edit", "tool bar"));
-    selectButton = button(edit, "select", picture(QStringLiteral("select")), tr("Select"), true, true);
-    moveButton = button(edit, "move", picture(QStringLiteral("move")), tr("Move"), true, true);
-    addButton = button(edit, "add", picture(QStringLiteral("draw"), 15, 13), tr("Draw"), true, true);
-    delButton = button(edit, "DEL", picture(QStringLiteral("erase"), 15, 13), tr("Erase"), true, true);
+    selectButton = button(edit, "select", Icons::toolBar(QStringLiteral("select")), tr("Select"), true, true);
+    moveButton = button(edit, "move", Icons::toolBar(QStringLiteral("move")), tr("Move"), true, true);
+    addButton = button(edit, "add", Icons::toolBar(QStringLiteral("draw"), 15, 13), tr("Draw"), true, true);
+    delButton = button(edit, "DEL", Icons::toolBar(QStringLiteral("erase"), 15, 13), tr("Erase"), true, true);
     //: Measuring tool
-    rulerButton = button(edit, "rul", picture(QStringLiteral("ruler"), 15, 13), tr("Ruler"), true, true);
+    rulerButton = button(edit, "rul", Icons::toolBar(QStringLiteral("ruler"), 15, 13), tr("Ruler"), true, true);
     connect(selectButton, &QToolButton::clicked, this, run("OnSelectClicked", &GUI::OnSelectClicked));
     connect(moveButton, &QToolButton::clicked, this, run("OnQueryClicked", &GUI::OnQueryClicked));
     connect(addButton, &QToolButton::clicked, this, run("OnDrawClicked", &GUI::OnDrawClicked));
@@ -333,11 +223,11 @@ void GUI::buildToolBars()
     connect(rulerButton, &QToolButton::clicked, this, run("OnRulerClicked", &GUI::OnRulerClicked));
 
     QToolBar *layer = bar(QT_TRANSLATE_NOOP3("GUI", "layer", "tool bar"));
-    layerAddButton = button(layer, "add", picture(QStringLiteral("layerAdd")), tr("Add Layer"), false, false);
-    layerDelButton = button(layer, "del", picture(QStringLiteral("layerDel")), tr("Delete Layer"), false, false);
-    layerViewButton = button(layer, "view", picture(QStringLiteral("view")), tr("View Report"), false, false);
-    importButton = button(layer, "in", picture(QStringLiteral("in"), 15, 13), tr("Import Data"), false, false);
-    exportButton = button(layer, "out", picture(QStringLiteral("out"), 16, 15), tr("Export Data"), false, false);
+    layerAddButton = button(layer, "add", Icons::toolBar(QStringLiteral("layerAdd")), tr("Add Layer"), false, false);
+    layerDelButton = button(layer, "del", Icons::toolBar(QStringLiteral("layerDel")), tr("Delete Layer"), false, false);
+    layerViewButton = button(layer, "view", Icons::toolBar(QStringLiteral("view")), tr("View Report"), false, false);
+    importButton = button(layer, "in", Icons::toolBar(QStringLiteral("in"), 15, 13), tr("Import Data"), false, false);
+    exportButton = button(layer, "out", Icons::toolBar(QStringLiteral("out"), 16, 15), tr("Export Data"), false, false);
     importButton->setEnabled(false);
     layerFrame = new QFrame(layer);
     layer->addWidget(layerFrame);
@@ -348,11 +238,11 @@ void GUI::buildToolBars()
     connect(exportButton, &QToolButton::clicked, this, run("onLayerExport", &GUI::onLayerExport));
 
     QToolBar *plan = bar(QT_TRANSLATE_NOOP3("GUI", "plan", "tool bar"));
-    wizardButton = button(plan, "WIZ", picture(QStringLiteral("wizard")), tr("Wizards"), false, false);
+    wizardButton = button(plan, "WIZ", Icons::toolBar(QStringLiteral("wizard")), tr("Wizards"), false, false);
     connect(wizardButton, &QToolButton::clicked, this, run("onPlanWizard", &GUI::onPlanWizard));
 
     QToolBar *view = bar(QT_TRANSLATE_NOOP3("GUI", "view", "tool bar"));
-    gridButton = button(view, "GRID", picture(QStringLiteral("grid")), tr("Grid"), true, false);
+    gridButton = button(view, "GRID", Icons::toolBar(QStringLiteral("grid")), tr("Grid"), true, false);
     gridButton->setChecked(true);
     connect(gridButton, &QToolButton::toggled, this,
             [this](bool on) { guarded("toggleGrid", [this, on] { toggleGrid(on); }); });
@@ -371,9 +261,9 @@ void GUI::buildToolBars()
     scale->addWidget(scaleBox);
     factorButton = button(scale, "zFactor", factorIcons[1], tr("+/- 10"), false, false);
     factorButton->setWindowTitle(QStringLiteral("10"));
-    zoomInButton = button(scale, "zIn", picture(QStringLiteral("zIn")), tr("Zoom In"), false, false);
-    zoomOutButton = button(scale, "zOut", picture(QStringLiteral("zOut")), tr("Zoom Out"), false, false);
-    fitButton = button(scale, "zFit", picture(QStringLiteral("zFit")), tr("Fit Width"), false, false);
+    zoomInButton = button(scale, "zIn", Icons::toolBar(QStringLiteral("zIn")), tr("Zoom In"), false, false);
+    zoomOutButton = button(scale, "zOut", Icons::toolBar(QStringLiteral("zOut")), tr("Zoom Out"), false, false);
+    fitButton = button(scale, "zFit", Icons::toolBar(QStringLiteral("zFit")), tr("Fit Width"), false, false);
     connect(factorButton, &QToolButton::clicked, this, run("onZoomFactor", &GUI::onZoomFactor));
     connect(zoomInButton, &QToolButton::clicked, this, run("onZoomIn", &GUI::onZoomIn));
     connect(zoomOutButton, &QToolButton::clicked, this, run("onZoomOut", &GUI::onZoomOut));

@@ -1,12 +1,15 @@
 #include "gui.h"
 
+#include "asker.h"
 #include "basemap.h"
 #include "borelink.h"
 #include "icons.h"
+#include "jobpaths.h"
 #include "mainwidget.h"
 #include "mapview.h"
 #include "profilemap.h"
-#include "tmpfile.h"
+#include "reasonof.h"
+#include "undosnapshots.h"
 #include "vakdataview.h"
 #include "vakgridprops.h"
 #include "vakjobprops.h"
@@ -16,10 +19,9 @@
 #include "vaktoolbox.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -39,36 +41,6 @@
 
 namespace {
 
-// A file name with ".ext" appended unless its last extension already is ext.
-// Only the file-name part counts: a dot in a folder name is no extension.
-QString withExtension(const QString &name, const QString &ext)
-{
-    return QFileInfo(name).suffix() == ext ? name : name + QLatin1Char('.') + ext;
-}
-
-// Whether anything at all is at that path (a dangling link included).
-bool pathTaken(const QString &name)
-{
-    const QFileInfo info(name);
-    return info.exists() || info.isSymLink();
-}
-
-QString reasonOf(const std::exception_ptr &e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const char *text) {
-        // The job reader's own reasons, marked for translation where thrown.
-        return QCoreApplication::translate("MainWidget", text);
-    } catch (const QString &text) {
-        return text;
-    } catch (const std::exception &ex) {
-        return QString::fromLocal8Bit(ex.what());
-    } catch (...) {
-        return GUI::tr("unknown error");
-    }
-}
-
 // The accelerator of a menu key text written as "CTRL+Key_N", "ALT+F7",
 // "Key_F1": the key it names.
 QKeySequence keyOf(QString text)
@@ -86,38 +58,20 @@ GUI::GUI(const QString &base)
 {
     setObjectName(QStringLiteral("Vakmar"));
 
-    chooseSaveFile = [this](const QString &startDir, const QString &filter, QString *selectedFilter) {
-        QFileDialog dialog(this, QString(), startDir, filter);
-        dialog.setObjectName(QStringLiteral("files"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // The name may still gain an extension; the question comes after that.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        if (selectedFilter)
-            *selectedFilter = dialog.selectedNameFilter();
-        return dialog.selectedFiles().first();
-    };
-    chooseOpenFile = [this](const QString &filter) {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), filter);
-    };
-    askYesNo = [this](const QString &caption, const QString &text, bool warning) {
-        QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, caption, text,
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(warning ? QMessageBox::No : QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
-    };
-    alert = [this](const QString &caption, const QString &text) {
-        QMessageBox::critical(this, caption, text, QMessageBox::Ok);
-    };
-    runDialog = [](QDialog *dialog) { return dialog->exec(); };
     openManual = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     factorIcons[0] = Icons::toolBar(QStringLiteral("1"));
     factorIcons[1] = Icons::toolBar(QStringLiteral("10"));
     factorIcons[2] = Icons::toolBar(QStringLiteral("100"));
+
+    snapshots = new UndoSnapshots(this, captionBase);
+    connect(snapshots, &UndoSnapshots::statusMessage, this,
+            [this](const QString &text, int timeout) { statusBar()->showMessage(text, timeout); });
+    // The job file is written again once a change has been made.
+    connect(snapshots, &UndoSnapshots::catchUp, this, [this] {
+        if (!fileName.isNull())
+            guarded("saveDoc", [this] { saveDoc(); });
+    });
 
     buildToolBars();
     buildMenus();
@@ -131,33 +85,12 @@ GUI::GUI(const QString &base)
     autosaveTimer->setInterval(AutosaveInterval);
     connect(autosaveTimer, &QTimer::timeout, this, [this] { guarded("saveDoc", [this] { saveDoc(); }); });
     autosaveTimer->start();
-
-    // The autosave that a change sends comes before the change, so the job file
-    // would hold the change only at the next periodic save: a crash in between
-    // would lose it. Once the change has been made (the event loop is back),
-    // the job file is written again. Several changes in a row make one write.
-    // A change made through a dialog is made only when the dialog has closed,
-    // but the timer fires inside the dialog's own event loop: while a modal
-    // window is up that was not there at the change, the write waits for it.
-    catchUpTimer = new QTimer(this);
-    catchUpTimer->setSingleShot(true);
-    catchUpTimer->setInterval(0);
-    connect(catchUpTimer, &QTimer::timeout, this, [this] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && !catchUpModals.contains(modal)) {
-            catchUpTimer->start(CatchUpRetry);
-            return;
-        }
-        catchUpModals.clear();
-        if (!fileName.isNull())
-            guarded("saveDoc", [this] { saveDoc(); });
-    });
 }
 
 GUI::~GUI()
 {
     autosaveTimer->stop();
-    catchUpTimer->stop();
+    snapshots->cancelCatchUp();
     try {
         askSaveAndClearUndo();
     } catch (...) {
@@ -471,8 +404,8 @@ void GUI::guarded(const char *what, const std::function<void()> &f)
     } catch (...) {
         const QString reason = reasonOf(std::current_exception());
         statusBar()->showMessage(tr("%1 failed: %2").arg(QString::fromLatin1(what), reason));
-        if (alert)
-            alert(captionBase, tr("The command could not be completed:\n%1").arg(reason));
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("The command could not be completed:\n%1").arg(reason));
     }
 }
 
@@ -509,7 +442,7 @@ bool GUI::load(const QString &name)
         QString text = tr("Could not load %1").arg(name);
         if (!reason.isEmpty())
             text += QLatin1Char('\n') + reason;
-        alert(captionBase, text);
+        Asker::user().tell(this, QMessageBox::Critical, captionBase, text);
     }
     scheduleRescale();
     return ok;
@@ -519,7 +452,7 @@ void GUI::jobProperties()
 {
     VakJobProps dialog(nullptr, "jobprops", true);
     dialog.editName->setText(workspace->getJobName());
-    if (runDialog(&dialog) == QDialog::Accepted)
+    if (Asker::user().run(&dialog) == QDialog::Accepted)
         workspace->setJobName(dialog.editName->text());
 }
 
@@ -544,25 +477,28 @@ bool GUI::exportDXF(QString name)
 {
     if (name.isNull())
         return false;
-    name = withExtension(name, QStringLiteral("dxf"));
+    name = JobPaths::withExtension(name, QStringLiteral("dxf"));
     if (!mayReplace(name))
         return false;
     statusBar()->showMessage(tr("Saving:") + name);
     if (!workspace->saveDXF(name)) {
         statusBar()->showMessage(tr("Could not save %1: %2").arg(name, workspace->errorString()));
-        alert(captionBase, tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
         return false;
     }
     statusBar()->showMessage(tr("Ready"), 2000);
     return true;
 }
 
+int GUI::undoCount() const
+{
+    return snapshots->count();
+}
+
 QStringList GUI::snapshotNames() const
 {
-    QStringList names;
-    for (const auto &s : undoStack)
-        names << s->getFileName();
-    return names;
+    return snapshots->names();
 }
 
 // --- file commands ----------------------------------------------------------------
@@ -577,12 +513,14 @@ bool GUI::writeJob(const QString &name, Tell tell)
     statusBar()->showMessage(tr("Could not save %1: %2").arg(name, reason));
     if (tell == Tell::Leaving) {
         saveFailureTold = true;
-        alert(captionBase, tr("Could not save %1:\n%2\n\nThe job stays open with its changes; choose Save As "
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("Could not save %1:\n%2\n\nThe job stays open with its changes; choose Save As "
                               "to keep it under another name.")
                                .arg(name, reason));
     } else if (tell == Tell::Always || !saveFailureTold) {
         saveFailureTold = true;
-        alert(captionBase, tr("Could not save %1:\n%2\n\nThe job stays open; it is saved again at the next change "
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("Could not save %1:\n%2\n\nThe job stays open; it is saved again at the next change "
                               "and every 42 seconds.")
                                .arg(name, reason));
     }
@@ -608,20 +546,36 @@ bool GUI::saveJob(Tell tell)
     return true;
 }
 
+QString GUI::saveFileName(const QString &startDir, const QString &filter, QString *selectedFilter)
+{
+    // The name may still gain an extension; the question comes after that.
+    return Asker::user().saveFileName(this, QString(), startDir, filter, selectedFilter,
+                                      QFileDialog::DontConfirmOverwrite);
+}
+
+bool GUI::askSaveChanges()
+{
+    return Asker::user().ask(this, QMessageBox::Information, captionBase, tr("Save changes to %1").arg(fileName),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
 bool GUI::mayReplace(const QString &name)
 {
-    if (!pathTaken(name))
+    if (!JobPaths::taken(name))
         return true;
-    return askYesNo(tr("Vakmar Warning"), tr("%1\nexists... Overwrite?").arg(name), true);
+    return Asker::user().ask(this, QMessageBox::Warning, tr("Vakmar Warning"), tr("%1\nexists... Overwrite?").arg(name),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void GUI::saveAsDoc()
 {
     QString filter;
-    QString name = chooseSaveFile(QString(), tr("Vakmar file (*.vak)"), &filter);
+    QString name = saveFileName(QString(), tr("Vakmar file (*.vak)"), &filter);
     if (name.isEmpty() || !filter.contains(QLatin1String(".vak")))
         return;
-    name = withExtension(name, QStringLiteral("vak"));
+    name = JobPaths::withExtension(name, QStringLiteral("vak"));
     if (!mayReplace(name))
         return;
     statusBar()->showMessage(tr("Saving:") + name);
@@ -641,10 +595,10 @@ void GUI::newDoc()
     QString name;
     for (;;) {
         QString filter;
-        name = chooseSaveFile(QString(), tr("Vakmar file (*.vak)"), &filter);
+        name = saveFileName(QString(), tr("Vakmar file (*.vak)"), &filter);
         if (name.isEmpty())
             return;
-        name = withExtension(name, QStringLiteral("vak"));
+        name = JobPaths::withExtension(name, QStringLiteral("vak"));
         if (mayReplace(name))
             break;
     }
@@ -663,7 +617,7 @@ void GUI::newDoc()
         fileName = old;
         dropWorkspace(fresh.release());
         statusBar()->showMessage(tr("Could not save %1: %2").arg(name, reason));
-        alert(captionBase, tr("Could not save %1:\n%2").arg(name, reason));
+        Asker::user().tell(this, QMessageBox::Critical, captionBase, tr("Could not save %1:\n%2").arg(name, reason));
         return;
     }
     MainWidget *w = fresh.release();
@@ -677,15 +631,14 @@ void GUI::newDoc()
 
 void GUI::openDoc()
 {
-    if (!undoStack.empty() && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false)
-        && !saveJob(Tell::Leaving))
+    if (!snapshots->isEmpty() && askSaveChanges() && !saveJob(Tell::Leaving))
         return;    // the job stays, with its changes and undo steps
     // The undo steps go when another job has been opened (load); a cancelled
     // or failed open keeps them with the job that stays open.
-    QString name = chooseOpenFile(tr("Vakmar file (*.vak)"));
+    QString name = Asker::user().openFileName(this, QString(), QString(), tr("Vakmar file (*.vak)"));
     if (name.isEmpty())
         return;
-    name = withExtension(name, QStringLiteral("vak"));
+    name = JobPaths::withExtension(name, QStringLiteral("vak"));
     statusBar()->showMessage(tr("Opening:") + name);
     load(name);
     scheduleRescale();
@@ -693,8 +646,7 @@ void GUI::openDoc()
 
 bool GUI::askSaveAndClearUndo()
 {
-    if (!undoStack.empty() && askYesNo && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false)
-        && !saveJob(Tell::Leaving))
+    if (!snapshots->isEmpty() && askSaveChanges() && !saveJob(Tell::Leaving))
         return false;
     clearUndo();
     return true;
@@ -729,19 +681,20 @@ void GUI::exportAs()
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         start = documents;
     QString filter;
-    QString name = chooseSaveFile(start, tr("CAD drawing (*.dxf);;JPEG image (*.jpg);;PNG image (*.png)"), &filter);
+    QString name = saveFileName(start, tr("CAD drawing (*.dxf);;JPEG image (*.jpg);;PNG image (*.png)"), &filter);
     if (name.isEmpty())
         return;
     for (const char *ext : {"jpg", "png"}) {
         if (!filter.contains(QLatin1Char('.') + QLatin1String(ext)))
             continue;
-        name = withExtension(name, QLatin1String(ext));
+        name = JobPaths::withExtension(name, QLatin1String(ext));
         if (!mayReplace(name))
             return;
         statusBar()->showMessage(tr("Saving:") + name);
         if (!workspace->saveImg(name, scaleBox->value())) {
             statusBar()->showMessage(tr("Could not save %1: %2").arg(name, workspace->errorString()));
-            alert(captionBase, tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
+            Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                               tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
             return;
         }
         statusBar()->showMessage(tr("Ready"), 2000);
@@ -893,7 +846,7 @@ void GUI::onGoTo()
     dialog.setAway(0);
     dialog.setLateral(0);
     dialog.setElevation(0);
-    if (runDialog(&dialog) == QDialog::Accepted)
+    if (Asker::user().run(&dialog) == QDialog::Accepted)
         workspace->panTo(dialog.away() * 0.001, dialog.lateral() * 0.001, dialog.elevation() * 0.001);
 }
 
@@ -901,7 +854,7 @@ void GUI::onEditGrid()
 {
     VakGridProps dialog(this, "gridprops", true);
     dialog.setSize(workspace->getGridSize());
-    if (runDialog(&dialog) == QDialog::Accepted)
+    if (Asker::user().run(&dialog) == QDialog::Accepted)
         workspace->setGrid(dialog.getSize());
 }
 
@@ -960,12 +913,12 @@ void GUI::onReverseWizard() { workspace->getToolbox()->reverseWizard(); }
 
 void GUI::enableUndo()
 {
-    undoItem->setEnabled(!undoStack.empty());
+    undoItem->setEnabled(!snapshots->isEmpty());
 }
 
 void GUI::clearUndo()
 {
-    undoStack.clear();    // each snapshot takes its file with it
+    snapshots->clear();
     if (undoItem)
         undoItem->setEnabled(false);
 }
@@ -975,57 +928,30 @@ void GUI::reScale()
     guarded("reScale", [this] { workspace->setScale(workspace->getMapView()->sideMap()->getScale()); });
 }
 
+UndoSnapshots::Writer GUI::jobWriter()
+{
+    return [this](const QString &name, QString *reason) {
+        if (workspace->save(name))
+            return true;
+        *reason = workspace->errorString();
+        return false;
+    };
+}
+
 void GUI::autoSave()
 {
     guarded("autoSave", [this] {
-        int n = int(undoStack.size());
         saveDoc();
-        // A snapshot never takes the place of a file that is there already.
-        while (pathTaken(fileName + QLatin1Char('.') + QString::number(n)))
-            ++n;
-        auto snapshot = std::make_unique<TmpFile>(fileName, n);
-        if (!workspace->save(snapshot->getFileName())) {
-            const QString reason = workspace->errorString();
-            statusBar()->showMessage(tr("Could not save the undo step %1: %2").arg(snapshot->getFileName(), reason));
-            if (!snapshotFailureTold) {
-                snapshotFailureTold = true;
-                alert(captionBase, tr("Could not save the undo step %1:\n%2\n\nThe job stays open; this change "
-                                      "cannot be undone.")
-                                       .arg(snapshot->getFileName(), reason));
-            }
-            return;
-        }
-        snapshotFailureTold = false;
-        undoStack.push_back(std::move(snapshot));
-        enableUndo();
+        if (snapshots->take(fileName, jobWriter()))
+            enableUndo();
     });
-    armCatchUp();
-}
-
-void GUI::armCatchUp()
-{
-    QList<QWidget *> open;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isModal() && w->isVisible())
-            open << w;
-    if (catchUpTimer->isActive()) {
-        // A write is waiting already: only the windows open at every change
-        // since then may be up when it is made.
-        catchUpModals.removeIf([&open](const QPointer<QWidget> &w) { return !w || !open.contains(w.data()); });
-    } else {
-        catchUpModals.clear();
-        for (QWidget *w : open)
-            catchUpModals << w;
-    }
-    catchUpTimer->start(0);
+    snapshots->armCatchUp();
 }
 
 void GUI::onUndo()
 {
-    if (undoStack.empty())
+    if (snapshots->isEmpty())
         return;
-    std::unique_ptr<TmpFile> snapshot = std::move(undoStack.back());
-    undoStack.pop_back();
 
     // The view stays as it is now.
     MapView *view = workspace->getMapView();
@@ -1044,14 +970,13 @@ void GUI::onUndo()
     QString reason;
     bool ok = false;
     try {
-        // A snapshot that has gone would read as an empty job.
-        if (!QFileInfo(snapshot->getFileName()).isFile())
-            throw tr("The undo step's file has gone");
-        fresh->load(snapshot->getFileName());
-        statusBar()->showMessage(tr("Ready"), 2000);
-        fresh->setScale(scale);
-        fresh->setGrid(grid);
-        fresh->panTo(away, lateral, elevation);
+        snapshots->undo([&](const QString &snapshot) {
+            fresh->load(snapshot);
+            statusBar()->showMessage(tr("Ready"), 2000);
+            fresh->setScale(scale);
+            fresh->setGrid(grid);
+            fresh->panTo(away, lateral, elevation);
+        });
         ok = true;
     } catch (...) {
         reason = reasonOf(std::current_exception());
@@ -1064,68 +989,19 @@ void GUI::onUndo()
     } else {
         dropWorkspace(fresh.release());
         statusBar()->showMessage(tr("Could not undo: %1").arg(reason));
-        alert(captionBase, tr("Could not undo the last change:\n%1").arg(reason));
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("Could not undo the last change:\n%1").arg(reason));
     }
-    snapshot.reset();
     setCaption();
     enableUndo();
 }
 
 void GUI::getUnusedBackupFilename(QString base, QString &name)
 {
-    name = QString(QLatin1String(""));
-    const QFileInfo info(fileName);
-    const QString file = info.fileName();
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return;
-    const QString folder = fileName.left(fileName.size() - file.size());
-    for (int k = 1; k < 1000000; ++k) {
-        const QString candidate =
-            folder + file.left(dot) + base + QString::number(k) + file.mid(dot);
-        // saveBackup appends ".vak" when the job file has another extension.
-        if (!pathTaken(candidate) && !pathTaken(withExtension(candidate, QStringLiteral("vak")))) {
-            name = candidate;
-            return;
-        }
-    }
+    name = snapshots->unusedBackupName(fileName, base);
 }
 
 void GUI::saveBackup(QString &name, bool replace)
 {
-    guarded("saveBackup", [this, &name, replace] {
-        if (name.isEmpty())
-            return;
-        const QString given = name;
-        name = withExtension(name, QStringLiteral("vak"));
-        // A backup replaces a file only when the user agreed to replace that
-        // very file; otherwise the caller sees an empty name.
-        if (pathTaken(name) && !(replace && name == given)) {
-            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, tr("the file exists")));
-            name.clear();
-            return;
-        }
-        // Nor does it take the place of the job's own file or an undo step,
-        // which the next save or undo would overwrite or remove.
-        const auto samePath = [](const QString &a, const QString &b) {
-            const QFileInfo x(a), y(b);
-            return x.absoluteFilePath() == y.absoluteFilePath()
-                || (x.exists() && x.canonicalFilePath() == y.canonicalFilePath());
-        };
-        bool ownFile = samePath(name, fileName);
-        for (const auto &s : undoStack)
-            ownFile = ownFile || samePath(name, s->getFileName());
-        if (ownFile) {
-            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, tr("the job itself is kept there")));
-            name.clear();
-            return;
-        }
-        statusBar()->showMessage(tr("Saving:") + name);
-        if (!workspace->save(name)) {
-            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, workspace->errorString()));
-            name.clear();
-            return;
-        }
-        statusBar()->showMessage(tr("Ready"), 2000);
-    });
+    guarded("saveBackup", [this, &name, replace] { snapshots->saveBackup(fileName, name, replace, jobWriter()); });
 }

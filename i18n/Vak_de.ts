@@ -844,10 +844,6 @@ Der Auftrag bleibt geöffnet; diese Änderung kann nicht rückgängig gemacht we
         <translation>die Datei existiert bereits</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
-    <message>
         <source>file</source>
         <comment>tool bar</comment>
         <translation>Datei</translation>

@@ -844,10 +844,6 @@ La obra sigue abierta; este cambio no se podrá deshacer.</translation>
         <translation>el archivo ya existe</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>error desconocido</translation>
-    </message>
-    <message>
         <source>file</source>
         <comment>tool bar</comment>
         <translation>archivo</translation>

@@ -844,10 +844,6 @@ Le chantier reste ouvert ; cette modification ne pourra pas être annulée.</tra
         <translation>le fichier existe déjà</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>erreur inconnue</translation>
-    </message>
-    <message>
         <source>file</source>
         <comment>tool bar</comment>
         <translation>fichier</translation>

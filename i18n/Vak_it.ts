@@ -844,10 +844,6 @@ Il lavoro resta aperto; questa modifica non potrà essere annullata.</translatio
         <translation>il file esiste già</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>errore sconosciuto</translation>
-    </message>
-    <message>
         <source>file</source>
         <comment>tool bar</comment>
         <translation>file</translation>

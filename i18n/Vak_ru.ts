@@ -844,10 +844,6 @@ The job stays open; this change cannot be undone.</source>
         <translation>файл уже существует</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>неизвестная ошибка</translation>
-    </message>
-    <message>
         <source>file</source>
         <comment>tool bar</comment>
         <translation>файл</translation>

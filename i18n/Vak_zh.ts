@@ -844,10 +844,6 @@ The job stays open; this change cannot be undone.</source>
         <translation>文件已存在</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>未知错误</translation>
-    </message>
-    <message>
         <source>file</source>
         <comment>tool bar</comment>
         <translation>文件</translation>

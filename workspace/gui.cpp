@@ -1,11 +1,15 @@
 #include "gui.h"
 
+#include "asker.h"
 #include "basemap.h"
 #include "borelink.h"
+#include "icons.h"
+#include "jobpaths.h"
 #include "mainwidget.h"
 #include "mapview.h"
 #include "profilemap.h"
-#include "tmpfile.h"
+#include "reasonof.h"
+#include "undosnapshots.h"
 #include "vakdataview.h"
 #include "vakgridprops.h"
 #include "vakjobprops.h"
@@ -15,10 +19,9 @@
 #include "vaktoolbox.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -26,7 +29,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -39,152 +41,12 @@
 
 namespace {
 
-// A file name with ".ext" appended unless its last extension already is ext.
-// Only the file-name part counts: a dot in a folder name is no extension.
-QString withExtension(const QString &name, const QString &ext)
-{
-    return QFileInfo(name).suffix() == ext ? name : name + QLatin1Char('.') + ext;
-}
-
-// Whether anything at all is at that path (a dangling link included).
-bool pathTaken(const QString &name)
-{
-    const QFileInfo info(name);
-    return info.exists() || info.isSymLink();
-}
-
-QString reasonOf(const std::exception_ptr &e)
-{
-    try {
-        std::rethrow_exception(e);
-    } catch (const char *text) {
-        // The job reader's own reasons, marked for translation where thrown.
-        return QCoreApplication::translate("MainWidget", text);
-    } catch (const QString &text) {
-        return text;
-    } catch (const std::exception &ex) {
-        return QString::fromLocal8Bit(ex.what());
-    } catch (...) {
-        return GUI::tr("unknown error");
-    }
-}
-
 // The accelerator of a menu key text written as "CTRL+Key_N", "ALT+F7",
 // "Key_F1": the key it names.
 QKeySequence keyOf(QString text)
 {
     text.replace(QLatin1String("Key_"), QString());
     return QKeySequence::fromString(text, QKeySequence::PortableText);
-}
-
-// The pictures of the tool buttons, drawn in a few strokes.
-QPixmap picture(const QString &kind, int w = 16, int h = 16)
-{
-    QPixmap pm(w, h);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const QColor ink(0x00, 0x00, 0x00), blue(0x00, 0x00, 0x80), red(0xc0, 0x00, 0x00);
-    p.setPen(ink);
-    if (kind == QLatin1String("save")) {
-        p.fillRect(2, 2, 12, 12, blue);
-        p.fillRect(4, 2, 8, 5, Qt::white);
-        p.fillRect(5, 10, 6, 4, QColor(0xc0, 0xc0, 0xc0));
-    } else if (kind == QLatin1String("print")) {
-        p.drawRect(4, 1, 8, 5);
-        p.fillRect(1, 6, 14, 6, QColor(0xc0, 0xc0, 0xc0));
-        p.drawRect(1, 6, 14, 6);
-        p.fillRect(4, 10, 8, 5, Qt::white);
-        p.drawRect(4, 10, 8, 5);
-    } else if (kind == QLatin1String("select")) {
-        const QPolygon arrow({QPoint(3, 1), QPoint(3, 13), QPoint(6, 10), QPoint(9, 15), QPoint(11, 14),
-                              QPoint(8, 9), QPoint(12, 9)});
-        p.setBrush(Qt::white);
-        p.drawPolygon(arrow);
-    } else if (kind == QLatin1String("move")) {
-        p.drawLine(7, 1, 7, 13);
-        p.drawLine(1, 7, 13, 7);
-        p.drawLine(7, 1, 5, 3);
-        p.drawLine(7, 1, 9, 3);
-        p.drawLine(7, 13, 5, 11);
-        p.drawLine(7, 13, 9, 11);
-        p.drawLine(1, 7, 3, 5);
-        p.drawLine(1, 7, 3, 9);
-        p.drawLine(13, 7, 11, 5);
-        p.drawLine(13, 7, 11, 9);
-    } else if (kind == QLatin1String("draw")) {
-        p.setPen(QPen(blue, 2));
-        p.drawLine(2, 13, 12, 3);
-        p.setPen(ink);
-        p.drawLine(1, 14, 3, 12);
-    } else if (kind == QLatin1String("erase")) {
-        p.setPen(QPen(red, 2));
-        p.drawLine(3, 3, 12, 12);
-        p.drawLine(12, 3, 3, 12);
-    } else if (kind == QLatin1String("ruler")) {
-        p.fillRect(0, 4, 15, 6, QColor(0xff, 0xe0, 0x80));
-        p.drawRect(0, 4, 14, 6);
-        for (int x = 2; x < 14; x += 3)
-            p.drawLine(x, 4, x, 7);
-    } else if (kind == QLatin1String("layerAdd") || kind == QLatin1String("layerDel")) {
-        p.fillRect(1, 3, 11, 9, QColor(0xe0, 0xe0, 0xe0));
-        p.drawRect(1, 3, 11, 9);
-        p.setPen(QPen(kind == QLatin1String("layerAdd") ? QColor(0x00, 0x80, 0x00) : red, 2));
-        p.drawLine(9, 12, 15, 12);
-        if (kind == QLatin1String("layerAdd"))
-            p.drawLine(12, 9, 12, 15);
-    } else if (kind == QLatin1String("view")) {
-        p.fillRect(3, 1, 10, 14, Qt::white);
-        p.drawRect(3, 1, 10, 14);
-        for (int y = 4; y < 14; y += 3)
-            p.drawLine(5, y, 11, y);
-    } else if (kind == QLatin1String("in") || kind == QLatin1String("out")) {
-        p.drawRect(1, 5, 8, 8);
-        p.setPen(QPen(blue, 2));
-        if (kind == QLatin1String("in")) {
-            p.drawLine(15, 2, 6, 9);
-            p.drawLine(6, 9, 6, 5);
-            p.drawLine(6, 9, 10, 9);
-        } else {
-            p.drawLine(5, 9, 14, 2);
-            p.drawLine(14, 2, 10, 2);
-            p.drawLine(14, 2, 14, 6);
-        }
-    } else if (kind == QLatin1String("wizard")) {
-        p.setPen(QPen(ink, 2));
-        p.drawLine(2, 14, 11, 5);
-        p.setPen(QColor(0xe0, 0xa0, 0x00));
-        p.drawLine(12, 0, 12, 8);
-        p.drawLine(8, 4, 16, 4);
-    } else if (kind == QLatin1String("grid")) {
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        for (int i = 1; i < 16; i += 4) {
-            p.drawLine(i, 0, i, 15);
-            p.drawLine(0, i, 15, i);
-        }
-    } else if (kind == QLatin1String("zIn") || kind == QLatin1String("zOut")) {
-        p.setBrush(Qt::white);
-        p.drawEllipse(1, 1, 10, 10);
-        p.setPen(QPen(ink, 2));
-        p.drawLine(10, 10, 14, 14);
-        p.setPen(ink);
-        p.drawLine(4, 6, 8, 6);
-        if (kind == QLatin1String("zIn"))
-            p.drawLine(6, 4, 6, 8);
-    } else if (kind == QLatin1String("zFit")) {
-        p.drawLine(0, 7, 14, 7);
-        p.drawLine(0, 7, 3, 4);
-        p.drawLine(0, 7, 3, 10);
-        p.drawLine(14, 7, 11, 4);
-        p.drawLine(14, 7, 11, 10);
-    } else {
-        // The zoom factor: "1", "10" or "100" on a plain field.
-        QFont f = p.font();
-        f.setPixelSize(8);
-        p.setFont(f);
-        p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, kind);
-    }
-    return pm;
 }
 
 } // namespace
@@ -196,38 +58,20 @@ GUI::GUI(const QString &base)
 {
     setObjectName(QStringLiteral("Vakmar"));
 
-    chooseSaveFile = [this](const QString &startDir, const QString &filter, QString *selectedFilter) {
-        QFileDialog dialog(this, QString(), startDir, filter);
-        dialog.setObjectName(QStringLiteral("files"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // The name may still gain an extension; the question comes after that.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        if (selectedFilter)
-            *selectedFilter = dialog.selectedNameFilter();
-        return dialog.selectedFiles().first();
-    };
-    chooseOpenFile = [this](const QString &filter) {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), filter);
-    };
-    askYesNo = [this](const QString &caption, const QString &text, bool warning) {
-        QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, caption, text,
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(warning ? QMessageBox::No : QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
-    };
-    alert = [this](const QString &caption, const QString &text) {
-        QMessageBox::critical(this, caption, text, QMessageBox::Ok);
-    };
-    runDialog = [](QDialog *dialog) { return dialog->exec(); };
     openManual = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
-    factorIcons[0] = picture(QStringLiteral("1"));
-    factorIcons[1] = picture(QStringLiteral("10"));
-    factorIcons[2] = picture(QStringLiteral("100"));
+    factorIcons[0] = Icons::toolBar(QStringLiteral("1"));
+    factorIcons[1] = Icons::toolBar(QStringLiteral("10"));
+    factorIcons[2] = Icons::toolBar(QStringLiteral("100"));
+
+    snapshots = new UndoSnapshots(this, captionBase);
+    connect(snapshots, &UndoSnapshots::statusMessage, this,
+            [this](const QString &text, int timeout) { statusBar()->showMessage(text, timeout); });
+    // The job file is written again once a change has been made.
+    connect(snapshots, &UndoSnapshots::catchUp, this, [this] {
+        if (!fileName.isNull())
+            guarded("saveDoc", [this] { saveDoc(); });
+    });
 
     buildToolBars();
     buildMenus();
@@ -241,33 +85,12 @@ GUI::GUI(const QString &base)
     autosaveTimer->setInterval(AutosaveInterval);
     connect(autosaveTimer, &QTimer::timeout, this, [this] { guarded("saveDoc", [this] { saveDoc(); }); });
     autosaveTimer->start();
-
-    // The autosave that a change sends comes before the change, so the job file
-    // would hold the change only at the next periodic save: a crash in between
-    // would lose it. Once the change has been made (the event loop is back),
-    // the job file is written again. Several changes in a row make one write.
-    // A change made through a dialog is made only when the dialog has closed,
-    // but the timer fires inside the dialog's own event loop: while a modal
-    // window is up that was not there at the change, the write waits for it.
-    catchUpTimer = new QTimer(this);
-    catchUpTimer->setSingleShot(true);
-    catchUpTimer->setInterval(0);
-    connect(catchUpTimer, &QTimer::timeout, this, [this] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && !catchUpModals.contains(modal)) {
-            catchUpTimer->start(CatchUpRetry);
-            return;
-        }
-        catchUpModals.clear();
-        if (!fileName.isNull())
-            guarded("saveDoc", [this] { saveDoc(); });
-    });
 }
 
 GUI::~GUI()
 {
     autosaveTimer->stop();
-    catchUpTimer->stop();
+    snapshots->cancelCatchUp();
     try {
         askSaveAndClearUndo();
     } catch (...) {
@@ -311,8 +134,8 @@ void GUI::buildToolBars()
     };
 
     QToolBar *file = bar(QT_TRANSLATE_NOOP3("GUI", "file", "tool bar"));
-    saveButton = button(file, "fileSave", picture(QStringLiteral("save")), tr("Save file"), false, true);
-    printButton = button(file, "print file", picture(QStringLiteral("print")), tr("Print file"), false, true);
+    saveButton = button(file, "fileSave", Icons::toolBar(QStringLiteral("save")), tr("Save file"), false, true);
+    printButton = button(file, "print file", Icons::toolBar(QStringLiteral("print")), tr("Print file"), false, true);
     connect(saveButton, &QToolButton::clicked, this, [this] {
         saveFailureTold = false;    // a save the user asked for always says how it went
         guarded("saveDoc", [this] { saveDoc(); });
@@ -320,12 +143,12 @@ void GUI::buildToolBars()
     connect(printButton, &QToolButton::clicked, this, run("print", &GUI::print));
 
     QToolBar *edit = bar(QT_TRANSLATE_NOOP3("GUI", "edit", "tool bar"));
-    selectButton = button(edit, "select", picture(QStringLiteral("select")), tr("Select"), true, true);
-    moveButton = button(edit, "move", picture(QStringLiteral("move")), tr("Move"), true, true);
-    addButton = button(edit, "add", picture(QStringLiteral("draw"), 15, 13), tr("Draw"), true, true);
-    delButton = button(edit, "DEL", picture(QStringLiteral("erase"), 15, 13), tr("Erase"), true, true);
+    selectButton = button(edit, "select", Icons::toolBar(QStringLiteral("select")), tr("Select"), true, true);
+    moveButton = button(edit, "move", Icons::toolBar(QStringLiteral("move")), tr("Move"), true, true);
+    addButton = button(edit, "add", Icons::toolBar(QStringLiteral("draw"), 15, 13), tr("Draw"), true, true);
+    delButton = button(edit, "DEL", Icons::toolBar(QStringLiteral("erase"), 15, 13), tr("Erase"), true, true);
     //: Measuring tool
-    rulerButton = button(edit, "rul", picture(QStringLiteral("ruler"), 15, 13), tr("Ruler"), true, true);
+    rulerButton = button(edit, "rul", Icons::toolBar(QStringLiteral("ruler"), 15, 13), tr("Ruler"), true, true);
     connect(selectButton, &QToolButton::clicked, this, run("OnSelectClicked", &GUI::OnSelectClicked));
     connect(moveButton, &QToolButton::clicked, this, run("OnQueryClicked", &GUI::OnQueryClicked));
     connect(addButton, &QToolButton::clicked, this, run("OnDrawClicked", &GUI::OnDrawClicked));
@@ -333,11 +156,11 @@ void GUI::buildToolBars()
     connect(rulerButton, &QToolButton::clicked, this, run("OnRulerClicked", &GUI::OnRulerClicked));
 
     QToolBar *layer = bar(QT_TRANSLATE_NOOP3("GUI", "layer", "tool bar"));
-    layerAddButton = button(layer, "add", picture(QStringLiteral("layerAdd")), tr("Add Layer"), false, false);
-    layerDelButton = button(layer, "del", picture(QStringLiteral("layerDel")), tr("Delete Layer"), false, false);
-    layerViewButton = button(layer, "view", picture(QStringLiteral("view")), tr("View Report"), false, false);
-    importButton = button(layer, "in", picture(QStringLiteral("in"), 15, 13), tr("Import Data"), false, false);
-    exportButton = button(layer, "out", picture(QStringLiteral("out"), 16, 15), tr("Export Data"), false, false);
+    layerAddButton = button(layer, "add", Icons::toolBar(QStringLiteral("layerAdd")), tr("Add Layer"), false, false);
+    layerDelButton = button(layer, "del", Icons::toolBar(QStringLiteral("layerDel")), tr("Delete Layer"), false, false);
+    layerViewButton = button(layer, "view", Icons::toolBar(QStringLiteral("view")), tr("View Report"), false, false);
+    importButton = button(layer, "in", Icons::toolBar(QStringLiteral("in"), 15, 13), tr("Import Data"), false, false);
+    exportButton = button(layer, "out", Icons::toolBar(QStringLiteral("out"), 16, 15), tr("Export Data"), false, false);
     importButton->setEnabled(false);
     layerFrame = new QFrame(layer);
     layer->addWidget(layerFrame);
@@ -348,11 +171,11 @@ void GUI::buildToolBars()
     connect(exportButton, &QToolButton::clicked, this, run("onLayerExport", &GUI::onLayerExport));
 
     QToolBar *plan = bar(QT_TRANSLATE_NOOP3("GUI", "plan", "tool bar"));
-    wizardButton = button(plan, "WIZ", picture(QStringLiteral("wizard")), tr("Wizards"), false, false);
+    wizardButton = button(plan, "WIZ", Icons::toolBar(QStringLiteral("wizard")), tr("Wizards"), false, false);
     connect(wizardButton, &QToolButton::clicked, this, run("onPlanWizard", &GUI::onPlanWizard));
 
     QToolBar *view = bar(QT_TRANSLATE_NOOP3("GUI", "view", "tool bar"));
-    gridButton = button(view, "GRID", picture(QStringLiteral("grid")), tr("Grid"), true, false);
+    gridButton = button(view, "GRID", Icons::toolBar(QStringLiteral("grid")), tr("Grid"), true, false);
     gridButton->setChecked(true);
     connect(gridButton, &QToolButton::toggled, this,
             [this](bool on) { guarded("toggleGrid", [this, on] { toggleGrid(on); }); });
@@ -371,9 +194,9 @@ void GUI::buildToolBars()
     scale->addWidget(scaleBox);
     factorButton = button(scale, "zFactor", factorIcons[1], tr("+/- 10"), false, false);
     factorButton->setWindowTitle(QStringLiteral("10"));
-    zoomInButton = button(scale, "zIn", picture(QStringLiteral("zIn")), tr("Zoom In"), false, false);
-    zoomOutButton = button(scale, "zOut", picture(QStringLiteral("zOut")), tr("Zoom Out"), false, false);
-    fitButton = button(scale, "zFit", picture(QStringLiteral("zFit")), tr("Fit Width"), false, false);
+    zoomInButton = button(scale, "zIn", Icons::toolBar(QStringLiteral("zIn")), tr("Zoom In"), false, false);
+    zoomOutButton = button(scale, "zOut", Icons::toolBar(QStringLiteral("zOut")), tr("Zoom Out"), false, false);
+    fitButton = button(scale, "zFit", Icons::toolBar(QStringLiteral("zFit")), tr("Fit Width"), false, false);
     connect(factorButton, &QToolButton::clicked, this, run("onZoomFactor", &GUI::onZoomFactor));
     connect(zoomInButton, &QToolButton::clicked, this, run("onZoomIn", &GUI::onZoomIn));
     connect(zoomOutButton, &QToolButton::clicked, this, run("onZoomOut", &GUI::onZoomOut));
@@ -581,8 +404,8 @@ void GUI::guarded(const char *what, const std::function<void()> &f)
     } catch (...) {
         const QString reason = reasonOf(std::current_exception());
         statusBar()->showMessage(tr("%1 failed: %2").arg(QString::fromLatin1(what), reason));
-        if (alert)
-            alert(captionBase, tr("The command could not be completed:\n%1").arg(reason));
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("The command could not be completed:\n%1").arg(reason));
     }
 }
 
@@ -619,7 +442,7 @@ bool GUI::load(const QString &name)
         QString text = tr("Could not load %1").arg(name);
         if (!reason.isEmpty())
             text += QLatin1Char('\n') + reason;
-        alert(captionBase, text);
+        Asker::user().tell(this, QMessageBox::Critical, captionBase, text);
     }
     scheduleRescale();
     return ok;
@@ -629,7 +452,7 @@ void GUI::jobProperties()
 {
     VakJobProps dialog(nullptr, "jobprops", true);
     dialog.editName->setText(workspace->getJobName());
-    if (runDialog(&dialog) == QDialog::Accepted)
+    if (Asker::user().run(&dialog) == QDialog::Accepted)
         workspace->setJobName(dialog.editName->text());
 }
 
@@ -654,25 +477,28 @@ bool GUI::exportDXF(QString name)
 {
     if (name.isNull())
         return false;
-    name = withExtension(name, QStringLiteral("dxf"));
+    name = JobPaths::withExtension(name, QStringLiteral("dxf"));
     if (!mayReplace(name))
         return false;
     statusBar()->showMessage(tr("Saving:") + name);
     if (!workspace->saveDXF(name)) {
         statusBar()->showMessage(tr("Could not save %1: %2").arg(name, workspace->errorString()));
-        alert(captionBase, tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
         return false;
     }
     statusBar()->showMessage(tr("Ready"), 2000);
     return true;
 }
 
+int GUI::undoCount() const
+{
+    return snapshots->count();
+}
+
 QStringList GUI::snapshotNames() const
 {
-    QStringList names;
-    for (const auto &s : undoStack)
-        names << s->getFileName();
-    return names;
+    return snapshots->names();
 }
 
 // --- file commands ----------------------------------------------------------------
@@ -687,12 +513,14 @@ bool GUI::writeJob(const QString &name, Tell tell)
     statusBar()->showMessage(tr("Could not save %1: %2").arg(name, reason));
     if (tell == Tell::Leaving) {
         saveFailureTold = true;
-        alert(captionBase, tr("Could not save %1:\n%2\n\nThe job stays open with its changes; choose Save As "
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("Could not save %1:\n%2\n\nThe job stays open with its changes; choose Save As "
                               "to keep it under another name.")
                                .arg(name, reason));
     } else if (tell == Tell::Always || !saveFailureTold) {
         saveFailureTold = true;
-        alert(captionBase, tr("Could not save %1:\n%2\n\nThe job stays open; it is saved again at the next change "
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("Could not save %1:\n%2\n\nThe job stays open; it is saved again at the next change "
                               "and every 42 seconds.")
                                .arg(name, reason));
     }
@@ -718,20 +546,36 @@ bool GUI::saveJob(Tell tell)
     return true;
 }
 
+QString GUI::saveFileName(const QString &startDir, const QString &filter, QString *selectedFilter)
+{
+    // The name may still gain an extension; the question comes after that.
+    return Asker::user().saveFileName(this, QString(), startDir, filter, selectedFilter,
+                                      QFileDialog::DontConfirmOverwrite);
+}
+
+bool GUI::askSaveChanges()
+{
+    return Asker::user().ask(this, QMessageBox::Information, captionBase, tr("Save changes to %1").arg(fileName),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
 bool GUI::mayReplace(const QString &name)
 {
-    if (!pathTaken(name))
+    if (!JobPaths::taken(name))
         return true;
-    return askYesNo(tr("Vakmar Warning"), tr("%1\nexists... Overwrite?").arg(name), true);
+    return Asker::user().ask(this, QMessageBox::Warning, tr("Vakmar Warning"), tr("%1\nexists... Overwrite?").arg(name),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void GUI::saveAsDoc()
 {
     QString filter;
-    QString name = chooseSaveFile(QString(), tr("Vakmar file (*.vak)"), &filter);
+    QString name = saveFileName(QString(), tr("Vakmar file (*.vak)"), &filter);
     if (name.isEmpty() || !filter.contains(QLatin1String(".vak")))
         return;
-    name = withExtension(name, QStringLiteral("vak"));
+    name = JobPaths::withExtension(name, QStringLiteral("vak"));
     if (!mayReplace(name))
         return;
     statusBar()->showMessage(tr("Saving:") + name);
@@ -751,10 +595,10 @@ void GUI::newDoc()
     QString name;
     for (;;) {
         QString filter;
-        name = chooseSaveFile(QString(), tr("Vakmar file (*.vak)"), &filter);
+        name = saveFileName(QString(), tr("Vakmar file (*.vak)"), &filter);
         if (name.isEmpty())
             return;
-        name = withExtension(name, QStringLiteral("vak"));
+        name = JobPaths::withExtension(name, QStringLiteral("vak"));
         if (mayReplace(name))
             break;
     }
@@ -773,7 +617,7 @@ void GUI::newDoc()
         fileName = old;
         dropWorkspace(fresh.release());
         statusBar()->showMessage(tr("Could not save %1: %2").arg(name, reason));
-        alert(captionBase, tr("Could not save %1:\n%2").arg(name, reason));
+        Asker::user().tell(this, QMessageBox::Critical, captionBase, tr("Could not save %1:\n%2").arg(name, reason));
         return;
     }
     MainWidget *w = fresh.release();
@@ -787,15 +631,14 @@ void GUI::newDoc()
 
 void GUI::openDoc()
 {
-    if (!undoStack.empty() && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false)
-        && !saveJob(Tell::Leaving))
+    if (!snapshots->isEmpty() && askSaveChanges() && !saveJob(Tell::Leaving))
         return;    // the job stays, with its changes and undo steps
     // The undo steps go when another job has been opened (load); a cancelled
     // or failed open keeps them with the job that stays open.
-    QString name = chooseOpenFile(tr("Vakmar file (*.vak)"));
+    QString name = Asker::user().openFileName(this, QString(), QString(), tr("Vakmar file (*.vak)"));
     if (name.isEmpty())
         return;
-    name = withExtension(name, QStringLiteral("vak"));
+    name = JobPaths::withExtension(name, QStringLiteral("vak"));
     statusBar()->showMessage(tr("Opening:") + name);
     load(name);
     scheduleRescale();
@@ -803,8 +646,7 @@ void GUI::openDoc()
 
 bool GUI::askSaveAndClearUndo()
 {
-    if (!undoStack.empty() && askYesNo && askYesNo(captionBase, tr("Save changes to %1").arg(fileName), false)
-        && !saveJob(Tell::Leaving))
+    if (!snapshots->isEmpty() && askSaveChanges() && !saveJob(Tell::Leaving))
         return false;
     clearUndo();
     return true;
@@ -839,19 +681,20 @@ void GUI::exportAs()
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         start = documents;
     QString filter;
-    QString name = chooseSaveFile(start, tr("CAD drawing (*.dxf);;JPEG image (*.jpg);;PNG image (*.png)"), &filter);
+    QString name = saveFileName(start, tr("CAD drawing (*.dxf);;JPEG image (*.jpg);;PNG image (*.png)"), &filter);
     if (name.isEmpty())
         return;
     for (const char *ext : {"jpg", "png"}) {
         if (!filter.contains(QLatin1Char('.') + QLatin1String(ext)))
             continue;
-        name = withExtension(name, QLatin1String(ext));
+        name = JobPaths::withExtension(name, QLatin1String(ext));
         if (!mayReplace(name))
             return;
         statusBar()->showMessage(tr("Saving:") + name);
         if (!workspace->saveImg(name, scaleBox->value())) {
             statusBar()->showMessage(tr("Could not save %1: %2").arg(name, workspace->errorString()));
-            alert(captionBase, tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
+            Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                               tr("Could not save %1:\n%2").arg(name, workspace->errorString()));
             return;
         }
         statusBar()->showMessage(tr("Ready"), 2000);
@@ -1003,7 +846,7 @@ void GUI::onGoTo()
     dialog.setAway(0);
     dialog.setLateral(0);
     dialog.setElevation(0);
-    if (runDialog(&dialog) == QDialog::Accepted)
+    if (Asker::user().run(&dialog) == QDialog::Accepted)
         workspace->panTo(dialog.away() * 0.001, dialog.lateral() * 0.001, dialog.elevation() * 0.001);
 }
 
@@ -1011,7 +854,7 @@ void GUI::onEditGrid()
 {
     VakGridProps dialog(this, "gridprops", true);
     dialog.setSize(workspace->getGridSize());
-    if (runDialog(&dialog) == QDialog::Accepted)
+    if (Asker::user().run(&dialog) == QDialog::Accepted)
         workspace->setGrid(dialog.getSize());
 }
 
@@ -1070,12 +913,12 @@ void GUI::onReverseWizard() { workspace->getToolbox()->reverseWizard(); }
 
 void GUI::enableUndo()
 {
-    undoItem->setEnabled(!undoStack.empty());
+    undoItem->setEnabled(!snapshots->isEmpty());
 }
 
 void GUI::clearUndo()
 {
-    undoStack.clear();    // each snapshot takes its file with it
+    snapshots->clear();
     if (undoItem)
         undoItem->setEnabled(false);
 }
@@ -1085,57 +928,30 @@ void GUI::reScale()
     guarded("reScale", [this] { workspace->setScale(workspace->getMapView()->sideMap()->getScale()); });
 }
 
+UndoSnapshots::Writer GUI::jobWriter()
+{
+    return [this](const QString &name, QString *reason) {
+        if (workspace->save(name))
+            return true;
+        *reason = workspace->errorString();
+        return false;
+    };
+}
+
 void GUI::autoSave()
 {
     guarded("autoSave", [this] {
-        int n = int(undoStack.size());
         saveDoc();
-        // A snapshot never takes the place of a file that is there already.
-        while (pathTaken(fileName + QLatin1Char('.') + QString::number(n)))
-            ++n;
-        auto snapshot = std::make_unique<TmpFile>(fileName, n);
-        if (!workspace->save(snapshot->getFileName())) {
-            const QString reason = workspace->errorString();
-            statusBar()->showMessage(tr("Could not save the undo step %1: %2").arg(snapshot->getFileName(), reason));
-            if (!snapshotFailureTold) {
-                snapshotFailureTold = true;
-                alert(captionBase, tr("Could not save the undo step %1:\n%2\n\nThe job stays open; this change "
-                                      "cannot be undone.")
-                                       .arg(snapshot->getFileName(), reason));
-            }
-            return;
-        }
-        snapshotFailureTold = false;
-        undoStack.push_back(std::move(snapshot));
-        enableUndo();
+        if (snapshots->take(fileName, jobWriter()))
+            enableUndo();
     });
-    armCatchUp();
-}
-
-void GUI::armCatchUp()
-{
-    QList<QWidget *> open;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isModal() && w->isVisible())
-            open << w;
-    if (catchUpTimer->isActive()) {
-        // A write is waiting already: only the windows open at every change
-        // since then may be up when it is made.
-        catchUpModals.removeIf([&open](const QPointer<QWidget> &w) { return !w || !open.contains(w.data()); });
-    } else {
-        catchUpModals.clear();
-        for (QWidget *w : open)
-            catchUpModals << w;
-    }
-    catchUpTimer->start(0);
+    snapshots->armCatchUp();
 }
 
 void GUI::onUndo()
 {
-    if (undoStack.empty())
+    if (snapshots->isEmpty())
         return;
-    std::unique_ptr<TmpFile> snapshot = std::move(undoStack.back());
-    undoStack.pop_back();
 
     // The view stays as it is now.
     MapView *view = workspace->getMapView();
@@ -1154,14 +970,13 @@ void GUI::onUndo()
     QString reason;
     bool ok = false;
     try {
-        // A snapshot that has gone would read as an empty job.
-        if (!QFileInfo(snapshot->getFileName()).isFile())
-            throw tr("The undo step's file has gone");
-        fresh->load(snapshot->getFileName());
-        statusBar()->showMessage(tr("Ready"), 2000);
-        fresh->setScale(scale);
-        fresh->setGrid(grid);
-        fresh->panTo(away, lateral, elevation);
+        snapshots->undo([&](const QString &snapshot) {
+            fresh->load(snapshot);
+            statusBar()->showMessage(tr("Ready"), 2000);
+            fresh->setScale(scale);
+            fresh->setGrid(grid);
+            fresh->panTo(away, lateral, elevation);
+        });
         ok = true;
     } catch (...) {
         reason = reasonOf(std::current_exception());
@@ -1174,68 +989,19 @@ void GUI::onUndo()
     } else {
         dropWorkspace(fresh.release());
         statusBar()->showMessage(tr("Could not undo: %1").arg(reason));
-        alert(captionBase, tr("Could not undo the last change:\n%1").arg(reason));
+        Asker::user().tell(this, QMessageBox::Critical, captionBase,
+                           tr("Could not undo the last change:\n%1").arg(reason));
     }
-    snapshot.reset();
     setCaption();
     enableUndo();
 }
 
 void GUI::getUnusedBackupFilename(QString base, QString &name)
 {
-    name = QString(QLatin1String(""));
-    const QFileInfo info(fileName);
-    const QString file = info.fileName();
-    const int dot = file.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return;
-    const QString folder = fileName.left(fileName.size() - file.size());
-    for (int k = 1; k < 1000000; ++k) {
-        const QString candidate =
-            folder + file.left(dot) + base + QString::number(k) + file.mid(dot);
-        // saveBackup appends ".vak" when the job file has another extension.
-        if (!pathTaken(candidate) && !pathTaken(withExtension(candidate, QStringLiteral("vak")))) {
-            name = candidate;
-            return;
-        }
-    }
+    name = snapshots->unusedBackupName(fileName, base);
 }
 
 void GUI::saveBackup(QString &name, bool replace)
 {
-    guarded("saveBackup", [this, &name, replace] {
-        if (name.isEmpty())
-            return;
-        const QString given = name;
-        name = withExtension(name, QStringLiteral("vak"));
-        // A backup replaces a file only when the user agreed to replace that
-        // very file; otherwise the caller sees an empty name.
-        if (pathTaken(name) && !(replace && name == given)) {
-            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, tr("the file exists")));
-            name.clear();
-            return;
-        }
-        // Nor does it take the place of the job's own file or an undo step,
-        // which the next save or undo would overwrite or remove.
-        const auto samePath = [](const QString &a, const QString &b) {
-            const QFileInfo x(a), y(b);
-            return x.absoluteFilePath() == y.absoluteFilePath()
-                || (x.exists() && x.canonicalFilePath() == y.canonicalFilePath());
-        };
-        bool ownFile = samePath(name, fileName);
-        for (const auto &s : undoStack)
-            ownFile = ownFile || samePath(name, s->getFileName());
-        if (ownFile) {
-            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, tr("the job itself is kept there")));
-            name.clear();
-            return;
-        }
-        statusBar()->showMessage(tr("Saving:") + name);
-        if (!workspace->save(name)) {
-            statusBar()->showMessage(tr("Could not save %1: %2").arg(name, workspace->errorString()));
-            name.clear();
-            return;
-        }
-        statusBar()->showMessage(tr("Ready"), 2000);
-    });
+    guarded("saveBackup", [this, &name, replace] { snapshots->saveBackup(fileName, name, replace, jobWriter()); });
 }

@@ -15,18 +15,15 @@
 // on the way out of a job (Exit, New, Open, the close box) that fails is told
 // every time, and the job stays open with its changes and undo steps.
 //
-// Every question and file choice goes through the std::function seams below;
-// they default to the real dialogs and tests put answers in their place.
+// Every message, question, file choice and dialog goes through the asker
+// (Asker::user()); the undo snapshots and their backups are UndoSnapshots'.
 
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 class MainWidget;
 class QAction;
@@ -38,7 +35,7 @@ class QSpinBox;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class TmpFile;
+class UndoSnapshots;
 class VakToolbox;
 
 class GUI : public QMainWindow
@@ -51,7 +48,7 @@ public:
     // The delay of the rescale after a load, a new job and an open.
     static constexpr int RescaleDelay = 500;
     // How often a catch-up write held back by a dialog looks again.
-    static constexpr int CatchUpRetry = 100;
+    static constexpr int CatchUpRetry = 100;    // UndoSnapshots::CatchUpRetry
 
     // captionBase: the program's name, the first word of the caption.
     explicit GUI(const QString &captionBase = QStringLiteral("Vak"));
@@ -77,26 +74,14 @@ public:
     MainWidget *getWorkspace() const { return workspace; }
     QSpinBox *getScaleBox() const { return scaleBox; }
     QTimer *getAutosaveTimer() const { return autosaveTimer; }
-    int undoCount() const { return int(undoStack.size()); }
+    int undoCount() const;
     // The snapshot files on the undo stack, oldest first.
     QStringList snapshotNames() const;
     // A menu or tool-bar command by its object name ("fileNew", "editUndo", ...).
     QAction *command(const QString &name) const;
     QToolButton *toolButton(const QString &name) const;
 
-    // --- seams
-    // A file name to write (empty: cancelled). filter lists the choices
-    // (";;" between them); selectedFilter gets the one chosen.
-    std::function<QString(const QString &startDir, const QString &filter, QString *selectedFilter)> chooseSaveFile;
-    // A file name to read (empty: cancelled).
-    std::function<QString(const QString &filter)> chooseOpenFile;
-    // A Yes/No question; true for Yes. warning picks the warning box (No the
-    // default) over the information box (Yes the default).
-    std::function<bool(const QString &caption, const QString &text, bool warning)> askYesNo;
-    // Tells the user something went wrong (a critical box).
-    std::function<void(const QString &caption, const QString &text)> alert;
-    // Runs a modal dialog; its result (QDialog::Accepted or Rejected).
-    std::function<int(QDialog *dialog)> runDialog;
+    // --- seam
     // Opens the manual (the file URL of a local HTML file) in the user's browser.
     std::function<void(const QUrl &url)> openManual;
 
@@ -205,13 +190,19 @@ private:
     bool writeJob(const QString &name, Tell tell);
     // saveDoc with the failure told as `tell` says.
     bool saveJob(Tell tell);
-    // Whether the user agrees to replace name (asked only when it exists).
+    // Whether the user agrees to replace name (asked only when it exists):
+    // a warning box, No the default.
     bool mayReplace(const QString &name);
+    // "Save changes to ..." in an information box, Yes the default; true for Yes.
+    bool askSaveChanges();
+    // A file name to write (empty: cancelled). filter lists the choices
+    // (";;" between them); selectedFilter gets the one chosen.
+    QString saveFileName(const QString &startDir, const QString &filter, QString *selectedFilter);
     // Runs f; an exception is shown to the user instead of leaving the slot.
     void guarded(const char *what, const std::function<void()> &f);
     void scheduleRescale();
-    // Writes the job file again once the change just announced has been made.
-    void armCatchUp();
+    // Writes the workspace's job to a file, for snapshots and backups.
+    std::function<bool(const QString &fileName, QString *reason)> jobWriter();
     void itemCommand(bool (VakToolbox::*op)());
     bool workspaceCanPrint() const;
 
@@ -220,11 +211,7 @@ private:
     MainWidget *workspace = nullptr;
     QSpinBox *scaleBox = nullptr;
     QTimer *autosaveTimer = nullptr;
-    QTimer *catchUpTimer = nullptr;
-    // The modal windows that were open at the changes the catch-up write is
-    // waiting for; any other modal window holds the write back.
-    QList<QPointer<QWidget>> catchUpModals;
-    std::vector<std::unique_ptr<TmpFile>> undoStack;
+    UndoSnapshots *snapshots = nullptr;
     QAction *undoItem = nullptr;
     QAction *gridItem = nullptr;
     QAction *printItem = nullptr;
@@ -255,6 +242,4 @@ private:
     QPixmap factorIcons[3];
     // A failed save has been told in a box; cleared by the next good save.
     bool saveFailureTold = false;
-    // Likewise for the undo snapshots.
-    bool snapshotFailureTold = false;
 };

@@ -3,7 +3,7 @@
 
 #include <QPixmap>
 
-// The 16 x 16 printer drawn on every print button of the program.
+// The 16 x 16 printer of the print buttons in the dialogs (drawn by Icons).
 class PrinterPicture
 {
 public:

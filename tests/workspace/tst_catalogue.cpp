@@ -38,6 +38,7 @@
 #include "imagedataview.h"
 #include "pagesetup.h"
 #include "printpreview.h"
+#include "scriptedasker.h"
 #include "spinlength.h"
 #include "textdataview.h"
 #include "vak.h"
@@ -380,9 +381,11 @@ const QList<QPair<const char *, std::function<QString()>>> &messages()
              f.close();
              GUI g;
              g.getAutosaveTimer()->stop();
-             QString told;
-             g.alert = [&told](const QString &, const QString &text) { told = text; };
+             VakTest::ScriptedAsker asker;
+             asker.takeMessages();
              g.load(QStringLiteral("foreign.vak"));
+             // The text of the box, after its caption.
+             const QString told = asker.messages.value(asker.messages.size() - 1).section(QStringLiteral(": "), 1);
              // Both the message and its reason, else shown without marks.
              return told.count(Open) >= 2 ? told : QString(told).remove(Open);
          }},

@@ -19,6 +19,7 @@
 #include "simdisplay.h"
 #include "tlessdata.h"
 #include "vaklayerkinds.h"
+#include "scriptedasker.h"
 #include "vaktest.h"
 #include "vaklayeritem.h"
 #include "vaktoolbox.h"
@@ -78,46 +79,37 @@ QString surveyIn(const QString &path)
     return QStringLiteral("%1, %2 points").arg(topo->getTitle()).arg(topo->count());
 }
 
-// A main window whose dialogs are answered from queues and whose messages are
-// kept. An empty queue answers "cancel" / "No"; nothing modal ever opens.
+// The filter of job files the file dialogs offer.
+const QString jobFilter = QStringLiteral("Vakmar file (*.vak)");
+
+// A main window whose questions, file choices and dialogs are answered by the
+// asker's script, and whose messages are kept. Each test scripts what the user
+// is asked; anything else fails it. Nothing modal ever opens.
 struct Window {
+    VakTest::ScriptedAsker asker;
     GUI gui{QStringLiteral("Vak")};
-    QStringList saveNames;    // answers of the save-file dialog
-    QStringList saveFilters;  // the filter chosen with each (default: the first offered)
-    QStringList openNames;
-    QList<bool> answers;      // Yes/No answers
-    QStringList questions;    // texts asked
-    QStringList alerts;       // texts of the critical boxes
-    QStringList dialogs;      // object names of the modal dialogs run
 
     Window()
     {
-        gui.chooseSaveFile = [this](const QString &, const QString &filter, QString *selected) {
-            if (saveNames.isEmpty())
-                return QString();
-            const QString chosen = saveFilters.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0)
-                                                         : saveFilters.takeFirst();
-            if (selected)
-                *selected = chosen;
-            return saveNames.takeFirst();
-        };
-        gui.chooseOpenFile = [this](const QString &) {
-            return openNames.isEmpty() ? QString() : openNames.takeFirst();
-        };
-        gui.askYesNo = [this](const QString &, const QString &text, bool) {
-            questions << text;
-            return answers.isEmpty() ? false : answers.takeFirst();
-        };
-        gui.alert = [this](const QString &, const QString &text) { alerts << text; };
-        gui.runDialog = [this](QDialog *d) {
-            dialogs << d->objectName();
-            return int(QDialog::Rejected);
-        };
+        asker.takeMessages();
         gui.openManual = [](const QUrl &) {};
         gui.getAutosaveTimer()->stop();
     }
-    ~Window() { gui.askYesNo = [](const QString &, const QString &, bool) { return false; }; }
+    // The window's end asks about the undo steps left: No.
+    ~Window()
+    {
+        if (gui.undoCount() > 0)
+            asker.answer(QMessageBox::No, QStringLiteral("Vak: Save changes to"));
+    }
 
+    // The texts of the boxes told, each after its caption, the program's name.
+    QStringList alerts() const
+    {
+        QStringList texts;
+        for (const QString &m : asker.messages)
+            texts << (m.startsWith(QStringLiteral("Vak: ")) ? m.mid(5) : m);
+        return texts;
+    }
     QString status() { return gui.statusBar()->currentMessage(); }
     void trigger(const char *name)
     {
@@ -226,6 +218,8 @@ private slots:
     void failedSaveOnTheWayOutKeepsTheJob_data();
     void failedSaveOnTheWayOutKeepsTheJob();
     void exceptionInACommandIsShown();
+    void boxesAsShown_data();
+    void boxesAsShown();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -510,14 +504,15 @@ void TstGui::toolbarFollowsTheNewWorkspace()
     if (how == QLatin1String("load")) {
         QVERIFY(g.load(other));
     } else if (how == QLatin1String("open")) {
-        w.openNames << other;
+        w.asker.answer(QMessageBox::No, QStringLiteral("Save changes to ") + site).openFile(other);
         w.trigger("fileOpen");
     } else if (how == QLatin1String("undo")) {
         w.trigger("editUndo");
     } else {
-        w.saveNames << dir + QStringLiteral("/new.vak");
+        w.asker.saveFile(dir + QStringLiteral("/new.vak"), jobFilter);
         w.trigger("fileNew");
     }
+    QCOMPARE(w.asker.pending(), 0);
     MainWidget *now = g.getWorkspace();
     QVERIFY(now != before);
     QVERIFY(!now->getToolbox()->canImport());
@@ -532,7 +527,7 @@ void TstGui::toolbarFollowsTheNewWorkspace()
         QVERIFY(frame->mapCanvas()->testAttribute(Qt::WA_SetCursor));
         QCOMPARE(frame->mapCanvas()->cursor().shape(), Qt::ArrowCursor);
     }
-    QVERIFY(w.alerts.isEmpty());
+    QVERIFY(w.alerts().isEmpty());
 
     // The tool bar follows the new workspace from now on.
     VakToolbox *nowTb = now->getToolbox();
@@ -562,7 +557,7 @@ void TstGui::loadOpensAFreshWorkspace()
     QCOMPARE(g.undoCount(), 0);
     QVERIFY(!g.command(QStringLiteral("editUndo"))->isEnabled());
     QCOMPARE(w.status(), QStringLiteral("Ready"));
-    QVERIFY(w.alerts.isEmpty());
+    QVERIFY(w.alerts().isEmpty());
 
     // The new workspace is connected: a change saves and takes a snapshot.
     g.getWorkspace()->setJobName(QStringLiteral("Site B"));
@@ -603,13 +598,14 @@ void TstGui::failedLoadKeepsTheOpenJob()
     const int widgets = g.findChildren<MainWidget *>().size();
 
     if (throughOpen) {
-        w.openNames << foreign;
+        w.asker.answer(QMessageBox::No, QStringLiteral("Save changes to ") + site).openFile(foreign);
         w.trigger("fileOpen");
+        QCOMPARE(w.asker.pending(), 0);
     } else {
         QVERIFY(!g.load(foreign));
     }
-    QCOMPARE(w.alerts.size(), 1);
-    QVERIFY(w.alerts.first().startsWith(QStringLiteral("Could not load ") + foreign));
+    QCOMPARE(w.alerts().size(), 1);
+    QVERIFY(w.alerts().first().startsWith(QStringLiteral("Could not load ") + foreign));
     QCOMPARE(g.getWorkspace(), open);
     QCOMPARE(g.centralWidget(), open);
     QCOMPARE(g.getFileName(), site);
@@ -631,14 +627,15 @@ void TstGui::openCancelledOrFailedKeepsUndo()
     g.getWorkspace()->setJobName(QStringLiteral("One b"));
     QCOMPARE(g.undoCount(), 1);
 
-    w.answers << false;
+    w.asker.answer(QMessageBox::No, QStringLiteral("Save changes to ") + site).openFile(QString());
     w.trigger("fileOpen");    // cancelled
-    QCOMPARE(w.questions, QStringList{QStringLiteral("Save changes to ") + site});
+    QCOMPARE(w.asker.pending(), 0);
     QCOMPARE(g.undoCount(), 1);
 
-    w.answers << true;
-    w.openNames << dir + QStringLiteral("/other");    // ".vak" is added
+    w.asker.answer(QMessageBox::Yes, QStringLiteral("Save changes to ") + site)
+        .openFile(dir + QStringLiteral("/other"));    // ".vak" is added
     w.trigger("fileOpen");
+    QCOMPARE(w.asker.pending(), 0);
     QCOMPARE(g.getFileName(), other);
     QCOMPARE(g.getWorkspace()->getJobName(), QStringLiteral("Two"));
     QCOMPARE(g.undoCount(), 0);
@@ -701,7 +698,7 @@ void TstGui::changeThroughADialogReachesJobFile()
     QTRY_COMPARE_WITH_TIMEOUT(surveyIn(site), QStringLiteral("River survey, 1 points"), 1000);
     QCOMPARE(readFile(site), g.getWorkspace()->jobBytes());
     QCOMPARE(g.undoCount(), 3);
-    QVERIFY(w.alerts.isEmpty());
+    QVERIFY(w.alerts().isEmpty());
 }
 
 void TstGui::autosaveSnapshotsAndUndo()
@@ -726,7 +723,7 @@ void TstGui::autosaveSnapshotsAndUndo()
     QVERIFY(!QFile::exists(site + ".1"));
     QCOMPARE(g.undoCount(), 1);
     QCOMPARE(g.getFileName(), site);
-    QVERIFY(w.alerts.isEmpty());
+    QVERIFY(w.alerts().isEmpty());
 
     // The restored workspace is connected: the next snapshot reuses number 1.
     g.getWorkspace()->setJobName(QStringLiteral("Again"));
@@ -748,7 +745,7 @@ void TstGui::autosaveSnapshotsAndUndo()
     g.onUndo();
     QCOMPARE(g.getWorkspace(), last);
     QCOMPARE(last->getJobName(), QStringLiteral("Third"));
-    QCOMPARE(w.alerts.size(), 1);
+    QCOMPARE(w.alerts().size(), 1);
     QCOMPARE(g.undoCount(), 0);
 }
 
@@ -815,7 +812,7 @@ void TstGui::undoKeepsTheDisplayLink()
     QVERIFY(bore);
     QCOMPARE(int(bore->recordedPipes().size()), 1);
     QVERIFY(bore->isConnected());
-    QCOMPARE(w.alerts, QStringList());
+    QCOMPARE(w.alerts(), QStringList());
 
     // The display's next store reaches the restored bore: one pipe before it.
     QCOMPARE(VakTest::toHex(storeFromDisplay(display)), QStringLiteral("01 00"));
@@ -878,8 +875,8 @@ void TstGui::failedSaveIsToldOnceAndRetried()
     MainWidget *ws = g.getWorkspace();
 
     QVERIFY(!g.setFileAndSave(bad, true));
-    QCOMPARE(w.alerts.size(), 1);
-    QVERIFY(w.alerts.first().contains(bad));
+    QCOMPARE(w.alerts().size(), 1);
+    QVERIFY(w.alerts().first().contains(bad));
     QVERIFY(w.status() != QStringLiteral("Ready"));
     QVERIFY(w.status().contains(bad));
     // The timer and every change keep trying without another box.
@@ -887,19 +884,19 @@ void TstGui::failedSaveIsToldOnceAndRetried()
     ws->setJobName(QStringLiteral("Changed"));
     ws->setGrid(2000);
     QCOMPARE(g.undoCount(), 0);    // no snapshot could be written either
-    QCOMPARE(w.alerts.size(), 2);  // once for the job file, once for the undo step
+    QCOMPARE(w.alerts().size(), 2);  // once for the job file, once for the undo step
     QCOMPARE(g.getWorkspace(), ws);
     QCOMPARE(ws->getJobName(), QStringLiteral("Changed"));
     // File > Save always says how it went.
     w.trigger("fileSave");
-    QCOMPARE(w.alerts.size(), 3);
+    QCOMPARE(w.alerts().size(), 3);
 
     // Once the file can be written again, all is well and the next failure is told.
     QVERIFY(g.setFileAndSave(good, false));
     QCOMPARE(w.status(), QStringLiteral("Ready"));
     QCOMPARE(jobNameIn(good), QStringLiteral("Changed"));
     QVERIFY(!g.setFileAndSave(bad, false));
-    QCOMPARE(w.alerts.size(), 4);
+    QCOMPARE(w.alerts().size(), 4);
 }
 
 void TstGui::saveAs_data()
@@ -931,13 +928,12 @@ void TstGui::saveAs()
     GUI &g = w.gui;
     g.getWorkspace()->setJobName(QStringLiteral("Saved as"));
     const QString before = g.getFileName();
-    w.saveNames << dir + QLatin1Char('/') + typed;
-    w.answers << replace;
-    w.trigger("fileSaveAs");
-
-    QCOMPARE(w.questions.size(), exists ? 1 : 0);
+    w.asker.saveFile(dir + QLatin1Char('/') + typed, jobFilter);
     if (exists)
-        QCOMPARE(w.questions.first(), target + QStringLiteral("\nexists... Overwrite?"));
+        w.asker.answer(replace ? QMessageBox::Yes : QMessageBox::No,
+                       QStringLiteral("Vakmar Warning: ") + target + QStringLiteral("\nexists... Overwrite?"));
+    w.trigger("fileSaveAs");
+    QCOMPARE(w.asker.pending(), 0);
     if (exists && !replace) {
         QCOMPARE(readFile(target), QByteArray("precious"));
         QCOMPARE(g.getFileName(), before);
@@ -973,33 +969,31 @@ void TstGui::exportAs()
 
     // An existing file is asked about; No leaves it.
     QVERIFY(writeFile(target, "precious"));
-    w.saveNames << dir + QLatin1Char('/') + typed;
-    w.saveFilters << filter;
-    w.answers << false;
+    w.asker.saveFile(dir + QLatin1Char('/') + typed, filter)
+        .answer(QMessageBox::No, target + QStringLiteral("\nexists... Overwrite?"));
     w.trigger("fileExport");
-    QCOMPARE(w.questions.size(), 1);
+    QCOMPARE(w.asker.pending(), 0);
     QCOMPARE(readFile(target), QByteArray("precious"));
 
+    // Nothing is asked then: a question would fail the script.
     QVERIFY(QFile::remove(target));
-    w.saveNames << dir + QLatin1Char('/') + typed;
-    w.saveFilters << filter;
+    w.asker.saveFile(dir + QLatin1Char('/') + typed, filter);
     w.trigger("fileExport");
-    QCOMPARE(w.questions.size(), 1);
+    QCOMPARE(w.asker.pending(), 0);
     QVERIFY2(QFile::exists(target), qPrintable(target));
     if (format == "dxf")
         QVERIFY(readFile(target).startsWith("999\nVAKMAR\n 0 \nSECTION\n"));
     else
         QCOMPARE(QImageReader(target).format(), format);
-    QVERIFY(w.alerts.isEmpty());
+    QVERIFY(w.alerts().isEmpty());
     QCOMPARE(w.status(), QStringLiteral("Ready"));
 
     // An export that cannot be written says so.
     const QString blocker = dir + QStringLiteral("/plain");
     QVERIFY(writeFile(blocker, "x"));
-    w.saveNames << blocker + QLatin1Char('/') + typed;
-    w.saveFilters << filter;
+    w.asker.saveFile(blocker + QLatin1Char('/') + typed, filter);
     w.trigger("fileExport");
-    QCOMPARE(w.alerts.size(), 1);
+    QCOMPARE(w.alerts().size(), 1);
     QVERIFY(w.status() != QStringLiteral("Ready"));
 }
 
@@ -1018,15 +1012,18 @@ void TstGui::newDocument()
 
     // Cancelled: the job stays open, saved.
     MainWidget *ws = g.getWorkspace();
+    w.asker.saveFile(QString());
     w.trigger("fileNew");
+    QCOMPARE(w.asker.pending(), 0);
     QCOMPARE(g.getWorkspace(), ws);
     QCOMPARE(jobNameIn(site), QStringLiteral("Old job, changed"));
 
     // An existing name and No asks again; the next name makes the new job.
-    w.saveNames << dir + QStringLiteral("/taken") << fresh;
-    w.answers << false;
+    w.asker.saveFile(dir + QStringLiteral("/taken"), jobFilter)
+        .answer(QMessageBox::No, taken + QStringLiteral("\nexists... Overwrite?"))
+        .saveFile(fresh, jobFilter);
     w.trigger("fileNew");
-    QCOMPARE(w.questions, QStringList{taken + QStringLiteral("\nexists... Overwrite?")});
+    QCOMPARE(w.asker.pending(), 0);
     QCOMPARE(readFile(taken), QByteArray("precious"));
     QCOMPARE(g.getFileName(), fresh);
     QVERIFY(g.getWorkspace() != ws);
@@ -1043,11 +1040,11 @@ void TstGui::newDocument()
     const QString blocker = dir + QStringLiteral("/plain");
     QVERIFY(writeFile(blocker, "x"));
     ws = g.getWorkspace();
-    w.saveNames << blocker + QStringLiteral("/new.vak");
+    w.asker.saveFile(blocker + QStringLiteral("/new.vak"), jobFilter);
     w.trigger("fileNew");
     QCOMPARE(g.getWorkspace(), ws);
     QCOMPARE(g.getFileName(), fresh);
-    QCOMPARE(w.alerts.size(), 1);
+    QCOMPARE(w.alerts().size(), 1);
 }
 
 void TstGui::newJobFromTemplate()
@@ -1065,8 +1062,13 @@ void TstGui::newJobFromTemplate()
     QCOMPARE(readFile(templ), templateBytes);
 
     // The steps a start-up sequence takes: the job properties run as a dialog.
+    QStringList dialogs;
+    w.asker.dialog([&dialogs](QDialog &d) {
+        dialogs << d.objectName();
+        return int(QDialog::Rejected);
+    });
     g.jobProperties();
-    QCOMPARE(w.dialogs, QStringList{QStringLiteral("jobprops")});
+    QCOMPARE(dialogs, QStringList{QStringLiteral("jobprops")});
     QVERIFY(g.setFileAndSave(job, true));
     QCOMPARE(g.undoCount(), 0);
     // The rescale of the template's load goes to the new job's file.
@@ -1169,16 +1171,15 @@ void TstGui::exitAsksAndRemovesSnapshots()
     Window w;
     GUI &g = w.gui;
     QVERIFY(g.load(site));
-    w.trigger("fileExit");
-    QVERIFY(w.questions.isEmpty());    // nothing to undo: nothing asked
+    w.trigger("fileExit");    // nothing to undo: nothing asked (a question fails the script)
 
     g.getWorkspace()->setJobName(QStringLiteral("Exit 2"));
     g.getWorkspace()->setJobName(QStringLiteral("Exit 3"));
     const QStringList snaps = g.snapshotNames();
     QCOMPARE(snaps.size(), 2);
-    w.answers << true;
+    w.asker.answer(QMessageBox::Yes, QStringLiteral("Save changes to ") + site);
     w.trigger("fileExit");
-    QCOMPARE(w.questions, QStringList{QStringLiteral("Save changes to ") + site});
+    QCOMPARE(w.asker.pending(), 0);
     QCOMPARE(g.undoCount(), 0);
     for (const QString &s : snaps)
         QVERIFY(!QFile::exists(s));
@@ -1186,19 +1187,14 @@ void TstGui::exitAsksAndRemovesSnapshots()
 
     // The window's end asks too when there is something to undo.
     auto other = std::make_unique<GUI>(QStringLiteral("Vak"));
-    QStringList asked;
-    other->askYesNo = [&asked](const QString &, const QString &text, bool) {
-        asked << text;
-        return false;
-    };
-    other->alert = [](const QString &, const QString &) {};
     other->getAutosaveTimer()->stop();
     QVERIFY(other->load(site));
     other->autoSave();
     const QString snap = other->snapshotNames().first();
     QVERIFY(QFile::exists(snap));
+    w.asker.answer(QMessageBox::No, QStringLiteral("Save changes to ") + site);
     other.reset();
-    QCOMPARE(asked, QStringList{QStringLiteral("Save changes to ") + site});
+    QCOMPARE(w.asker.pending(), 0);
     QVERIFY(!QFile::exists(snap));
     QFile::remove(QStringLiteral("newfile.vak"));
 }
@@ -1251,16 +1247,18 @@ void TstGui::failedSaveOnTheWayOutKeepsTheJob()
         snapBytes[s] = QFile::exists(s) ? readFile(s) : QByteArray();
     // The periodic save fails first and is told once.
     QVERIFY(!g.saveDoc());
-    QCOMPARE(w.alerts.size(), 1);
+    QCOMPARE(w.alerts().size(), 1);
 
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        w.answers = {true};
-        w.saveNames = QStringList{fresh};
-        w.openNames = QStringList{other};
+        // Exit and Open ask first; New saves the job it leaves at once. The
+        // user is asked for no file after the failure: the script would fail.
+        if (command != QLatin1String("fileNew"))
+            w.asker.answer(QMessageBox::Yes, QStringLiteral("Save changes to ") + site);
         w.trigger(command.toLatin1().constData());
+        QCOMPARE(w.asker.pending(), 0);
         // Told every time, and nothing more happens.
-        QCOMPARE(w.alerts.size(), 1 + attempt);
-        QVERIFY(w.alerts.last().contains(site));
+        QCOMPARE(w.alerts().size(), 1 + attempt);
+        QVERIFY(w.alerts().last().contains(site));
         QVERIFY(g.isVisible());
         QCOMPARE(g.getWorkspace(), ws);
         QCOMPARE(g.centralWidget(), ws);
@@ -1273,23 +1271,23 @@ void TstGui::failedSaveOnTheWayOutKeepsTheJob()
         QVERIFY(!QFile::exists(fresh));
         QCOMPARE(jobNameIn(other), QStringLiteral("Other"));
     }
-    QCOMPARE(w.questions.size(), command == QLatin1String("fileNew") ? 0 : 2);
     // The close box is the same way out.
-    w.answers = {true};
+    w.asker.answer(QMessageBox::Yes, QStringLiteral("Save changes to ") + site);
     QVERIFY(!g.close());
+    QCOMPARE(w.asker.pending(), 0);
     QVERIFY(g.isVisible());
-    QCOMPARE(w.alerts.size(), 4);
+    QCOMPARE(w.alerts().size(), 4);
     QCOMPARE(g.snapshotNames(), snaps);
 
     // Save As keeps the job under another name.
     const QString rescue = dir + QStringLiteral("/rescue.vak");
-    w.saveNames = QStringList{rescue};
+    w.asker.saveFile(rescue, jobFilter);
     w.trigger("fileSaveAs");
     QCOMPARE(readFile(rescue), bytes);
     QCOMPARE(g.getFileName(), rescue);
 
     // The close box asks as Exit does; No closes the window and drops the undo steps.
-    w.answers = {false};
+    w.asker.answer(QMessageBox::No, QStringLiteral("Save changes to ") + rescue);
     QVERIFY(g.close());
     QVERIFY(!g.isVisible());
     QCOMPARE(g.undoCount(), 0);
@@ -1303,11 +1301,72 @@ void TstGui::exceptionInACommandIsShown()
     VakTest::ScriptedAsker asker;
     asker.dialog([](QDialog &) -> int { throw "the layer factory broke"; });
     w.trigger("layerAdd");
-    QCOMPARE(w.alerts.size(), 1);
-    QVERIFY(w.alerts.first().contains(QStringLiteral("the layer factory broke")));
+    QCOMPARE(w.alerts().size(), 1);
+    QVERIFY(w.alerts().first().contains(QStringLiteral("the layer factory broke")));
     // The window still works.
     g.getWorkspace()->setJobName(QStringLiteral("Still here"));
     QVERIFY(g.saveDoc());
+}
+
+void TstGui::boxesAsShown_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");    // its start; %1: the case's folder
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("defaultButton");    // NoButton: as Qt chooses
+    const int yesNo = QMessageBox::Yes | QMessageBox::No;
+    QTest::newRow("replace, Escape: No") << "export" << int(QMessageBox::Warning) << "Vakmar Warning"
+                                         << "%1/site.dxf\nexists... Overwrite?" << yesNo << int(QMessageBox::No);
+    QTest::newRow("save changes on Exit") << "exit" << int(QMessageBox::Information) << "Vak"
+                                          << "Save changes to %1/site.vak" << yesNo << int(QMessageBox::Yes);
+    QTest::newRow("could not load") << "load" << int(QMessageBox::Critical) << "Vak"
+                                    << "Could not load %1/site.dxf\n" << int(QMessageBox::Ok)
+                                    << int(QMessageBox::NoButton);
+}
+
+// The boxes as Qt shows them when no script answers: icon, caption, text,
+// buttons and default button; Escape closes them, a question with No.
+void TstGui::boxesAsShown()
+{
+    QFETCH(QString, how);
+    QFETCH(int, icon);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    const QString site = dir + QStringLiteral("/site.vak");
+    const QString drawing = dir + QStringLiteral("/site.dxf");
+    QVERIFY(writeJob(site, QStringLiteral("Boxes")));
+    QVERIFY(writeFile(drawing, "precious"));
+    GUI g(QStringLiteral("Vak"));
+    g.getAutosaveTimer()->stop();
+    QVERIFY(g.load(site));
+    g.getWorkspace()->setJobName(QStringLiteral("Changed"));    // an undo step: Exit asks
+    QCOMPARE(g.undoCount(), 1);
+
+    auto box = VakTest::onNextModal([&](QWidget *m) {
+        auto *b = qobject_cast<QMessageBox *>(m);
+        QVERIFY(b);
+        QCOMPARE(b->parentWidget(), static_cast<QWidget *>(&g));
+        QCOMPARE(int(b->icon()), icon);
+        QCOMPARE(b->windowTitle(), caption);
+        QVERIFY2(b->text().startsWith(text.arg(dir)), qPrintable(b->text()));
+        QCOMPARE(int(b->standardButtons()), buttons);
+        if (defaultButton != QMessageBox::NoButton)
+            QCOMPARE(b->defaultButton(), b->button(QMessageBox::StandardButton(defaultButton)));
+        QTest::keyClick(b, Qt::Key_Escape);
+    });
+    if (how == QLatin1String("export"))
+        QVERIFY(!g.exportDXF(drawing));    // No: not replaced
+    else if (how == QLatin1String("exit"))
+        g.command(QStringLiteral("fileExit"))->trigger();
+    else
+        QVERIFY(!g.load(drawing));
+    QVERIFY(box.shown());
+    QCOMPARE(readFile(drawing), QByteArray("precious"));
+    QVERIFY(g.setFileAndSave(site, true));    // no undo steps: the end asks nothing
 }
 
 QTEST_MAIN(TstGui)

@@ -496,11 +496,11 @@ void TstWizardDrivers::backupThroughTheMainWindow()
         QFile::remove(work->filePath(QString::fromLatin1(f)));
     QVERIFY(VakTest::writeWholeFile(work->filePath("copy.vak"), "an older copy"));
 
+    VakTest::ScriptedAsker asker;    // outlives the window, whose end may ask
+    asker.takeMessages();
+    const QStringList &windowAlerts = asker.messages;
     GUI g(QStringLiteral("Vak"));
     g.getAutosaveTimer()->stop();
-    QStringList windowAlerts;
-    g.alert = [&windowAlerts](const QString &, const QString &text) { windowAlerts << text; };
-    g.askYesNo = [](const QString &, const QString &, bool) { return false; };
     VakToolbox &tb = *g.getWorkspace()->getToolbox();
     buildJob(tb);
     QVERIFY(g.setFileAndSave(site, true));
@@ -551,6 +551,9 @@ void TstWizardDrivers::backupThroughTheMainWindow()
     if (backup != QLatin1String("copy.vak"))
         QCOMPARE(VakTest::readWholeFile(work->filePath("copy.vak")), QByteArray("an older copy"));
     QCOMPARE(g.getFileName(), site);
+    // The window's end asks about the undo steps left: No.
+    if (g.undoCount() > 0)
+        asker.answer(QMessageBox::No, QStringLiteral("Save changes to"));
 }
 
 void TstWizardDrivers::reverseGradeBoreTakesNewEntryPitch()

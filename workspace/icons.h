@@ -1,0 +1,20 @@
+#pragma once
+// The pictures the program draws for its buttons, in a few strokes each: the
+// main window's tool-bar pictures, the zoom factor written on its field, and
+// the printer of the print buttons in the dialogs.
+
+#include <QPixmap>
+#include <QString>
+
+class Icons
+{
+public:
+    // A tool-bar picture of w x h pixels by kind: "save", "print", "select",
+    // "move", "draw", "erase", "ruler", "layerAdd", "layerDel", "view", "in",
+    // "out", "wizard", "grid", "zIn", "zOut", "zFit". Any other kind is
+    // written on a plain field: the zoom factor "1", "10" or "100".
+    static QPixmap toolBar(const QString &kind, int w = 16, int h = 16);
+    // The 16 x 16 printer of the print buttons in the print, preview and
+    // report windows. The main window's tool bar draws its own ("print").
+    static QPixmap printer();
+};

@@ -420,6 +420,8 @@ void TstGui::newLayerTakesTypedName()
     g.resize(1000, 700);
     g.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g));
+    // Both dialogs open for real: typing into the one that opens is the point.
+    w.asker.passOn();
     VakTest::acceptNextDialog([kind](QDialog *d) {
         auto *types = d->findChild<QListWidget *>(QStringLiteral("lstLayerTypes"));
         QVERIFY(types);
@@ -671,7 +673,9 @@ void TstGui::changeThroughADialogReachesJobFile()
     QCOMPARE(surveyIn(site), QStringLiteral("Topography, 0 points"));
 
     // Layer > Edit: the survey renamed in its properties dialog. The autosave
-    // came before the dialog; the change is made when it closes.
+    // came before the dialog; the change is made when it closes. Both dialogs
+    // open for real: the save must wait for a real modal window.
+    w.asker.passOn();
     auto rename = VakTest::onNextModal([](QWidget *m) {
         auto *d = qobject_cast<VakTopoProps *>(m);
         QVERIFY(d);
@@ -1298,8 +1302,7 @@ void TstGui::exceptionInACommandIsShown()
     Window w;
     GUI &g = w.gui;
     g.setFileAndSave(dir + QStringLiteral("/site.vak"), true);
-    VakTest::ScriptedAsker asker;
-    asker.dialog([](QDialog &) -> int { throw "the layer factory broke"; });
+    w.asker.dialog([](QDialog &) -> int { throw "the layer factory broke"; });
     w.trigger("layerAdd");
     QCOMPARE(w.alerts().size(), 1);
     QVERIFY(w.alerts().first().contains(QStringLiteral("the layer factory broke")));

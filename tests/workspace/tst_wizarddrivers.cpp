@@ -496,18 +496,19 @@ void TstWizardDrivers::backupThroughTheMainWindow()
         QFile::remove(work->filePath(QString::fromLatin1(f)));
     QVERIFY(VakTest::writeWholeFile(work->filePath("copy.vak"), "an older copy"));
 
-    VakTest::ScriptedAsker asker;    // outlives the window, whose end may ask
+    // Outlives the window, whose end may ask. The window's own alerts and the
+    // wizard's messages both reach it: only the wizard's refusal may be told.
+    VakTest::ScriptedAsker asker;
     asker.takeMessages();
-    const QStringList &windowAlerts = asker.messages;
     GUI g(QStringLiteral("Vak"));
     g.getAutosaveTimer()->stop();
     VakToolbox &tb = *g.getWorkspace()->getToolbox();
+    asker.passOn();    // the job's point dialogs open for real
     buildJob(tb);
+    asker.passOn(false);
     QVERIFY(g.setFileAndSave(site, true));
     const QByteArray before = g.getWorkspace()->jobBytes();
 
-    VakTest::ScriptedAsker asker;
-    asker.takeMessages();
     QStringList asked;
     asker.dialog<VakReverser>([&](VakReverser &w) {
         w.firstPage()->bttnNext->click();
@@ -536,7 +537,6 @@ void TstWizardDrivers::backupThroughTheMainWindow()
     g.command(QStringLiteral("wizardReverse"))->trigger();
 
     QCOMPARE(asked.size(), overwrite.size());
-    QVERIFY(windowAlerts.isEmpty());
     if (backup.isEmpty()) {
         // A name the user did not agree to replace is never replaced.
         QCOMPARE(captionsOf(asker.messages), QStringList{"Reversing Error"});

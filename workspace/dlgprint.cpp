@@ -1,31 +1,15 @@
 #include "dlgprint.h"
 
-#include "printerpicture.h"
+#include "icons.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QIcon previewIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(1, 1, 10, 13);
-    p.setBrush(QColor(200, 220, 255));
-    p.drawEllipse(7, 6, 7, 7);
-    p.drawLine(13, 12, 15, 15);
-    return QIcon(pm);
-}
 
 QTreeWidgetItem *checkItem(QTreeWidget *list, const QString &text)
 {
@@ -77,14 +61,14 @@ dlgPrint::dlgPrint(QWidget *parent, const QString &caption)
     connect(clearAllButton, &QPushButton::clicked, this, &dlgPrint::clearAll);
 
     bttnPreview = new QPushButton(this);
-    bttnPreview->setIcon(previewIcon());
+    bttnPreview->setIcon(QIcon(Icons::preview()));
     bttnPreview->setMinimumSize(32, 32);
     bttnPreview->setToolTip(tr("Preview Screen"));
     connect(bttnPreview, &QPushButton::clicked, this, &dlgPrint::onPreview);
     rightCol->addWidget(bttnPreview);
 
     bttnPrint = new QPushButton(this);
-    bttnPrint->setIcon(QIcon(PrinterPicture::pixmap()));
+    bttnPrint->setIcon(QIcon(Icons::printer()));
     bttnPrint->setMinimumSize(32, 32);
     bttnPrint->setToolTip(tr("Print"));
     connect(bttnPrint, &QPushButton::clicked, this, &dlgPrint::onPrint);

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures the program draws for its buttons, in a few strokes each: the
-// main window's tool-bar pictures, the zoom factor written on its field, and
-// the printer of the print buttons in the dialogs.
+// main window's tool-bar pictures, the zoom factor written on its field, the
+// printer of the print buttons in the dialogs, the preview and publish
+// buttons, and the pan arrows of the map frame.
 
 #include <QPixmap>
 #include <QString>
@@ -17,4 +18,11 @@ public:
     // The 16 x 16 printer of the print buttons in the print, preview and
     // report windows. The main window's tool bar draws its own ("print").
     static QPixmap printer();
+    // 16 x 16: a page under a magnifying glass (the print dialog's preview).
+    static QPixmap preview();
+    // 16 x 16: a page with a globe mark (the report window's Save as HTML).
+    static QPixmap publish();
+    // 16 x 16: an arrow pointing at the given angle (degrees, 0 = east,
+    // counted clockwise on the screen), for the map frame's pan buttons.
+    static QPixmap arrow(double degrees);
 };

@@ -1,47 +1,23 @@
 #include "mapframe.h"
 
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
-#include <QPolygonF>
+#include "icons.h"
+
 #include <QtDebug>
 
-namespace {
-
-// A 16 x 16 arrow picture pointing at the given angle (degrees, 0 = east,
-// counted clockwise on the screen).
-QIcon arrow(double degrees)
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(8, 8);
-    p.rotate(degrees);
-    // A shaft and a head, so the diagonal ones read as clearly as the others.
-    p.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(-6.5, 0), QPointF(1, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF({QPointF(7, 0), QPointF(0, -4.5), QPointF(0, 4.5)}));
-    return QIcon(pm);
-}
-
-} // namespace
 
 MapFrame::MapFrame(QWidget *parent, const char *name, Qt::WindowFlags f)
     : QWidget(parent, f)
 {
     setupUi(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("MapFrame"));
-    bttnE->setIcon(arrow(0));
-    bttnSE->setIcon(arrow(45));
-    bttnS->setIcon(arrow(90));
-    bttnSW->setIcon(arrow(135));
-    bttnW->setIcon(arrow(180));
-    bttnNW->setIcon(arrow(225));
-    bttnN->setIcon(arrow(270));
-    bttnNE->setIcon(arrow(315));
+    bttnE->setIcon(QIcon(Icons::arrow(0)));
+    bttnSE->setIcon(QIcon(Icons::arrow(45)));
+    bttnS->setIcon(QIcon(Icons::arrow(90)));
+    bttnSW->setIcon(QIcon(Icons::arrow(135)));
+    bttnW->setIcon(QIcon(Icons::arrow(180)));
+    bttnNW->setIcon(QIcon(Icons::arrow(225)));
+    bttnN->setIcon(QIcon(Icons::arrow(270)));
+    bttnNE->setIcon(QIcon(Icons::arrow(315)));
     connect(bttnN, &QToolButton::clicked, this, &MapFrame::panN);
     connect(bttnNE, &QToolButton::clicked, this, &MapFrame::panNE);
     connect(bttnE, &QToolButton::clicked, this, &MapFrame::panE);

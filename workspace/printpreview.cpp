@@ -1,6 +1,6 @@
 #include "printpreview.h"
 
-#include "printerpicture.h"
+#include "icons.h"
 
 #include <QScreen>
 
@@ -13,7 +13,7 @@ PrintPreview::PrintPreview(QWidget *parent, const char *name, bool modal, Qt::Wi
     setupUi(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("PrintPreview"));
     setModal(modal);
-    const QPixmap picture = PrinterPicture::pixmap();
+    const QPixmap picture = Icons::printer();
     bttnPrint->setIcon(QIcon(picture));
     pxView->setPixmap(picture);
     connect(bttnPrint, &QToolButton::clicked, this, &QDialog::accept);

@@ -1,8 +1,0 @@
-#include "printerpicture.h"
-
-#include "icons.h"
-
-QPixmap PrinterPicture::pixmap()
-{
-    return Icons::printer();
-}

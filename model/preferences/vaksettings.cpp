@@ -1,4 +1,5 @@
 #include "vaksettings.h"
+#include "asker.h"
 
 #include <QFontDialog>
 
@@ -19,10 +20,10 @@ VakSettings::~VakSettings() = default;
 
 void VakSettings::changeFont()
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, this);
-    if (ok)
-        setSelectedFont(chosen);
+    QFontDialog dialog(this);
+    dialog.setCurrentFont(font);
+    if (Asker::user().run(&dialog) == QDialog::Accepted)
+        setSelectedFont(dialog.selectedFont());
 }
 
 QFont VakSettings::getFont() const

@@ -7,7 +7,6 @@
 #include <QColorDialog>
 #include <QFontDialog>
 
-
 TextDataView::TextDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : TextEdit(parent, name, modal, flags)
     , preferences(std::make_unique<VakPreferences>())

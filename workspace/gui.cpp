@@ -135,7 +135,7 @@ void GUI::buildToolBars()
 
     QToolBar *file = bar(QT_TRANSLATE_NOOP3("GUI", "file", "tool bar"));
     saveButton = button(file, "fileSave", Icons::toolBar(QStringLiteral("save")), tr("Save file"), false, true);
-    printButton = button(file, "print file", Icons::toolBar(QStringLiteral("print")), tr("Print file"), false, true);
+    printButton = button(file, "print file", Icons::printer(), tr("Print file"), false, true);
     connect(saveButton, &QToolButton::clicked, this, [this] {
         saveFailureTold = false;    // a save the user asked for always says how it went
         guarded("saveDoc", [this] { saveDoc(); });

@@ -20,12 +20,6 @@ QPixmap Icons::toolBar(const QString &kind, int w, int h)
         p.fillRect(2, 2, 12, 12, blue);
         p.fillRect(4, 2, 8, 5, Qt::white);
         p.fillRect(5, 10, 6, 4, QColor(0xc0, 0xc0, 0xc0));
-    } else if (kind == QLatin1String("print")) {
-        p.drawRect(4, 1, 8, 5);
-        p.fillRect(1, 6, 14, 6, QColor(0xc0, 0xc0, 0xc0));
-        p.drawRect(1, 6, 14, 6);
-        p.fillRect(4, 10, 8, 5, Qt::white);
-        p.drawRect(4, 10, 8, 5);
     } else if (kind == QLatin1String("select")) {
         const QPolygon arrow({QPoint(3, 1), QPoint(3, 13), QPoint(6, 10), QPoint(9, 15), QPoint(11, 14),
                               QPoint(8, 9), QPoint(12, 9)});

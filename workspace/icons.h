@@ -10,13 +10,13 @@
 class Icons
 {
 public:
-    // A tool-bar picture of w x h pixels by kind: "save", "print", "select",
+    // A tool-bar picture of w x h pixels by kind: "save", "select",
     // "move", "draw", "erase", "ruler", "layerAdd", "layerDel", "view", "in",
     // "out", "wizard", "grid", "zIn", "zOut", "zFit". Any other kind is
     // written on a plain field: the zoom factor "1", "10" or "100".
     static QPixmap toolBar(const QString &kind, int w = 16, int h = 16);
-    // The 16 x 16 printer of the print buttons in the print, preview and
-    // report windows. The main window's tool bar draws its own ("print").
+    // The 16 x 16 printer of every print button: the main window's tool bar
+    // and the print, preview and report windows.
     static QPixmap printer();
     // 16 x 16: a page under a magnifying glass (the print dialog's preview).
     static QPixmap preview();

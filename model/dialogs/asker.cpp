@@ -31,6 +31,7 @@ Asker *Asker::install(Asker *asker)
 void Asker::tell(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -39,6 +40,7 @@ QMessageBox::StandardButton Asker::ask(QWidget *parent, QMessageBox::Icon icon, 
                                        QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     box.exec();

@@ -30,6 +30,8 @@ public:
     // replaces, which the caller puts back when done.
     static Asker *install(Asker *asker);
 
+    // The texts of both kinds of message box are plain text: a file name or a
+    // reason that looks like markup is shown as it is written.
     // A message box with only an OK button.
     virtual void tell(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text);
     // A message box with these buttons; the button chosen. `defaultButton`

@@ -29,6 +29,20 @@ void TestAsker::qtDialogsByDefault()
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
              QMessageBox::No);
     QVERIFY(answer.shown());
+    // Texts are shown as written, markup and all.
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    auto told = VakTest::onNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        format = box->textFormat();
+        shown = box->text();
+        box->accept();
+    });
+    Asker::user().tell(nullptr, QMessageBox::Critical, "Save", "Could not save <b>job</b>.vak");
+    QVERIFY(told.shown());
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, QStringLiteral("Could not save <b>job</b>.vak"));
     QColorDialog dialog;
     auto accept = VakTest::acceptNextDialog([](QDialog *d) {
         static_cast<QColorDialog *>(d)->setCurrentColor(QColor(1, 2, 3));

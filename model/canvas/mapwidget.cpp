@@ -108,7 +108,7 @@ void MapWidget::setMapScale(double scale)
     m_xf.setMapScale(scale);
     updateTransforms();
     const QPoint p = m_xf.mapToScreen(c);
-    const QPoint o = m_xf.screenToMap(QPoint(p.x() - w / 2, p.y() - h / 2));
+    const QPoint o = m_xf.screenToMap(QPoint(saturatedInt(double(p.x()) - w / 2), saturatedInt(double(p.y()) - h / 2)));
     setMapOrigin(o.x(), o.y());
 }
 
@@ -134,7 +134,9 @@ void MapWidget::setMapOrigin(int x, int y)
 {
     // The centre is found with the matrices as they were before the change.
     const QPoint s = m_xf.mapToScreen(QPoint(x, y));
-    const QPoint c = m_xf.screenToMap(QPoint(s.x() + width() / 2, s.y() + height() / 2));
+    // Far off the view (a scale too small to show) the screen point saturates.
+    const QPoint c = m_xf.screenToMap(
+        QPoint(saturatedInt(double(s.x()) + width() / 2), saturatedInt(double(s.y()) + height() / 2)));
     m_centreX = c.x();
     m_centreY = c.y();
     m_xf.setMapOrigin(x, y);

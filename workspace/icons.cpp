@@ -8,6 +8,21 @@
 #include <QPolygonF>
 #include <QRect>
 
+#include <functional>
+
+namespace {
+// A 16 x 16 picture on a clear ground, drawn with a black pen.
+QPixmap small(const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    draw(p);
+    return pm;
+}
+} // namespace
+
 QPixmap Icons::toolBar(const QString &kind, int w, int h)
 {
     QPixmap pm(w, h);
@@ -113,59 +128,48 @@ QPixmap Icons::toolBar(const QString &kind, int w, int h)
 
 QPixmap Icons::printer()
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 8, 5);
-    p.setBrush(QColor(160, 160, 160));
-    p.drawRect(1, 6, 14, 6);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 10, 8, 5);
-    return pm;
+    return small([](QPainter &p) {
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 8, 5);
+        p.setBrush(QColor(160, 160, 160));
+        p.drawRect(1, 6, 14, 6);
+        p.setBrush(Qt::white);
+        p.drawRect(4, 10, 8, 5);
+    });
 }
 
 QPixmap Icons::preview()
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(1, 1, 10, 13);
-    p.setBrush(QColor(200, 220, 255));
-    p.drawEllipse(7, 6, 7, 7);
-    p.drawLine(13, 12, 15, 15);
-    return pm;
+    return small([](QPainter &p) {
+        p.setBrush(Qt::white);
+        p.drawRect(1, 1, 10, 13);
+        p.setBrush(QColor(200, 220, 255));
+        p.drawEllipse(7, 6, 7, 7);
+        p.drawLine(13, 12, 15, 15);
+    });
 }
 
 QPixmap Icons::publish()
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(2, 1, 10, 13);
-    p.setBrush(QColor(40, 110, 200));
-    p.drawEllipse(7, 7, 8, 8);
-    return pm;
+    return small([](QPainter &p) {
+        p.setBrush(Qt::white);
+        p.drawRect(2, 1, 10, 13);
+        p.setBrush(QColor(40, 110, 200));
+        p.drawEllipse(7, 7, 8, 8);
+    });
 }
 
 QPixmap Icons::arrow(double degrees)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(8, 8);
-    p.rotate(degrees);
-    // A shaft and a head, so the diagonal ones read as clearly as the others.
-    p.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(-6.5, 0), QPointF(1, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF({QPointF(7, 0), QPointF(0, -4.5), QPointF(0, 4.5)}));
-    return pm;
+    return small([degrees](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(8, 8);
+        p.rotate(degrees);
+        // A shaft and a head, so the diagonal ones read as clearly as the others.
+        p.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(-6.5, 0), QPointF(1, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPolygon(QPolygonF({QPointF(7, 0), QPointF(0, -4.5), QPointF(0, 4.5)}));
+    });
 }

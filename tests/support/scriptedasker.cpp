@@ -237,25 +237,26 @@ QMessageBox::StandardButton ScriptedAsker::ask(QWidget *parent, QMessageBox::Ico
 QString ScriptedAsker::openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter, QString *selectedFilter, QFileDialog::Options options)
 {
-    calls << fileCall(QStringLiteral("open"), parent, caption, dir, filter, options);
-    if (passes(Kind::Open, caption, QStringLiteral("open: ") + caption))
-        return previous().openFileName(parent, caption, dir, filter, selectedFilter, options);
-    Step step;
-    if (!next(Kind::Open, caption, QStringLiteral("open: ") + caption, step))
-        return {};
-    if (selectedFilter && !step.filter.isEmpty())
-        *selectedFilter = step.filter;
-    return step.text;
+    return fileName(Kind::Open, parent, caption, dir, filter, selectedFilter, options);
 }
 
 QString ScriptedAsker::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter, QString *selectedFilter, QFileDialog::Options options)
 {
-    calls << fileCall(QStringLiteral("save"), parent, caption, dir, filter, options);
-    if (passes(Kind::Save, caption, QStringLiteral("save: ") + caption))
-        return previous().saveFileName(parent, caption, dir, filter, selectedFilter, options);
+    return fileName(Kind::Save, parent, caption, dir, filter, selectedFilter, options);
+}
+
+QString ScriptedAsker::fileName(Kind kind, QWidget *parent, const QString &caption, const QString &dir,
+                                const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+{
+    const bool open = kind == Kind::Open;
+    const QString name = open ? QStringLiteral("open") : QStringLiteral("save");
+    calls << fileCall(name, parent, caption, dir, filter, options);
+    if (passes(kind, caption, name + QStringLiteral(": ") + caption))
+        return open ? previous().openFileName(parent, caption, dir, filter, selectedFilter, options)
+                    : previous().saveFileName(parent, caption, dir, filter, selectedFilter, options);
     Step step;
-    if (!next(Kind::Save, caption, QStringLiteral("save: ") + caption, step))
+    if (!next(kind, caption, name + QStringLiteral(": ") + caption, step))
         return {};
     if (selectedFilter && !step.filter.isEmpty())
         *selectedFilter = step.filter;

@@ -123,6 +123,9 @@ private:
     // The call goes to the asker replaced (passOn, and the next step is not for it).
     bool passes(Kind kind, const QString &what, const QString &line);
     Asker &previous();
+    // A file to open or to save, answered from the script.
+    QString fileName(Kind kind, QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                     QString *selectedFilter, QFileDialog::Options options);
 
     std::deque<Step> m_steps;
     bool m_takeMessages = false;

@@ -454,10 +454,8 @@ void PipeLayerDoc::storeLive(RawData *record, const std::function<void()> &store
         refusalTold = false;
         return;
     } catch (...) {
-        why = reasonOf(std::current_exception());
         // What the program never throws keeps the document's own words.
-        if (why == reasonOf(nullptr))
-            why = tr("Unknown error");
+        why = reasonOf(std::current_exception(), tr("Unknown error"));
     }
     // Refused: not stored, and the display gets no reply word, so it does
     // not count the pipe as recorded.

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 
-QString reasonOf(const std::exception_ptr &e)
+QString reasonOf(const std::exception_ptr &e, const QString &unknown)
 {
+    const auto general = [&unknown] {
+        return unknown.isNull() ? QCoreApplication::translate("Vak", "An unknown error occurred.") : unknown;
+    };
     if (!e)
-        return QCoreApplication::translate("Vak", "An unknown error occurred.");
+        return general();
     try {
         std::rethrow_exception(e);
     } catch (const char *text) {
@@ -16,5 +19,5 @@ QString reasonOf(const std::exception_ptr &e)
         return QString::fromLocal8Bit(x.what());
     } catch (...) {
     }
-    return QCoreApplication::translate("Vak", "An unknown error occurred.");
+    return general();
 }

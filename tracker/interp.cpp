@@ -222,10 +222,8 @@ void Interp::runStep()
         systemError = error;
         failure = systemErrorText(error);
     } catch (...) {
-        failure = caughtText();
         // What the program never throws keeps the link's own short words.
-        if (failure == reasonOf(nullptr))
-            failure = QStringLiteral("Unknown error");
+        failure = reasonOf(std::current_exception(), QStringLiteral("Unknown error"));
     }
     m_busy = false;
     setNotifierEnabled(true);

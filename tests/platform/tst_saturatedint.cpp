@@ -56,6 +56,16 @@ void TestSaturatedInt::reasons()
     QCOMPARE(caught("The file is not a job file."), QStringLiteral("The file is not a job file."));
     QCOMPARE(caught(42), QStringLiteral("An unknown error occurred."));
     QCOMPARE(reasonOf(nullptr), QStringLiteral("An unknown error occurred."));
+    // A caller's own words for what nobody should throw; known kinds unchanged.
+    const auto withOwnWords = [](auto thrown) {
+        try {
+            throw thrown;
+        } catch (...) {
+            return reasonOf(std::current_exception(), QStringLiteral("Unknown error"));
+        }
+    };
+    QCOMPARE(withOwnWords(42), QStringLiteral("Unknown error"));
+    QCOMPARE(withOwnWords(std::runtime_error("port gone")), QStringLiteral("port gone"));
 }
 
 QTEST_GUILESS_MAIN(TestSaturatedInt)

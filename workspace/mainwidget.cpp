@@ -443,7 +443,7 @@ void MainWidget::selectUnits()
 void MainWidget::print()
 {
     try {
-        if (VakPrinting::exec(printDialog) != QDialog::Accepted)
+        if (Asker::user().run(printDialog) != QDialog::Accepted)
             return;
         const int zoom = printDialog->getScale();
         const bool preview = printDialog->isPreview();

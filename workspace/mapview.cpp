@@ -6,6 +6,7 @@
 #include "sidemapview.h"
 #include "vakmapframe.h"
 #include "vakpreferences.h"
+#include "asker.h"
 #include "vakprinting.h"
 #include "mapwidget.h"
 #include "profilemap.h"
@@ -374,7 +375,7 @@ bool MapView::previewMap(const QString &title, int zoomPercent, const double ext
         dialog.spinPage->setSingleStep(1);
         dialog.spinPage->setValue(1);
         connect(dialog.spinPage, &QSpinBox::valueChanged, &dialog, &PrintPreview::setImage);
-        result = VakPrinting::exec(&dialog) == QDialog::Accepted;
+        result = Asker::user().run(&dialog) == QDialog::Accepted;
     }
     qDeleteAll(pages);
     return result;
@@ -398,7 +399,7 @@ void MapView::previewScreen(const QString &title)
     else
         dialog = std::make_unique<BaseMapView>(this, "basemapview", true);
     dialog->setText(html);
-    if (VakPrinting::exec(dialog.get()) != QDialog::Accepted)
+    if (Asker::user().run(dialog.get()) != QDialog::Accepted)
         return;
     if (!VakPrinting::setup(&printer, this))
         return;

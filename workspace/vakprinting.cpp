@@ -20,20 +20,10 @@
 
 #include <algorithm>
 
-int VakPrinting::exec(QDialog *dialog)
-{
-    return Asker::user().run(dialog);
-}
-
 bool VakPrinting::setup(QPrinter *printer, QWidget *parent)
 {
     QPrintDialog dialog(printer, parent);
     return Asker::user().run(&dialog) == QDialog::Accepted;
-}
-
-QString VakPrinting::saveFileName(QWidget *parent, const QString &start, const QString &filter)
-{
-    return Asker::user().saveFileName(parent, QString(), start, filter);
 }
 
 void VakPrinting::warning(QWidget *parent, const QString &text)
@@ -70,8 +60,8 @@ bool VakPrinting::hasOutput(const QPrinter *printer)
 bool VakPrinting::publishPage(QWidget *parent, const QString &html, const QString &base)
 {
     const QImage picture(base + QStringLiteral(".png"));
-    QString name = saveFileName(parent, base + QStringLiteral(".htm"),
-                                QCoreApplication::translate("VakPrinting", "HTML Files (*.htm *.html)"));
+    QString name = Asker::user().saveFileName(parent, QString(), base + QStringLiteral(".htm"),
+                                                QCoreApplication::translate("VakPrinting", "HTML Files (*.htm *.html)"));
     if (name.isEmpty())
         return false;
     if (QFileInfo(name).suffix() != QLatin1String("htm"))

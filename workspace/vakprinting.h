@@ -5,20 +5,14 @@
 
 #include <QString>
 
-class QDialog;
 class QPrinter;
 class QWidget;
 
 class VakPrinting
 {
 public:
-    // Runs a modal dialog of printing (the print dialog, the previews) and
-    // answers its result code.
-    static int exec(QDialog *dialog);
     // The printer set-up (the print dialog); false when it was cancelled.
     static bool setup(QPrinter *printer, QWidget *parent);
-    // The file name of a published page; empty when cancelled.
-    static QString saveFileName(QWidget *parent, const QString &start, const QString &filter);
     // Tells the user why printing could not go on (a warning box, "Print").
     static void warning(QWidget *parent, const QString &text);
 

@@ -127,11 +127,11 @@ void TstSaveThroughLinks::fileSaveThroughAChainOfLinks()
         QCOMPARE(g.getFileName(), chain);
         QCOMPARE(g.getWorkspace()->getJobName(), QStringLiteral("River crossing"));
 
-        // A change is saved at once, through the links.
-        g.getWorkspace()->setJobName(QStringLiteral("Renamed"));
-        QCOMPARE(jobNameIn(job), QStringLiteral("Renamed"));
-        // File > Save writes the job again over whatever the file holds.
+        // A change saves the job as it was before it (and an undo step);
+        // File > Save then writes the change, through the links.
         QVERIFY(VakTest::writeWholeFile(job, "not a job"));
+        g.getWorkspace()->setJobName(QStringLiteral("Renamed"));
+        QCOMPARE(jobNameIn(job), QStringLiteral("River crossing"));
         g.command(QStringLiteral("fileSave"))->trigger();
         QCOMPARE(jobNameIn(job), QStringLiteral("Renamed"));
         QCOMPARE(VakTest::readWholeFile(chain), VakTest::readWholeFile(job));
@@ -168,10 +168,10 @@ void TstSaveThroughLinks::fileSaveWhereLocksFail()
         QVERIFY(g.load(job));
         failingLocks = ENOLCK;
         VakTest::AtScopeEnd locksBack([] { failingLocks = 0; });
+        QVERIFY(VakTest::writeWholeFile(job, "not a job"));
         g.getWorkspace()->setJobName(QStringLiteral("Renamed"));
         QCOMPARE(g.undoCount(), 1);
-        QCOMPARE(jobNameIn(job), QStringLiteral("Renamed"));
-        QVERIFY(VakTest::writeWholeFile(job, "not a job"));
+        QCOMPARE(jobNameIn(job), QStringLiteral("River crossing"));
         g.command(QStringLiteral("fileSave"))->trigger();
         QCOMPARE(jobNameIn(job), QStringLiteral("Renamed"));
         QCOMPARE(QDir(dir + QStringLiteral("/jobs")).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),

@@ -91,6 +91,13 @@ void sendFirstHalf(VakTest::SimDisplay &display, const QByteArray &store)
     QTest::qWait(400);
 }
 
+// Waits for the rescale a load schedules: it saves the job and takes an undo
+// step, which must come before the steps a test makes and looks at.
+void settle(GUI &g)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(g.undoCount(), 1, 10000);
+}
+
 BoreDoc *boreOf(GUI &g)
 {
     for (VakLayerItem *item : g.getWorkspace()->getToolbox()->layerItems())
@@ -193,6 +200,7 @@ void TstDisplayHandover::openTakesTheLinkOver()
     Window w;
     GUI &g = w.gui;
     QVERIFY(g.load(site));
+    settle(g);
     QVERIFY(boreOf(g) && boreOf(g)->isConnected());
     QCOMPARE(VakTest::toHex(sendWhole(display, storeRecord(2000))), QStringLiteral("00 00"));
     QCOMPARE(int(boreOf(g)->recordedPipes().size()), 1);
@@ -235,6 +243,7 @@ void TstDisplayHandover::undoAnswersARecordBegunBeforeIt()
     Window w;
     GUI &g = w.gui;
     QVERIFY(g.load(site));
+    settle(g);
     QCOMPARE(VakTest::toHex(sendWhole(display, storeRecord(2000))), QStringLiteral("00 00"));
 
     g.getWorkspace()->setJobName(QStringLiteral("Renamed"));
@@ -267,6 +276,7 @@ void TstDisplayHandover::failedUndoGivesTheLinkBack()
     Window w;
     GUI &g = w.gui;
     QVERIFY(g.load(site));
+    settle(g);
     QCOMPARE(VakTest::toHex(sendWhole(display, storeRecord(2000))), QStringLiteral("00 00"));
     BoreDoc *bore = boreOf(g);
 
@@ -279,9 +289,9 @@ void TstDisplayHandover::failedUndoGivesTheLinkBack()
     sendFirstHalf(display, store);
     MainWidget *before = g.getWorkspace();
     w.trigger("editUndo");
-    QCOMPARE(g.getWorkspace(), before);
+    QVERIFY(g.getWorkspace() == before);
     QCOMPARE(g.getWorkspace()->getJobName(), QStringLiteral("Renamed"));
-    QCOMPARE(boreOf(g), bore);
+    QVERIFY(boreOf(g) == bore);
     QCOMPARE(w.asker.messages.size(), 1);
     QVERIFY2(w.asker.messages.first().contains(QStringLiteral("Could not undo the last change")),
              qPrintable(w.asker.messages.first()));

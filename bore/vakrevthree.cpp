@@ -1,5 +1,6 @@
 #include "vakrevthree.h"
 #include "asker.h"
+#include "startfolder.h"
 
 #include <QFileInfo>
 
@@ -36,8 +37,11 @@ void VakRevThree::onClickedSaveAs()
 void VakRevThree::onChooseBackupFilename()
 {
     for (;;) {
-        QString name = Asker::user().saveFileName(this, QString(), QString(), tr("Vakmar file (*.vak)"), nullptr,
-                                                  QFileDialog::DontConfirmOverwrite);
+        // Starts at the name proposed, beside the job.
+        const QString proposed = fnSaveAs->text();
+        QString name = Asker::user().saveFileName(this, QString(),
+                                                  proposed.isEmpty() ? StartFolder::path() : proposed,
+                                                  tr("Vakmar file (*.vak)"), nullptr, QFileDialog::DontConfirmOverwrite);
         if (name.isEmpty())
             return;
         const int dot = name.lastIndexOf(QLatin1Char('.'));

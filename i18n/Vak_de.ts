@@ -2379,6 +2379,25 @@ Wenn Sie eine HDD-Anlage verwenden wollen, die (später) nicht in der Liste steh
     </message>
 </context>
 <context>
+    <name>UserManual</name>
+    <message>
+        <source>The user&apos;s manual could not be found. It should be this file:
+%1</source>
+        <translation>Das Benutzerhandbuch wurde nicht gefunden. Es sollte diese Datei sein:
+%1</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual could not be opened: no program to show it was found on this system.
+
+Open this file in a web browser:
+%1</source>
+        <translation>Das Benutzerhandbuch konnte nicht geöffnet werden: Auf diesem System wurde kein Programm gefunden, das es anzeigen kann.
+
+Öffnen Sie diese Datei in einem Webbrowser:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Vak</name>
     <message>
         <source>An unknown error occurred.</source>

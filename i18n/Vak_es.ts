@@ -2379,6 +2379,25 @@ Si piensa utilizar un sistema HDD que no figura en la lista (más adelante), tam
     </message>
 </context>
 <context>
+    <name>UserManual</name>
+    <message>
+        <source>The user&apos;s manual could not be found. It should be this file:
+%1</source>
+        <translation>No se encontró el manual del usuario. Debería ser este archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual could not be opened: no program to show it was found on this system.
+
+Open this file in a web browser:
+%1</source>
+        <translation>No se pudo abrir el manual del usuario: no se encontró en este sistema ningún programa para mostrarlo.
+
+Abra este archivo en un navegador web:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Vak</name>
     <message>
         <source>An unknown error occurred.</source>

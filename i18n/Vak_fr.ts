@@ -2379,6 +2379,25 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     </message>
 </context>
 <context>
+    <name>UserManual</name>
+    <message>
+        <source>The user&apos;s manual could not be found. It should be this file:
+%1</source>
+        <translation>Le manuel d&apos;utilisation est introuvable. Il devrait se trouver dans ce fichier :
+%1</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual could not be opened: no program to show it was found on this system.
+
+Open this file in a web browser:
+%1</source>
+        <translation>Le manuel d&apos;utilisation n&apos;a pas pu être ouvert : aucun programme capable de l&apos;afficher n&apos;a été trouvé sur ce système.
+
+Ouvrez ce fichier dans un navigateur web :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Vak</name>
     <message>
         <source>An unknown error occurred.</source>

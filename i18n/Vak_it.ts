@@ -2379,6 +2379,25 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
     </message>
 </context>
 <context>
+    <name>UserManual</name>
+    <message>
+        <source>The user&apos;s manual could not be found. It should be this file:
+%1</source>
+        <translation>Il manuale utente non è stato trovato. Dovrebbe essere questo file:
+%1</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual could not be opened: no program to show it was found on this system.
+
+Open this file in a web browser:
+%1</source>
+        <translation>Non è stato possibile aprire il manuale utente: su questo sistema non è stato trovato alcun programma per visualizzarlo.
+
+Apra questo file in un browser web:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Vak</name>
     <message>
         <source>An unknown error occurred.</source>

@@ -2379,6 +2379,25 @@ If you are planning to use an HDD System not listed (later), then you will have 
     </message>
 </context>
 <context>
+    <name>UserManual</name>
+    <message>
+        <source>The user&apos;s manual could not be found. It should be this file:
+%1</source>
+        <translation>Руководство пользователя не найдено. Это должен быть файл:
+%1</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual could not be opened: no program to show it was found on this system.
+
+Open this file in a web browser:
+%1</source>
+        <translation>Не удалось открыть руководство пользователя: в системе не найдено программы для его просмотра.
+
+Откройте этот файл в веб-браузере:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Vak</name>
     <message>
         <source>An unknown error occurred.</source>

@@ -2379,6 +2379,25 @@ If you are planning to use an HDD System not listed (later), then you will have 
     </message>
 </context>
 <context>
+    <name>UserManual</name>
+    <message>
+        <source>The user&apos;s manual could not be found. It should be this file:
+%1</source>
+        <translation>找不到用户手册。它应当是此文件：
+%1</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual could not be opened: no program to show it was found on this system.
+
+Open this file in a web browser:
+%1</source>
+        <translation>无法打开用户手册：在此系统上找不到可以显示它的程序。
+
+请在网页浏览器中打开此文件：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Vak</name>
     <message>
         <source>An unknown error occurred.</source>

@@ -62,8 +62,78 @@ bool namesOpenFile(const QByteArray &path, int fd)
         && byPath.st_dev == byHandle.st_dev && byPath.st_ino == byHandle.st_ino;
 }
 
-// Creates the temporary beside target and locks it: the lock tells a live
-// save's temporary from one a killed save left behind.
+// As many links as the system itself follows in one path.
+constexpr int MaxLinks = 40;
+
+// What a link points to, as written in it.
+bool readLink(const QByteArray &path, QByteArray &to)
+{
+    QByteArray buffer(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlink(path.constData(), buffer.data(), size_t(buffer.size()));
+        if (n < 0)
+            return false;
+        if (n < buffer.size()) {
+            to = buffer.left(n);
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// The file a save of fileName replaces: fileName itself or, for a link, the
+// file at the end of its chain of links (a link to a link to the file). The
+// links stay as they are. A chain that loops, or runs longer than the system
+// would follow, is refused.
+bool followLinks(const QString &fileName, QString &target, QString *error)
+{
+    target = fileName;
+    for (int hops = 0;; ++hops) {
+        const QByteArray path = QFile::encodeName(target);
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true;
+        if (hops == MaxLinks)
+            return fail(error, systemError(ELOOP));
+        QByteArray to;
+        if (!readLink(path, to))
+            return fail(error, systemError(errno));
+        QString next = QFile::decodeName(to);
+        // A relative link is read from the folder the link is in.
+        const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+        if (!next.startsWith(QLatin1Char('/')) && slash >= 0)
+            next = target.left(slash + 1) + next;
+        target = next;
+    }
+}
+
+// Removes a temporary this save made and does not use: by its name, and only
+// while the name is still that file's.
+void dropUnused(QFile &file)
+{
+    const QByteArray path = QFile::encodeName(file.fileName());
+    if (file.isOpen() && namesOpenFile(path, file.handle()))
+        ::unlink(path.constData());
+    file.close();
+}
+
+// Locks the temporary open on fd. False when the file system keeps no locks
+// (ENOLCK where NFS runs no lock manager, EOPNOTSUPP or ENOSYS elsewhere).
+bool lockTemporary(int fd)
+{
+    for (;;) {
+        if (::flock(fd, LOCK_EX) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+// Creates the temporary beside target and locks it where the file system
+// keeps locks: the lock tells a live save's temporary from one a killed save
+// left behind. Where it keeps none, the save goes on without the lock; no
+// temporary is then taken for stale (the clean-up waits for a save where the
+// locks work), and the save still replaces the file.
 bool createTemporary(const QString &target, QFile &file, QString *error)
 {
     const QString prefix = target + TemporaryMark;
@@ -74,11 +144,12 @@ bool createTemporary(const QString &target, QFile &file, QString *error)
                 continue;
             return fail(error, file.errorString());
         }
+        lockTemporary(file.handle());
         // Another save's clean-up may have taken the file between its making
         // and the lock; then it is no longer ours and a new one is made.
-        if (::flock(file.handle(), LOCK_EX) == 0 && namesOpenFile(QFile::encodeName(file.fileName()), file.handle()))
+        if (namesOpenFile(QFile::encodeName(file.fileName()), file.handle()))
             return true;
-        file.close();
+        dropUnused(file);
     }
     return fail(error, systemError(EEXIST));
 }
@@ -101,8 +172,11 @@ bool AtomicFile::write(const QString &fileName, const QByteArray &bytes, QString
     const QFileInfo given(fileName);
     if (given.isDir())
         return fail(error, QCoreApplication::translate("AtomicFile", "%1 is a folder").arg(fileName));
-    // A link is followed: the file it names is replaced and the link stays.
-    const QString target = given.isSymLink() ? given.symLinkTarget() : fileName;
+    // Links are followed: the file at the end of the chain is replaced, and
+    // every link stays a link.
+    QString target;
+    if (!followLinks(fileName, target, error))
+        return false;
     const QByteArray targetPath = QFile::encodeName(target);
     struct stat old {};
     const bool replacing = ::stat(targetPath.constData(), &old) == 0;

@@ -9,7 +9,14 @@
 // file) when the last buffered write failed, and the temporary a killed save
 // leaves could not be told from a file of the user's. Here a save holds a lock
 // on its temporary while it writes, and the next save of the same file removes
-// the temporaries that no live save holds.
+// the temporaries that no live save holds. Where the file system keeps no
+// locks (NFS without a lock manager, say), saves still go through and leave
+// no file of their own behind; only the clean-up after killed saves waits for
+// a save where the locks work.
+//
+// A link is followed to the end of its chain (a link to a link to the file):
+// the file it ends at is replaced with the same permissions, and every link
+// stays a link.
 
 #include <QByteArray>
 #include <QString>

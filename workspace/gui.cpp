@@ -9,7 +9,9 @@
 #include "mapview.h"
 #include "profilemap.h"
 #include "reasonof.h"
+#include "startfolder.h"
 #include "undosnapshots.h"
+#include "usermanual.h"
 #include "vakdataview.h"
 #include "vakgridprops.h"
 #include "vakjobprops.h"
@@ -21,7 +23,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -30,7 +31,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -53,12 +53,14 @@ QKeySequence keyOf(QString text)
 
 GUI::GUI(const QString &base)
     : QMainWindow(nullptr)
-    , fileName(QStringLiteral("newfile.vak"))
+    , fileName(DefaultFileName)
     , captionBase(base)
 {
     setObjectName(QStringLiteral("Vakmar"));
 
-    openManual = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    openManual = &UserManual::launch;
+    // The file choosers of the layers and dialogs start in this job's folder.
+    StartFolder::setJobFile(this, [this] { return jobOnDisk(); });
 
     factorIcons[0] = Icons::toolBar(QStringLiteral("1"));
     factorIcons[1] = Icons::toolBar(QStringLiteral("10"));
@@ -89,6 +91,7 @@ GUI::GUI(const QString &base)
 
 GUI::~GUI()
 {
+    StartFolder::clearJobFile(this);
     autosaveTimer->stop();
     snapshots->cancelCatchUp();
     try {
@@ -418,6 +421,10 @@ void GUI::scheduleRescale()
 
 bool GUI::load(const QString &name)
 {
+    // A bore of the job being opened that wants a port the open job's link
+    // holds (the same job opened again while it records, say) takes that
+    // link over, port open, as an undo does; a failed load gives it back.
+    BoreLink::Handover links;
     MainWidget *fresh = makeWorkspace(false);
     QString reason;
     bool ok = false;
@@ -429,6 +436,7 @@ bool GUI::load(const QString &name)
         reason = reasonOf(std::current_exception());
     }
     if (ok) {
+        links.commit();
         statusBar()->showMessage(tr("Ready"), 2000);
         fileName = name;
         clearUndo();
@@ -546,6 +554,17 @@ bool GUI::saveJob(Tell tell)
     return true;
 }
 
+QString GUI::jobOnDisk() const
+{
+    // The name a window starts with is no file the user chose.
+    return fileName == DefaultFileName ? QString() : fileName;
+}
+
+QString GUI::startFolder() const
+{
+    return StartFolder::forJob(jobOnDisk());
+}
+
 QString GUI::saveFileName(const QString &startDir, const QString &filter, QString *selectedFilter)
 {
     // The name may still gain an extension; the question comes after that.
@@ -572,7 +591,7 @@ bool GUI::mayReplace(const QString &name)
 void GUI::saveAsDoc()
 {
     QString filter;
-    QString name = saveFileName(QString(), tr("Vakmar file (*.vak)"), &filter);
+    QString name = saveFileName(startFolder(), tr("Vakmar file (*.vak)"), &filter);
     if (name.isEmpty() || !filter.contains(QLatin1String(".vak")))
         return;
     name = JobPaths::withExtension(name, QStringLiteral("vak"));
@@ -595,7 +614,7 @@ void GUI::newDoc()
     QString name;
     for (;;) {
         QString filter;
-        name = saveFileName(QString(), tr("Vakmar file (*.vak)"), &filter);
+        name = saveFileName(startFolder(), tr("Vakmar file (*.vak)"), &filter);
         if (name.isEmpty())
             return;
         name = JobPaths::withExtension(name, QStringLiteral("vak"));
@@ -635,7 +654,7 @@ void GUI::openDoc()
         return;    // the job stays, with its changes and undo steps
     // The undo steps go when another job has been opened (load); a cancelled
     // or failed open keeps them with the job that stays open.
-    QString name = Asker::user().openFileName(this, QString(), QString(), tr("Vakmar file (*.vak)"));
+    QString name = Asker::user().openFileName(this, QString(), startFolder(), tr("Vakmar file (*.vak)"));
     if (name.isEmpty())
         return;
     name = JobPaths::withExtension(name, QStringLiteral("vak"));
@@ -676,12 +695,8 @@ void GUI::closeEvent(QCloseEvent *event)
 
 void GUI::exportAs()
 {
-    QString start;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        start = documents;
     QString filter;
-    QString name = saveFileName(start, tr("CAD drawing (*.dxf);;JPEG image (*.jpg);;PNG image (*.png)"), &filter);
+    QString name = saveFileName(startFolder(), tr("CAD drawing (*.dxf);;JPEG image (*.jpg);;PNG image (*.png)"), &filter);
     if (name.isEmpty())
         return;
     for (const char *ext : {"jpg", "png"}) {
@@ -868,7 +883,7 @@ void GUI::showManual()
 {
     VakPreferences prefs;
     prefs.load();
-    openManual(QUrl::fromLocalFile(VakLanguage::manualPath(prefs.getLanguage())));
+    UserManual::show(this, captionBase, prefs.getLanguage(), openManual);
 }
 
 void GUI::about()

@@ -45,6 +45,8 @@ class GUI : public QMainWindow
 public:
     // The autosave period.
     static constexpr int AutosaveInterval = 42000;
+    // The job file a new window names before a job is loaded or saved.
+    static constexpr QLatin1String DefaultFileName{"newfile.vak"};
     // The delay of the rescale after a load, a new job and an open.
     static constexpr int RescaleDelay = 500;
     // How often a catch-up write held back by a dialog looks again.
@@ -82,8 +84,9 @@ public:
     QToolButton *toolButton(const QString &name) const;
 
     // --- seam
-    // Opens the manual (the file URL of a local HTML file) in the user's browser.
-    std::function<void(const QUrl &url)> openManual;
+    // Opens the manual (the file URL of a local HTML file) in the user's
+    // browser; false when nothing could show it. Default: the system's launcher.
+    std::function<bool(const QUrl &url)> openManual;
 
 public slots:
     bool saveDoc();
@@ -198,6 +201,11 @@ private:
     // A file name to write (empty: cancelled). filter lists the choices
     // (";;" between them); selectedFilter gets the one chosen.
     QString saveFileName(const QString &startDir, const QString &filter, QString *selectedFilter);
+    // The open job's file when the user has one for it (empty for the name a
+    // window starts with), and the folder the file choosers start in: that
+    // file's, or the user's home folder.
+    QString jobOnDisk() const;
+    QString startFolder() const;
     // Runs f; an exception is shown to the user instead of leaving the slot.
     void guarded(const char *what, const std::function<void()> &f);
     void scheduleRescale();

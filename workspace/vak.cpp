@@ -1,7 +1,6 @@
 #include "vak.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +13,7 @@
 
 #include "asker.h"
 #include "reasonof.h"
+#include "usermanual.h"
 #include "vakchooser.h"
 #include "vakcontrolpanel.h"
 #include "mainwidget.h"
@@ -39,7 +39,7 @@ Vak::Vak()
     , translator(new QTranslator(this))
     , qtTranslator(new QTranslator(this))
 {
-    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    openUrl = &UserManual::launch;
     openJob = [](const QString &) { return false; };
     newJob = [this](const QString &fileName, const QString &templateFile) {
         return createJob(fileName, templateFile);
@@ -284,7 +284,7 @@ bool Vak::createJob(const QString &fileName, const QString &templateFile)
 
 void Vak::runManual()
 {
-    openUrl(QUrl::fromLocalFile(VakLanguage::manualPath(language)));
+    UserManual::show(nullptr, name, language, openUrl);
 }
 
 void Vak::guarded(const QString &what, const std::function<void()> &f)

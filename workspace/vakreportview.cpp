@@ -1,6 +1,7 @@
 #include "vakreportview.h"
 
 #include "atomicfile.h"
+#include "startfolder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -130,7 +131,7 @@ void VakReportView::publish()
 {
     // The name may still gain ".htm": the question about replacing a file is
     // asked below, about the file that will be written.
-    const QString chosen = Asker::user().saveFileName(this, QString(), QStringLiteral("index.htm"),
+    const QString chosen = Asker::user().saveFileName(this, QString(), StartFolder::filePath(QStringLiteral("index.htm")),
                                                       tr("HTML Files (*.htm *.html)"), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())

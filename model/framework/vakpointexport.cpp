@@ -1,6 +1,7 @@
 #include "vakpointexport.h"
 #include "asker.h"
 #include "atomicfile.h"
+#include "startfolder.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -109,7 +110,7 @@ bool VakPointExport::exportPoints(const QString &title, const QList<Point> &poin
                                   QWidget *parent)
 {
     const QString filter = QStringLiteral("*.dxf;;*.csv");
-    const QString fileName = Asker::user().saveFileName(nullptr, tr("Export"), QString(), filter);
+    const QString fileName = Asker::user().saveFileName(nullptr, tr("Export"), StartFolder::path(), filter);
     if (fileName.isEmpty())
         return false;
     return writeFile(fileName, title, points, format, extraHeaders, parent);

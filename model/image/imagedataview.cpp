@@ -2,6 +2,7 @@
 #include "asker.h"
 #include "imagedata.h"
 #include "spinlength.h"
+#include "startfolder.h"
 #include "vakpreferences.h"
 
 ImageDataView::ImageDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
@@ -23,7 +24,8 @@ void ImageDataView::showFileName()
 
 void ImageDataView::getImageFile()
 {
-    const QString chosen = Asker::user().openFileName(this, QString(), QString(), QStringLiteral("*.bmp *.png *.jpg"));
+    const QString chosen = Asker::user().openFileName(this, QString(), StartFolder::path(),
+                                                      QStringLiteral("*.bmp *.png *.jpg"));
     if (chosen.isEmpty())
         return;
     fileName = chosen;

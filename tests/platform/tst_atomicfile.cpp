@@ -7,13 +7,43 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using VakTest::FileSizeLimit;
+
+namespace {
+
+// Makes every flock() of this process fail with the given error while it
+// lives, as on a file system that keeps no locks (NFS without a lock manager
+// gives ENOLCK, others EOPNOTSUPP or ENOSYS).
+std::atomic<int> failingLocks{0};
+
+struct LocksFail {
+    explicit LocksFail(int error) { failingLocks = error; }
+    ~LocksFail() { failingLocks = 0; }
+};
+
+} // namespace
+
+// Stands in for the C library's flock(), for the writer's calls as well.
+extern "C" int flock(int fd, int operation) noexcept
+{
+    if (const int error = failingLocks.load()) {
+        errno = error;
+        return -1;
+    }
+    using Real = int (*)(int, int);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "flock"));
+    return real(fd, operation);
+}
 
 namespace {
 
@@ -29,6 +59,13 @@ bool put(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The permission bits of a file (links followed); -1 when there is none.
+int modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
 } // namespace
 
 class TstAtomicFile : public QObject {
@@ -39,6 +76,13 @@ private slots:
     void failureKeepsTheOldFile();
     void killedWriterLeavesOldOrNew();
     void staleTemporariesGoAtTheNextSave();
+    void savesWhereLocksFail_data();
+    void savesWhereLocksFail();
+    void writesThroughAChainOfLinks_data();
+    void writesThroughAChainOfLinks();
+    void refusesALoopOfLinks();
+    void keepsThePermissions_data();
+    void keepsThePermissions();
 };
 
 void TstAtomicFile::writesAndReplaces()
@@ -172,6 +216,162 @@ void TstAtomicFile::staleTemporariesGoAtTheNextSave()
     QCOMPARE(AtomicFile::removeStaleTemporaries(path), 1);
     QVERIFY(!QFile::exists(folder.filePath("job.vak.vaksave-Live01")));
     QCOMPARE(AtomicFile::removeStaleTemporaries(path), 0);
+}
+
+void TstAtomicFile::savesWhereLocksFail_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::newRow("ENOLCK (NFS without a lock manager)") << ENOLCK;
+    QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP;
+    QTest::newRow("ENOSYS") << ENOSYS;
+}
+
+// Without locks every save still replaces the file, with its permissions,
+// and leaves no file of its own; a temporary a killed save left waits for a
+// save where the locks work.
+void TstAtomicFile::savesWhereLocksFail()
+{
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QString path = dir.filePath("job.vak");
+    QVERIFY(put(path, "old"));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    const QString stale = folder.filePath("job.vak.vaksave-Stale1");
+    QVERIFY(put(stale, "partial"));
+    const QStringList both = {"job.vak", "job.vak.vaksave-Stale1"};
+    {
+        LocksFail noLocks(error);
+        for (int round = 0; round < 5; ++round) {
+            const QByteArray bytes = "save " + QByteArray::number(round);
+            QString why;
+            QVERIFY2(AtomicFile::write(path, bytes, &why), qPrintable(why));
+            QCOMPARE(readAll(path), bytes);
+            QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), both);
+        }
+        QCOMPARE(modeOf(path), 0640);
+        // A save that fails part-way leaves no file of its own either.
+        FileSizeLimit limit(10000);
+        QVERIFY(limit.ok);
+        QString why;
+        QVERIFY(!AtomicFile::write(path, QByteArray(200000, 'n'), &why));
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(readAll(path), QByteArray("save 4"));
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), both);
+    }
+    QCOMPARE(readAll(stale), QByteArray("partial"));
+    // Where the locks work again, the next save clears up.
+    QVERIFY(AtomicFile::write(path, QByteArray("locked")));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"job.vak"});
+    QCOMPARE(readAll(path), QByteArray("locked"));
+}
+
+void TstAtomicFile::writesThroughAChainOfLinks_data()
+{
+    // Links as written in them, each "name>points to", in the order made;
+    // the save goes through the first, and the job file is `file`.
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("one link") << QStringList{"link.vak>job.vak"} << "job.vak";
+    QTest::newRow("two relative links") << QStringList{"chain.vak>link.vak", "link.vak>job.vak"} << "job.vak";
+    QTest::newRow("two absolute links") << QStringList{"chain.vak>@/link.vak", "link.vak>@/job.vak"} << "job.vak";
+    QTest::newRow("into another folder and back")
+        << QStringList{"chain.vak>jobs/link.vak", "jobs/link.vak>../sites/job.vak"} << "sites/job.vak";
+    QTest::newRow("three links to a file not there yet")
+        << QStringList{"a.vak>b.vak", "b.vak>c.vak", "c.vak>new.vak"} << "new.vak";
+}
+
+// A save through links replaces the file at the end of the chain and keeps
+// its permissions; every link stays a link, pointing where it pointed.
+void TstAtomicFile::writesThroughAChainOfLinks()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(folder.mkpath("jobs") && folder.mkpath("sites"));
+    const QString job = folder.filePath(file);
+    const bool existing = file != "new.vak";
+    if (existing) {
+        QVERIFY(put(job, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(job).constData(), 0600), 0);
+    }
+    QMap<QString, QByteArray> written;
+    for (const QString &link : links) {
+        const QString name = link.section('>', 0, 0);
+        const QByteArray to = QFile::encodeName(link.section('>', 1).replace("@", dir.path()));
+        QCOMPARE(::symlink(to.constData(), QFile::encodeName(folder.filePath(name)).constData()), 0);
+        written[name] = to;
+    }
+    const QString first = folder.filePath(links.first().section('>', 0, 0));
+    QString why;
+    QVERIFY2(AtomicFile::write(first, QByteArray("new bytes"), &why), qPrintable(why));
+    QCOMPARE(readAll(job), QByteArray("new bytes"));
+    QVERIFY(!QFileInfo(job).isSymLink());
+    for (auto l = written.cbegin(); l != written.cend(); ++l) {
+        QVERIFY2(QFileInfo(folder.filePath(l.key())).isSymLink(), qPrintable(l.key()));
+        char to[4096] = {};
+        QCOMPARE(::readlink(QFile::encodeName(folder.filePath(l.key())).constData(), to, sizeof to - 1),
+                 ssize_t(l.value().size()));
+        QCOMPARE(QByteArray(to), l.value());
+    }
+    if (existing)
+        QCOMPARE(modeOf(job), 0600);
+    // Nothing else was left in any folder.
+    for (const QString &sub : {QString("."), QString("jobs"), QString("sites")}) {
+        const QStringList names = QDir(folder.filePath(sub)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &n : names)
+            QVERIFY2(!n.contains("vaksave"), qPrintable(sub + "/" + n));
+    }
+}
+
+// Links that lead round in a circle name no file: the save is refused and
+// the links stay as they are.
+void TstAtomicFile::refusesALoopOfLinks()
+{
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    QVERIFY(QFile::link("b.vak", folder.filePath("a.vak")));
+    QVERIFY(QFile::link("a.vak", folder.filePath("b.vak")));
+    QVERIFY(QFile::link("self.vak", folder.filePath("self.vak")));
+    for (const QString name : {"a.vak", "self.vak"}) {
+        QString why;
+        QVERIFY(!AtomicFile::write(folder.filePath(name), QByteArray("new"), &why));
+        QVERIFY(!why.isEmpty());
+    }
+    QVERIFY(QFileInfo(folder.filePath("a.vak")).isSymLink());
+    QVERIFY(QFileInfo(folder.filePath("b.vak")).isSymLink());
+    QVERIFY(QFileInfo(folder.filePath("self.vak")).isSymLink());
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             (QStringList{"a.vak", "b.vak", "self.vak"}));
+}
+
+void TstAtomicFile::keepsThePermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("0600, fewer than a new file gets") << 0600;
+    QTest::newRow("0640") << 0640;
+    QTest::newRow("0604") << 0604;
+    QTest::newRow("0666, more than the umask lets a new file have") << 0666;
+    QTest::newRow("0755") << 0755;
+}
+
+// The replacing file has the permission bits of the file it replaces,
+// whatever the umask gives a new file.
+void TstAtomicFile::keepsThePermissions()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("job.vak");
+    QVERIFY(put(path, "old"));
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+    const mode_t before = ::umask(022);
+    const bool ok = AtomicFile::write(path, QByteArray("new"));
+    ::umask(before);
+    QVERIFY(ok);
+    QCOMPARE(readAll(path), QByteArray("new"));
+    QCOMPARE(modeOf(path), mode);
 }
 
 QTEST_GUILESS_MAIN(TstAtomicFile)

@@ -92,7 +92,7 @@ struct Window {
     Window()
     {
         asker.takeMessages();
-        gui.openManual = [](const QUrl &) {};
+        gui.openManual = [](const QUrl &) { return true; };
         gui.getAutosaveTimer()->stop();
     }
     // The window's end asks about the undo steps left: No.

@@ -377,7 +377,10 @@ void TestLanguage::manualOfTheMainWindow()
     GUI window;
     window.getAutosaveTimer()->stop();
     QList<QUrl> opened;
-    window.openManual = [&opened](const QUrl &url) { opened << url; };
+    window.openManual = [&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    };
     window.showManual();
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened.first().isLocalFile());

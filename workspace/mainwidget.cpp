@@ -140,20 +140,24 @@ void MainWidget::load(const QString &fileName)
     mapView->setScale(h.scale);
     mapView->topMap()->panTo(h.away, h.lateral);
     mapView->sideMap()->panTo(h.away, h.elevation);
-    readView = {h.scale, h.away, h.lateral, h.elevation, viewState()};
+    readView = {true, h.scale, h.away, h.lateral, h.elevation, mapView->topMap()->getScaleValue(),
+                mapView->sideMap()->getScaleValue()};
 }
 
-QList<double> MainWidget::viewState() const
+bool MainWidget::showsReadView() const
 {
-    QList<double> state;
-    for (MapWidget *canvas : {mapView->topMap()->mapCanvas(), mapView->sideMap()->mapCanvas()}) {
-        int ox = 0, oy = 0;
-        double scale = 0.0;
-        canvas->getMapOrigin(ox, oy);
-        canvas->getMapScale(scale);
-        state << ox << oy << scale << canvas->width() << canvas->height();
-    }
-    return state;
+    if (!readView.set || mapView->topMap()->getScaleValue() != readView.topScale
+        || mapView->sideMap()->getScaleValue() != readView.sideScale)
+        return false;
+    // A pan moves a view by ten pixels; a centre within one pixel is the one read.
+    const auto near = [](const VakMapFrame *view, double x, double y) {
+        double cx = 0.0, cy = 0.0;
+        view->getCenter(cx, cy);
+        const double pixel = view->getScaleValue() * 0.001;
+        return std::abs(cx - x) <= pixel && std::abs(cy - y) <= pixel;
+    };
+    return near(mapView->topMap(), readView.away, readView.lateral)
+        && near(mapView->sideMap(), readView.away, readView.elevation);
 }
 
 QByteArray MainWidget::jobBytes() const
@@ -163,7 +167,7 @@ QByteArray MainWidget::jobBytes() const
     double x = 0.0;
     mapView->topMap()->getCenter(x, h.lateral);
     mapView->sideMap()->getCenter(h.away, h.elevation);
-    if (!readView.state.isEmpty() && readView.state == viewState()) {
+    if (showsReadView()) {
         h.scale = readView.scale;
         h.away = readView.away;
         h.lateral = readView.lateral;

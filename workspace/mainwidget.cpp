@@ -141,11 +141,26 @@ void MainWidget::load(const QString &fileName)
     mapView->topMap()->panTo(h.away, h.lateral);
     mapView->sideMap()->panTo(h.away, h.elevation);
     readView = {true, h.scale, h.away, h.lateral, h.elevation, mapView->topMap()->getScaleValue(),
-                mapView->sideMap()->getScaleValue()};
+                mapView->sideMap()->getScaleValue(), viewState()};
+}
+
+QList<double> MainWidget::viewState() const
+{
+    QList<double> state;
+    for (MapWidget *canvas : {mapView->topMap()->mapCanvas(), mapView->sideMap()->mapCanvas()}) {
+        int ox = 0, oy = 0;
+        double scale = 0.0;
+        canvas->getMapOrigin(ox, oy);
+        canvas->getMapScale(scale);
+        state << ox << oy << scale << canvas->width() << canvas->height();
+    }
+    return state;
 }
 
 bool MainWidget::showsReadView() const
 {
+    if (readView.set && readView.state == viewState())
+        return true;
     if (!readView.set || mapView->topMap()->getScaleValue() != readView.topScale
         || mapView->sideMap()->getScaleValue() != readView.sideScale)
         return false;

@@ -4,7 +4,9 @@
 // workspace (building and destroying the workspace is not part of it; the
 // empty workspace's construction is measured on its own). The same job with
 // 8 000 pipes in the bore and the backream shows how the load grows with the
-// pipes. Run from the run-time folder:
+// pipes. A planned bore (the same job with no pipe recorded in the bore and
+// the backream) has its drill string predicted along the whole plan, about
+// 2 200 pipes. Run from the run-time folder:
 //     cd build/run && QT_QPA_PLATFORM=offscreen ../bench/bench_job
 
 #include "boredoc.h"
@@ -173,6 +175,7 @@ private slots:
     void save();
     void load();
     void growth();
+    void plannedBore();
     void emptyWorkspace();
 
 private:
@@ -221,6 +224,25 @@ void BenchJob::growth()
         qInfo("load with %d pipes in the bore and the backream: median %.2f ms", counts[i], ms[i]);
     }
     qInfo("%d pipes against %d: %.2fx (target <= 4.4x)", ManyPipes, Pipes, ms[1] / ms[0]);
+}
+
+// The large job before any pipe is recorded: every pipe of the bore is
+// predicted along the plan when the job is read.
+void BenchJob::plannedBore()
+{
+    const QString file = work->filePath(QStringLiteral("planned.vak"));
+    QVERIFY(!writeJob(file, 0).isEmpty());
+    MainWidget probe;
+    probe.load(file);
+    int predicted = 0;
+    for (VakLayerItem *item : probe.getToolbox()->layerItems()) {
+        if (auto *bore = dynamic_cast<BoreDoc *>(item))
+            predicted = int(bore->displayList().size() - bore->recordedPipes().size());
+    }
+    const double ms = timeLoad(file);
+    QTest::setBenchmarkResult(ms, QTest::WalltimeMilliseconds);
+    qInfo("load of the planned bore (%d predicted pipes): median %.2f ms of %d (target < 5 ms)", predicted, ms,
+          LoadRuns);
 }
 
 // What a load pays for the workspace itself, before reading anything.

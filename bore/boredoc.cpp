@@ -194,7 +194,7 @@ void BoreDoc::updateDrillString()
     current = -1;
 
     // The plan's punch-out setting; with no plan to answer, the string rises.
-    TLessData last;
+    TLessData last(TLessData::Stamp::Unset);
     last.setDeleted(true);
     last.setModified(true);
     emit getPlanParameter(last);
@@ -215,7 +215,8 @@ DrillStringProjection BoreDoc::projection()
     DrillStringProjection builder;
     builder.setPipeLength(pipeLength);
     builder.setBendRadius(minBend);
-    builder.setPipeMaker([this] { return newPipe(); });
+    // The string dates the pipes it makes from one reading of the clock.
+    builder.setPipeMaker([this] { return newPipe(TLessData::Stamp::Unset); });
     builder.setGround([this](double away) { return groundAt(away); });
     builder.setPlanQuery([this](TLessData &pipe) { emit getPlanParameter(pipe); });
     return builder;

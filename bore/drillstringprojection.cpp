@@ -6,24 +6,31 @@
 #include <algorithm>
 #include <cmath>
 
-std::unique_ptr<TLessData> DrillStringProjection::newPipe() const
+std::unique_ptr<TLessData> DrillStringProjection::newPipe(const QDateTime &now) const
 {
-    if (maker)
-        return maker();
-    auto pipe = std::make_unique<TLessData>();
-    Ground g = ground;
-    QObject::connect(pipe.get(), qOverload<double, double &>(&TLessData::getElevation), pipe.get(),
-                     [g](double away, double &elevation) {
-                         if (g)
-                             elevation = g(away);
-                     },
-                     Qt::DirectConnection);
+    std::unique_ptr<TLessData> pipe;
+    if (maker) {
+        pipe = maker();
+    } else {
+        pipe = std::make_unique<TLessData>(TLessData::Stamp::Unset);
+        Ground g = ground;
+        QObject::connect(pipe.get(), qOverload<double, double &>(&TLessData::getElevation), pipe.get(),
+                         [g](double away, double &elevation) {
+                             if (g)
+                                 elevation = g(away);
+                         },
+                         Qt::DirectConnection);
+    }
+    if (now.isValid()) {
+        pipe->setDate(now.date());
+        pipe->setTime(now.time());
+    }
     return pipe;
 }
 
-std::unique_ptr<TLessData> DrillStringProjection::makeOrigin() const
+std::unique_ptr<TLessData> DrillStringProjection::makeOrigin(const QDateTime &now) const
 {
-    auto origin = newPipe();
+    auto origin = newPipe(now);
     origin->setDeleted(true);
     origin->setModified(false);
     origin->setProjected(false);
@@ -43,7 +50,7 @@ void DrillStringProjection::layRecorded(PipeList &pipes, size_t from) const
     if (from > 0) {
         previous = pipes[from - 1].get();
     } else if (pipes.front()->isChained()) {
-        origin = makeOrigin();
+        origin = makeOrigin(QDateTime());   // a stand-in, never shown
         previous = origin.get();
     } else {
         previous = pipes.front().get();   // a located first pipe stays where it is
@@ -63,6 +70,8 @@ DrillStringProjection::Result DrillStringProjection::build(PipeList &pipes) cons
     std::vector<TLessData *> &display = out.display;
     PipeList &projected = out.projected;
 
+    // One reading of the clock dates every pipe this string makes.
+    const QDateTime now = QDateTime::currentDateTime();
     const double L = pipeLength * 0.001;
     int number = 0;
     TLessData *previous = nullptr;
@@ -74,7 +83,7 @@ DrillStringProjection::Result DrillStringProjection::build(PipeList &pipes) cons
     auto predicted = [&]() -> TLessData * {
         if (!TLessData::isValidRod(number))
             return nullptr;
-        auto p = newPipe();
+        auto p = newPipe(now);
         p->setProjected(true);
         p->setRod(number++);
         p->setLengthMm(pipeLength);
@@ -85,7 +94,7 @@ DrillStringProjection::Result DrillStringProjection::build(PipeList &pipes) cons
     // Origin: the first plan point, unless the bore starts with a located pipe.
     size_t first = 0;
     if (pipes.empty() || pipes.front()->isChained()) {
-        auto origin = makeOrigin();
+        auto origin = makeOrigin(now);
         origin->setRod(number++);
         projected.push_back(std::move(origin));
         append(projected.back().get());
@@ -109,7 +118,7 @@ DrillStringProjection::Result DrillStringProjection::build(PipeList &pipes) cons
     if (pipeLength <= 0)
         return out;
 
-    TLessData target;
+    TLessData target(TLessData::Stamp::Unset);   // a question to the plan, never shown
     target.copy(*previous);
     target.setModified(false);
     ask(target);

@@ -11,6 +11,7 @@
 
 #include "tlessdata.h"
 
+#include <QDateTime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,7 +23,8 @@ public:
     using Ground = std::function<double(double away)>;
     // Answers the plan question coded in the pipe's flags, in place.
     using PlanQuery = std::function<void(TLessData &pipe)>;
-    // Makes a new pipe whose ground questions reach the owner.
+    // Makes a new pipe whose ground questions reach the owner. It need not
+    // date the pipe: the string dates its pipes itself.
     using PipeMaker = std::function<std::unique_ptr<TLessData>()>;
 
     struct Result {
@@ -40,7 +42,10 @@ public:
     void setGround(Ground g) { ground = std::move(g); }
     void setPlanQuery(PlanQuery q) { plan = std::move(q); }
     // The maker of the origin and predicted pipes; without one they ask the
-    // ground through setGround's function.
+    // ground through setGround's function. Every pipe a build makes carries
+    // the date and time of one reading of the clock: reading the local time
+    // costs far more than laying a pipe, and a planned bore predicts
+    // thousands of them.
     void setPipeMaker(PipeMaker m) { maker = std::move(m); }
 
     // Lays out the string. Chained recorded pipes are placed from the pipe
@@ -65,10 +70,11 @@ public:
                           const Ground &ground, double &slope);
 
 private:
-    std::unique_ptr<TLessData> newPipe() const;
+    // A new pipe dated `now`; left undated when `now` is null.
+    std::unique_ptr<TLessData> newPipe(const QDateTime &now) const;
     // The pipe a string of chained pipes starts from: the first plan point
     // with the plan's direction, or (0, 0, 0) level when the plan is empty.
-    std::unique_ptr<TLessData> makeOrigin() const;
+    std::unique_ptr<TLessData> makeOrigin(const QDateTime &now) const;
     double groundAt(double away) const { return ground ? ground(away) : 0.0; }
     void ask(TLessData &pipe) const
     {

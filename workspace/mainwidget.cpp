@@ -140,7 +140,8 @@ void MainWidget::load(const QString &fileName)
     mapView->setScale(h.scale);
     mapView->topMap()->panTo(h.away, h.lateral);
     mapView->sideMap()->panTo(h.away, h.elevation);
-    readView = {h.scale, h.away, h.lateral, h.elevation, viewState()};
+    readView = {true, h.scale, h.away, h.lateral, h.elevation, mapView->topMap()->getScaleValue(),
+                mapView->sideMap()->getScaleValue(), viewState()};
 }
 
 QList<double> MainWidget::viewState() const
@@ -156,6 +157,24 @@ QList<double> MainWidget::viewState() const
     return state;
 }
 
+bool MainWidget::showsReadView() const
+{
+    if (readView.set && readView.state == viewState())
+        return true;
+    if (!readView.set || mapView->topMap()->getScaleValue() != readView.topScale
+        || mapView->sideMap()->getScaleValue() != readView.sideScale)
+        return false;
+    // A pan moves a view by ten pixels; a centre within one pixel is the one read.
+    const auto near = [](const VakMapFrame *view, double x, double y) {
+        double cx = 0.0, cy = 0.0;
+        view->getCenter(cx, cy);
+        const double pixel = view->getScaleValue() * 0.001;
+        return std::abs(cx - x) <= pixel && std::abs(cy - y) <= pixel;
+    };
+    return near(mapView->topMap(), readView.away, readView.lateral)
+        && near(mapView->sideMap(), readView.away, readView.elevation);
+}
+
 QByteArray MainWidget::jobBytes() const
 {
     JobLayers::Header h;
@@ -163,7 +182,7 @@ QByteArray MainWidget::jobBytes() const
     double x = 0.0;
     mapView->topMap()->getCenter(x, h.lateral);
     mapView->sideMap()->getCenter(h.away, h.elevation);
-    if (!readView.state.isEmpty() && readView.state == viewState()) {
+    if (showsReadView()) {
         h.scale = readView.scale;
         h.away = readView.away;
         h.lateral = readView.lateral;

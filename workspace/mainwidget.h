@@ -131,6 +131,10 @@ private:
     void measure(double away, double lateral, double elevation);
     // The current layer's extent, or the whole job's, fitted into both views.
     void zoomToExtent(bool wholeJob);
+    // Whether both views still show what the job file asked for: the canvases
+    // stand as they did once it was set, or at any size, with the scale they
+    // were given, each is centred on the point read within a pixel.
+    bool showsReadView() const;
     // Where both canvases stand: origin, scale and size.
     QList<double> viewState() const;
 
@@ -146,12 +150,17 @@ private:
     double pressElevation = 0.0;
     double rulerDistance = 0.0;
     QString lastError;
-    // The view a job file asked for, and the canvases as they stood once it
-    // was set up: while they stand so, the job is saved with the view as it
-    // was read (a centre far out may not come back exactly from the canvas).
+    // The view a job file asked for, the canvases' scales once it was set and
+    // how the canvases stood then: while both views show it, the job is saved
+    // with the view as it was read. A centre far out may not come back exactly
+    // from a canvas; a canvas centres a point only to its nearest pixel and map
+    // unit, and centres it anew when it is shown at another size: read back
+    // from the canvas, the stored centre would move at every open.
     struct ReadView {
+        bool set = false;
         int scale = 0;
         double away = 0.0, lateral = 0.0, elevation = 0.0;
+        double topScale = 0.0, sideScale = 0.0;
         QList<double> state;
     };
     ReadView readView;

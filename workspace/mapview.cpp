@@ -28,6 +28,19 @@
 
 namespace {
 
+// Tells a widget that is not shown of its new size at once. Qt holds the
+// event back until the widget is shown: a canvas would keep the origin of its
+// old size, and its centre read or kept meanwhile (a save, a new scale) would
+// be taken at the new size from the old origin.
+void sendHeldResize(QWidget *c, const QSize &before)
+{
+    if (c->size() == before && !c->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    c->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent e(c->size(), before);
+    QCoreApplication::sendEvent(c, &e);
+}
+
 // Lays out the children of a widget that is not shown, down to the leaves,
 // and tells each one whose size changed at once. Qt lays out and resizes a
 // hidden widget's children only when it is shown.
@@ -48,10 +61,7 @@ void layOutHidden(QWidget *w)
     }
     for (int i = 0; i < children.size(); ++i) {
         QWidget *c = children.at(i);
-        if (c->size() != before.at(i)) {
-            QResizeEvent e(c->size(), before.at(i));
-            QCoreApplication::sendEvent(c, &e);
-        }
+        sendHeldResize(c, before.at(i));
         layOutHidden(c);
     }
 }
@@ -117,10 +127,7 @@ void MapView::matchPages()
         return;
     const QSize old = hidden->size();
     hidden->setGeometry(shown->geometry());
-    if (hidden->size() != old) {
-        QResizeEvent e(hidden->size(), old);
-        QCoreApplication::sendEvent(hidden, &e);
-    }
+    sendHeldResize(hidden, old);
     layOutHidden(hidden);
 }
 

@@ -6,14 +6,12 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -24,39 +22,28 @@
 #include "gui.h"
 #include "imagedataview.h"
 #include "mainwidget.h"
-#include "pagesetup.h"
 #include "planlayeritem.h"
-#include "printpreview.h"
 #include "scriptedasker.h"
 #include "spinangle.h"
 #include "spinlength.h"
 #include "textdataview.h"
 #include "topolayeritem.h"
-#include "vakabout.h"
 #include "vakboreprops.h"
-#include "vakchooser.h"
-#include "vakcontrolpanel.h"
 #include "vakdataview.h"
 #include "vakdownload.h"
 #include "vakfeatprops.h"
 #include "vakgridprops.h"
 #include "vakimageprops.h"
-#include "vakimportprops.h"
 #include "vakjobprops.h"
-#include "vaklayeritem.h"
-#include "vaknewlayer.h"
 #include "vakobstedit.h"
 #include "vakobstprops.h"
 #include "vakplanedit.h"
 #include "vakplanner.h"
 #include "vakplanprops.h"
-#include "vakreportview.h"
 #include "vakreverser.h"
-#include "vaksettings.h"
 #include "vaktags.h"
 #include "vaktest.h"
 #include "vaktextprops.h"
-#include "vaktlessdata.h"
 #include "vaktlessedit.h"
 #include "vaktoolbox.h"
 #include "vaktopoedit.h"
@@ -290,14 +277,13 @@ DialogKind made(QStringList defaults = {QStringLiteral("buttonOk")})
     return {[] { return new D(nullptr, "enter", true); }, defaults};
 }
 
+// Every dialog with a field to type into (the others take Enter only on a
+// button or a list).
 const std::map<QString, DialogKind> &dialogKinds()
 {
     static const std::map<QString, DialogKind> all = {
-        {"settings", made<VakSettings>()},
         {"units", made<VakUnitSettings>()},
-        {"page setup", made<PageSetup>()},
         {"job properties", made<VakJobProps>()},
-        {"new layer", made<VakNewLayer>()},
         {"go to", made<VakDataView>()},
         {"grid", made<VakGridProps>()},
         {"topography properties", made<VakTopoProps>()},
@@ -313,11 +299,9 @@ const std::map<QString, DialogKind> &dialogKinds()
         {"plan point", made<VakPlanEdit>()},
         {"bore properties", made<VakBoreProps>()},
         {"pipe", made<VakTLessEdit>()},
-        {"pipe data", made<VakTLessData>()},
         {"planning wizard", made<VakPlanner>({"bttnNext", "bttnNext", "btnNext"})},
         {"reversing wizard", made<VakReverser>({"bttnNext", "bttnNext", "btnNext"})},
         {"download wizard", made<VakDownload>({"bttnContinue", "bttnContinue", "", "bttnDone"})},
-        {"import", made<VakImportProps>()},
         {"print", {[] { return new dlgPrint(nullptr, QStringLiteral("Vak")); }, {"print"}}},
     };
     return all;
@@ -409,8 +393,7 @@ void TstTypedEntry::enterPressesOnlyTheDefaultButton()
             d->hide();
         }
     }
-    if (tried == 0)
-        QSKIP("no entry field");
+    QVERIFY2(tried > 0, "no entry field");
 }
 
 QTEST_MAIN(TstTypedEntry)

@@ -1,11 +1,13 @@
 #include "vakboreprops.h"
 
+#include <QButtonGroup>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include "boredoc.h"
 #include "hddrill.h"
 #include "spinlength.h"
+#include "vaklayerprops.h"
 #include "vakpreferences.h"
 
 namespace {
@@ -57,6 +59,14 @@ VakBoreProps::VakBoreProps(QWidget *parent, const char *name, bool modal, Qt::Wi
     // string: the entries take positive lengths only.
     for (SpinLength *spin : {spinLength, spinBend, spinDiameter})
         spin->setMinimum(1);
+
+    // One display model is always pressed: a click on the pressed button
+    // keeps it, so the protocol never changes without the user seeing it.
+    models = new QButtonGroup(this);
+    models->setExclusive(true);
+    for (QToolButton *button : {tbOrvd, tbQuend, tbTevd})
+        models->addButton(button);
+    tbTevd->setChecked(true);
 }
 
 VakBoreProps::~VakBoreProps() = default;
@@ -113,12 +123,9 @@ void VakBoreProps::setComPort(int)
 
 void VakBoreProps::pressAlone(QToolButton *button, bool on)
 {
-    button->setChecked(on);
-    if (!on)
-        return;
-    for (QToolButton *other : {tbOrvd, tbQuend, tbTevd})
-        if (other != button)
-            other->setChecked(false);
+    // The group releases the others; the pressed button cannot be released.
+    if (on)
+        button->setChecked(true);
 }
 
 void VakBoreProps::setOrvd(bool on)
@@ -134,6 +141,12 @@ void VakBoreProps::setQuend(bool on)
 void VakBoreProps::setTevd(bool on)
 {
     pressAlone(tbTevd, on);
+}
+
+void VakBoreProps::showEvent(QShowEvent *event)
+{
+    BoreProps::showEvent(event);
+    VakLayerProps::focusName(editName);
 }
 
 void VakBoreProps::setName(const QString &name)
@@ -188,13 +201,7 @@ int VakBoreProps::getSerialPort() const
 
 bool VakBoreProps::setOrvMode(bool on)
 {
-    setOrvd(on);
-    // Tev is shown with no model button pressed; releasing OrvD alone would
-    // leave a pressed QuenD in Orv mode.
-    if (!on) {
-        tbQuend->setChecked(false);
-        tbTevd->setChecked(false);
-    }
+    pressAlone(on ? tbOrvd : tbTevd, true);
     return isOrvMode();
 }
 

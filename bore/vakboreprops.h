@@ -3,14 +3,14 @@
 // item creates it, calls init(), fills it from the document, runs it and, after
 // OK, writes the values back; the dialog itself changes no document.
 //
-// The three display model buttons act as one exclusive group that may also
-// have no button pressed: OrvD and QuenD mean the Orv protocol (Orv mode), TevD
-// or no button means Tev.
+// The three display model buttons act as one exclusive group with always one
+// button pressed: OrvD and QuenD mean the Orv protocol (Orv mode), TevD Tev.
 
 #include <array>
 
 #include "boreprops.h"
 
+class QButtonGroup;
 class QTreeWidgetItem;
 class VakPreferences;
 
@@ -55,7 +55,7 @@ public:
     bool isConnected() const;
     void setSerialPort(int port);
     int getSerialPort() const;
-    // True presses OrvD alone, false releases all three (Tev); returns isOrvMode().
+    // True presses OrvD, false TevD; returns isOrvMode().
     bool setOrvMode(bool on);
     // True while OrvD or QuenD is pressed.
     bool isOrvMode() const;
@@ -117,10 +117,15 @@ public slots:
     void setTevd(bool on) override;
     void setComPort(int port) override;
 
+protected:
+    // Opens with the name selected in its field, so a typed name replaces it.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void pressAlone(QToolButton *button, bool on);
     void setAllReports(bool on);
 
     VakPreferences *prefs = nullptr;
+    QButtonGroup *models = nullptr;
     std::array<QTreeWidgetItem *, ReportItemCount> reports{};
 };

@@ -4,6 +4,7 @@
 #include "vakplanthree.h"
 #include "vakplantwo.h"
 #include "vakpreferences.h"
+#include "wizardpages.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@ VakPlanner::VakPlanner(QWidget *parent, const char *name, bool modal, Qt::Window
     stack->addWidget(pageOne);
     stack->addWidget(pageTwo);
     stack->addWidget(pageThree);
+    WizardPages::follow(stack, {pageOne->bttnNext, pageTwo->bttnNext, pageThree->btnNext});
     pageTwo->setImperial(preferences->isImperial());
     pageThree->setImperial(preferences->isImperial());
 

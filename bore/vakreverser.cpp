@@ -4,6 +4,7 @@
 #include "vakrevone.h"
 #include "vakrevthree.h"
 #include "vakrevtwo.h"
+#include "wizardpages.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@ VakReverser::VakReverser(QWidget *parent, const char *name, bool modal, Qt::Wind
     stack->addWidget(pageOne);
     stack->addWidget(pageTwo);
     stack->addWidget(pageThree);
+    WizardPages::follow(stack, {pageOne->bttnNext, pageTwo->bttnNext, pageThree->btnNext});
 
     connect(pageOne, &VakRevOne::requestCancel, this, &VakReverser::processCancel);
     connect(pageTwo, &VakRevTwo::requestCancel, this, &VakReverser::processCancel);

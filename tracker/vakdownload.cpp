@@ -6,6 +6,7 @@
 #include "vakwidgetone.h"
 #include "vakwidgetthree.h"
 #include "vakwidgettwo.h"
+#include "wizardpages.h"
 
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -26,6 +27,7 @@ VakDownload::VakDownload(QWidget *parent, const char *name, bool modal, Qt::Wind
     stack->addWidget(two);
     stack->addWidget(three);
     stack->addWidget(four);
+    WizardPages::follow(stack, {one->bttnContinue, two->bttnContinue, nullptr, four->bttnDone});
 
     connect(one, &VakWidgetOne::nextPage, this, &VakDownload::requestPageTwo);
     connect(one, &VakWidgetOne::rejectPage, this, &VakDownload::requestCancel);

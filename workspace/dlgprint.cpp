@@ -54,6 +54,10 @@ dlgPrint::dlgPrint(QWidget *parent, const QString &caption)
     rowLayout->setContentsMargins(0, 0, 0, 0);
     auto *selectAll = new QPushButton(tr("Select All"), row);
     auto *clearAllButton = new QPushButton(tr("Clear All"), row);
+    // Enter prints, the dialog's own action (a focused Preview or Cancel
+    // takes it itself); these two never take it.
+    selectAll->setAutoDefault(false);
+    clearAllButton->setAutoDefault(false);
     rowLayout->addWidget(selectAll);
     rowLayout->addWidget(clearAllButton);
     leftCol->addWidget(row);
@@ -71,6 +75,7 @@ dlgPrint::dlgPrint(QWidget *parent, const QString &caption)
     bttnPrint->setIcon(QIcon(Icons::printer()));
     bttnPrint->setMinimumSize(32, 32);
     bttnPrint->setToolTip(tr("Print"));
+    bttnPrint->setDefault(true);
     connect(bttnPrint, &QPushButton::clicked, this, &dlgPrint::onPrint);
     rightCol->addWidget(bttnPrint);
 

@@ -9,4 +9,8 @@ public:
     explicit VakJobProps(QWidget *parent = nullptr, const char *name = nullptr, bool modal = false,
                          Qt::WindowFlags f = {});
     ~VakJobProps() override;
+
+protected:
+    // Opens with the name selected in its field, so a typed name replaces it.
+    void showEvent(QShowEvent *event) override;
 };

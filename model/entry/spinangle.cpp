@@ -4,6 +4,7 @@
 #include "spintext.h"
 #include "vakdoublevalidator.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -55,6 +56,18 @@ int SpinAngle::truncateTyped(double percent)
     if (std::fabs(v - nearest) < 1e-6)
         v = nearest;
     return saturatedInt(v);
+}
+
+void SpinAngle::selectAll()
+{
+    SpinText::selectNumber(lineEdit(), percentSuffix);
+}
+
+void SpinAngle::focusInEvent(QFocusEvent *event)
+{
+    QSpinBox::focusInEvent(event);
+    if (SpinText::selectsOnEntry(*event, *lineEdit()))
+        selectAll();
 }
 
 QString SpinAngle::textFromValue(int value) const

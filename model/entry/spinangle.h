@@ -26,7 +26,14 @@ public:
     // is 2400 and never 2399.
     static int truncateTyped(double percent);
 
+public slots:
+    // Selects the number and leaves the percent sign out.
+    void selectAll();
+
 protected:
+    // Entering the box (Tab, a shortcut, the dialog opening) selects the
+    // number, so that a number typed straight away replaces it.
+    void focusInEvent(QFocusEvent *event) override;
     QString textFromValue(int value) const override;
     int valueFromText(const QString &text) const override;
     QValidator::State validate(QString &input, int &pos) const override;

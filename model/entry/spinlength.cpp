@@ -120,14 +120,7 @@ void SpinLength::setValue(int mm)
 
 void SpinLength::selectAll()
 {
-    QLineEdit *edit = lineEdit();
-    const QString text = edit->text();
-    const QString unit = unitSuffix();
-    qsizetype number = text.size();
-    if (!unit.isEmpty() && text.endsWith(unit))
-        number -= unit.size();
-    // The cursor stays at the number's end, before the unit.
-    edit->setSelection(0, int(number));
+    SpinText::selectNumber(lineEdit(), unitSuffix());
 }
 
 void SpinLength::narrowWholeSelection()
@@ -141,7 +134,10 @@ void SpinLength::narrowWholeSelection()
 void SpinLength::focusInEvent(QFocusEvent *event)
 {
     QSpinBox::focusInEvent(event);
-    narrowWholeSelection();
+    if (SpinText::selectsOnEntry(*event, *lineEdit()))
+        selectAll();
+    else
+        narrowWholeSelection();
 }
 
 void SpinLength::stepBy(int steps)

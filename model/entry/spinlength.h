@@ -56,7 +56,8 @@ protected:
     int valueFromText(const QString &text) const override;
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
-    // Entering the box (tab, shortcut) selects the number only.
+    // Entering the box (Tab, a shortcut, the dialog opening) selects the
+    // number only, so that a number typed straight away replaces it.
     void focusInEvent(QFocusEvent *event) override;
 
 private:

@@ -2,6 +2,9 @@
 
 #include "vakdoublevalidator.h"
 
+#include <QFocusEvent>
+#include <QLineEdit>
+
 #include <cmath>
 
 QString SpinText::withMark(QString number, const QString &mark)
@@ -39,4 +42,29 @@ QValidator::State SpinText::state(const VakDoubleValidator &validator, QString n
     if (validator.validate(numberPart, pos) == QValidator::Invalid)
         return QValidator::Invalid;
     return reads ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void SpinText::selectNumber(QLineEdit *edit, const QString &unit)
+{
+    const QString text = edit->text();
+    qsizetype number = text.size();
+    if (!unit.isEmpty() && text.endsWith(unit))
+        number -= unit.size();
+    edit->setSelection(0, int(number));
+}
+
+bool SpinText::selectsOnEntry(const QFocusEvent &event, const QLineEdit &edit)
+{
+    switch (event.reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    case Qt::ActiveWindowFocusReason:
+        // A box the user was typing into keeps the cursor where it was.
+        return !edit.isModified();
+    default:
+        return false;
+    }
 }

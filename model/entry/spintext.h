@@ -6,6 +6,8 @@
 #include <QString>
 #include <QValidator>
 
+class QFocusEvent;
+class QLineEdit;
 class VakDoubleValidator;
 
 class SpinText {
@@ -21,4 +23,15 @@ public:
     // `pos`): Invalid when the validator refuses the number part, otherwise
     // Acceptable when the whole text `reads` and Intermediate when not.
     static QValidator::State state(const VakDoubleValidator &validator, QString numberPart, int pos, bool reads);
+
+    // Selects the number of an entry's text, leaving the unit text at its end
+    // out as a spin box leaves out its suffix; the cursor stays at the
+    // number's end.
+    static void selectNumber(QLineEdit *edit, const QString &unit);
+    // Whether entering a box this way selects its number, so that what the
+    // user types replaces it: by Tab, a shortcut, the dialog opening or the
+    // program moving the focus, and coming back to the window while the text
+    // is as the box wrote it. A click places the cursor instead, and a closed
+    // popup or menu gives the box back as it was left.
+    static bool selectsOnEntry(const QFocusEvent &event, const QLineEdit &edit);
 };

@@ -294,13 +294,15 @@ void TestBoreProps::modelButtons_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("pressed");
     QTest::addColumn<bool>("orv");
-    QTest::newRow("none") << QStringList{} << QStringList{} << false;
+    QTest::newRow("none") << QStringList{} << QStringList{"TevD"} << false;
     QTest::newRow("OrvD") << QStringList{"OrvD"} << QStringList{"OrvD"} << true;
     QTest::newRow("QuenD after OrvD") << QStringList{"OrvD", "QuenD"} << QStringList{"QuenD"} << true;
     QTest::newRow("TevD after OrvD and QuenD")
         << QStringList{"OrvD", "QuenD", "TevD"} << QStringList{"TevD"} << false;
-    QTest::newRow("TevD released again") << QStringList{"TevD", "TevD"} << QStringList{} << false;
-    QTest::newRow("OrvD released again") << QStringList{"OrvD", "OrvD"} << QStringList{} << false;
+    // A click on the pressed button keeps it pressed.
+    QTest::newRow("TevD clicked again") << QStringList{"TevD", "TevD"} << QStringList{"TevD"} << false;
+    QTest::newRow("OrvD clicked again") << QStringList{"OrvD", "OrvD"} << QStringList{"OrvD"} << true;
+    QTest::newRow("QuenD clicked again") << QStringList{"QuenD", "QuenD"} << QStringList{"QuenD"} << true;
     QTest::newRow("OrvD after TevD") << QStringList{"TevD", "OrvD"} << QStringList{"OrvD"} << true;
     QTest::newRow("QuenD after TevD") << QStringList{"TevD", "QuenD"} << QStringList{"QuenD"} << true;
 }
@@ -321,27 +323,28 @@ void TestBoreProps::modelButtons()
 
 void TestBoreProps::orvMode()
 {
+    // A bore recorded with the Tev model shows TevD pressed.
     VakBoreProps fresh;
     QVERIFY(!fresh.setOrvMode(false));
-    QVERIFY(models(fresh).isEmpty());
+    QCOMPARE(models(fresh), QStringList{"TevD"});
     QVERIFY(!fresh.isOrvMode());
 
     VakBoreProps d;
     QVERIFY(d.setOrvMode(true));
     QCOMPARE(models(d), QStringList{"OrvD"});
     QVERIFY(!d.setOrvMode(false));
-    QVERIFY(models(d).isEmpty());
+    QCOMPARE(models(d), QStringList{"TevD"});
 
-    // From any pressed model: true means OrvD alone, false leaves Orv mode.
+    // From any pressed model: true means OrvD alone, false TevD alone.
     d.tbQuend->click();
     QVERIFY(d.setOrvMode(true));
     QCOMPARE(models(d), QStringList{"OrvD"});
     d.tbQuend->click();
     QVERIFY(!d.setOrvMode(false));
-    QVERIFY(models(d).isEmpty());
+    QCOMPARE(models(d), QStringList{"TevD"});
     d.tbTevd->click();
     QVERIFY(!d.setOrvMode(false));
-    QVERIFY(models(d).isEmpty());
+    QCOMPARE(models(d), QStringList{"TevD"});
     QVERIFY(d.setOrvMode(true));
     QCOMPARE(models(d), QStringList{"OrvD"});
 }

@@ -120,7 +120,7 @@ void TestPlanEdit::form()
         {"editFrame/spinYaw", "value", 0},
         {"buttonOk", "text", "&OK"},
         {"buttonOk", "autoDefault", true},
-        {"buttonOk", "default", false},
+        {"buttonOk", "default", true},
         {"buttonCancel", "text", "&Cancel"},
         {"buttonCancel", "autoDefault", true},
         {"buttonCancel", "default", false},

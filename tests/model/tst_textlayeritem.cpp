@@ -260,7 +260,7 @@ void TstTextLayerItem::formStubsLog()
     QCOMPARE(props.editName->text(), QStringLiteral("New Note"));
     QVERIFY(props.chkVisible->isChecked());
     QVERIFY(props.buttonOk->isDefault());
-    QVERIFY(!form.buttonOk->isDefault());
+    QVERIFY(form.buttonOk->isDefault());
 }
 
 QTEST_MAIN(TstTextLayerItem)

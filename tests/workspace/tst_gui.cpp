@@ -407,6 +407,8 @@ void TstGui::newLayerTakesTypedName_data()
     QTest::newRow("text") << int(VakLayerCode::Text) << QStringLiteral("TextProps");
     QTest::newRow("picture") << int(VakLayerCode::Image) << QStringLiteral("ImageProps");
     QTest::newRow("obstacle") << int(VakLayerCode::Gas) << QStringLiteral("ObstProps");
+    QTest::newRow("pilot bore") << int(VakLayerCode::Bore) << QStringLiteral("BoreProps");
+    QTest::newRow("backream") << int(VakLayerCode::Ream) << QStringLiteral("BoreProps");
 }
 
 void TstGui::newLayerTakesTypedName()

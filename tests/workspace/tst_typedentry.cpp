@@ -1,0 +1,400 @@
+// What a user types into a dialog as it opens, with no click first. The
+// dialogs are opened from the real main window, as the user opens them: the
+// number a length or slope box shows is replaced by a typed number, also in
+// the box Tab moves to; the job name field takes a typed name; and Enter in
+// any entry field presses the dialog's default button and no other.
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+#include "dlgprint.h"
+#include "gui.h"
+#include "imagedataview.h"
+#include "mainwidget.h"
+#include "planlayeritem.h"
+#include "scriptedasker.h"
+#include "spinangle.h"
+#include "spinlength.h"
+#include "textdataview.h"
+#include "topolayeritem.h"
+#include "vakboreprops.h"
+#include "vakdataview.h"
+#include "vakdownload.h"
+#include "vakfeatprops.h"
+#include "vakgridprops.h"
+#include "vakimageprops.h"
+#include "vakjobprops.h"
+#include "vakobstedit.h"
+#include "vakobstprops.h"
+#include "vakplanedit.h"
+#include "vakplanner.h"
+#include "vakplanprops.h"
+#include "vakreverser.h"
+#include "vaktags.h"
+#include "vaktest.h"
+#include "vaktextprops.h"
+#include "vaktlessedit.h"
+#include "vaktoolbox.h"
+#include "vaktopoedit.h"
+#include "vaktopoprops.h"
+#include "vak.h"
+#include "vakunitsettings.h"
+
+using VakTest::ScriptedAsker;
+
+namespace {
+
+// The real main window with the asker in place; dialogs open for real.
+struct Window {
+    ScriptedAsker asker;
+    GUI gui{QStringLiteral("Vak")};
+
+    Window()
+    {
+        asker.takeMessages().passOn();
+        gui.openManual = [](const QUrl &) {};
+        gui.getAutosaveTimer()->stop();
+        gui.resize(1000, 700);
+        gui.show();
+        gui.activateWindow();
+    }
+    ~Window()
+    {
+        if (gui.undoCount() > 0)
+            asker.answer(QMessageBox::No, QStringLiteral("Save changes to"));
+    }
+    void trigger(const char *name)
+    {
+        QAction *a = gui.command(QString::fromLatin1(name));
+        QVERIFY2(a, name);
+        a->trigger();
+    }
+    QTreeWidget *layerList() { return gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>(); }
+    // Layer > Add Layer with the kind chosen; its properties dialog accepted as offered.
+    void addLayer(int kind)
+    {
+        VakTest::acceptNextDialog([kind](QDialog *d) {
+            auto *types = d->findChild<QListWidget *>(QStringLiteral("lstLayerTypes"));
+            QVERIFY(types);
+            types->setCurrentRow(kind);
+        });
+        VakTest::acceptNextDialog();
+        trigger("layerAdd");
+    }
+};
+
+// The text a box shows for a number typed into it and read at Enter.
+int typedValue(QWidget *box, const QString &typed)
+{
+    if (auto *length = qobject_cast<SpinLength *>(box))
+        return length->mapTextToValue(typed + length->unitSuffix(), nullptr);
+    if (auto *slope = qobject_cast<SpinAngle *>(box))
+        return slope->mapTextToValue(typed + slope->unitSuffix(), nullptr);
+    return INT_MIN;
+}
+
+QString nameOf(QWidget *w)
+{
+    return w ? w->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+class TstTypedEntry : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void numbersReplaceWhatTheBoxShows_data();
+    void numbersReplaceWhatTheBoxShows();
+    void jobNameTypedAsItOpens_data();
+    void jobNameTypedAsItOpens();
+    void enterPressesOnlyTheDefaultButton_data();
+    void enterPressesOnlyTheDefaultButton();
+
+private:
+    std::unique_ptr<VakTest::WorkDir> dir;
+};
+
+void TstTypedEntry::initTestCase()
+{
+    dir = std::make_unique<VakTest::WorkDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TstTypedEntry::numbersReplaceWhatTheBoxShows_data()
+{
+    // How the dialog is opened, the Tabs from the field focused as it opens
+    // to the first box, that box and the one Tab moves to next (empty: Tab
+    // leaves the numbers).
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("survey point") << "survey" << 0 << "spinAway" << "spinLateral";
+    QTest::newRow("obstacle point") << "obstacle" << 0 << "spinAway" << "spinLateral";
+    QTest::newRow("plan point") << "plan" << 0 << "spinAway" << "spinLateral";
+    QTest::newRow("go to (F8)") << "goto" << 0 << "iAway" << "iLateral";
+    QTest::newRow("grid properties") << "grid" << 0 << "gridSize" << "";
+    // The pipe dialog opens on its "Walkover Locate" box.
+    QTest::newRow("pipe properties") << "pipe" << 1 << "spinDepth" << "spinPitch";
+    QTest::newRow("planning wizard, page two") << "wizard" << 0 << "bendRadius" << "nearAway";
+}
+
+void TstTypedEntry::numbersReplaceWhatTheBoxShows()
+{
+    QFETCH(QString, how);
+    QFETCH(int, tabs);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.gui));
+    VakToolbox *toolbox = w.gui.getWorkspace()->getToolbox();
+    if (how == QLatin1String("obstacle"))
+        w.addLayer(VakLayerCode::Gas);
+    else if (how == QLatin1String("pipe"))
+        w.addLayer(VakLayerCode::Bore);
+    else if (how == QLatin1String("plan"))
+        w.layerList()->setCurrentItem(toolbox->planLayerItem());
+    else if (how == QLatin1String("survey"))
+        w.layerList()->setCurrentItem(toolbox->topoLayerItem());
+
+    QString opened, focusFirst, focusSecond, shownBefore;
+    int firstValue = INT_MIN, secondValue = INT_MIN, firstWanted = 0, secondWanted = 0;
+    auto typed = VakTest::onNextModal([&](QWidget *m) {
+        opened = m->metaObject()->className();
+        if (how == QLatin1String("wizard")) {
+            // Page one: Enter goes on to page two.
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
+        }
+        for (int i = 0; i < tabs && QApplication::focusWidget(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *box = QApplication::focusWidget();
+        focusFirst = nameOf(box);
+        if (!box || box->objectName() != first) {
+            m->close();
+            return;
+        }
+        shownBefore = static_cast<QAbstractSpinBox *>(box)->text();
+        QTest::keyClicks(box, QStringLiteral("30"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        firstValue = static_cast<QSpinBox *>(box)->value();
+        firstWanted = typedValue(box, QStringLiteral("30"));
+        if (!second.isEmpty()) {
+            QWidget *next = QApplication::focusWidget();
+            focusSecond = nameOf(next);
+            if (next && next->objectName() == second) {
+                QTest::keyClicks(next, QStringLiteral("25"));
+                QTest::keyClick(next, Qt::Key_Tab);
+                secondValue = static_cast<QSpinBox *>(next)->value();
+                secondWanted = typedValue(next, QStringLiteral("25"));
+            }
+        }
+        if (m->isVisible())
+            m->close();
+    });
+    if (how == QLatin1String("goto")) {
+        QTest::keyClick(&w.gui, Qt::Key_F8);
+    } else if (how == QLatin1String("grid")) {
+        w.trigger("editGrid");
+    } else if (how == QLatin1String("wizard")) {
+        w.trigger("wizardPlan");
+    } else {
+        w.trigger("editAdd");
+    }
+    QVERIFY2(typed.shown(), qPrintable(how));
+    QCOMPARE(focusFirst, first);
+    QVERIFY2(firstWanted != INT_MIN && firstWanted != 0, qPrintable(shownBefore));
+    QCOMPARE(firstValue, firstWanted);
+    if (!second.isEmpty()) {
+        QCOMPARE(focusSecond, second);
+        QVERIFY(secondWanted != INT_MIN && secondWanted != 0);
+        QCOMPARE(secondValue, secondWanted);
+    }
+}
+
+void TstTypedEntry::jobNameTypedAsItOpens_data()
+{
+    QTest::addColumn<bool>("newJob");
+    QTest::newRow("F2 in the main window") << false;
+    QTest::newRow("a new job from the control panel") << true;
+}
+
+void TstTypedEntry::jobNameTypedAsItOpens()
+{
+    QFETCH(bool, newJob);
+    QString focused;
+    auto named = VakTest::onNextModal([&](QWidget *m) {
+        QVERIFY(qobject_cast<VakJobProps *>(m));
+        QWidget *focus = QApplication::focusWidget();
+        focused = nameOf(focus);
+        QTest::keyClicks(focus ? focus : m, QStringLiteral("Riverside"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
+        if (m->isVisible())
+            m->close();
+    });
+    QString name;
+    if (newJob) {
+        // What the control panel runs once the chooser has the new job's file.
+        const QString file = dir->filePath(QStringLiteral("riverside.vak"));
+        Vak vak;
+        QVERIFY(vak.newJob(file, QDir::current().filePath(Vak::TemplateFile)));
+        MainWidget saved;
+        saved.load(file);
+        name = saved.getJobName();
+    } else {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.gui));
+        QTest::keyClick(&w.gui, Qt::Key_F2);
+        name = w.gui.getWorkspace()->getJobName();
+    }
+    QVERIFY(named.shown());
+    QCOMPARE(focused, QStringLiteral("editName"));
+    QCOMPARE(name, QStringLiteral("Riverside"));
+}
+
+namespace {
+
+struct DialogKind {
+    std::function<QDialog *()> make;
+    // The button Enter presses, on each page of a wizard's stack.
+    QStringList defaults;
+};
+
+template <class D>
+DialogKind made(QStringList defaults = {QStringLiteral("buttonOk")})
+{
+    return {[] { return new D(nullptr, "enter", true); }, defaults};
+}
+
+// Every dialog with a field to type into (the others take Enter only on a
+// button or a list).
+const std::map<QString, DialogKind> &dialogKinds()
+{
+    static const std::map<QString, DialogKind> all = {
+        {"units", made<VakUnitSettings>()},
+        {"job properties", made<VakJobProps>()},
+        {"go to", made<VakDataView>()},
+        {"grid", made<VakGridProps>()},
+        {"topography properties", made<VakTopoProps>()},
+        {"topography point", made<VakTopoEdit>()},
+        {"obstacle properties", made<VakObstProps>()},
+        {"obstacle point", made<VakObstEdit>()},
+        {"text properties", made<VakTextProps>()},
+        {"text note", made<TextDataView>()},
+        {"picture properties", made<VakImageProps>()},
+        {"picture", made<ImageDataView>()},
+        {"line properties", made<VakFeatProps>()},
+        {"plan properties", made<VakPlanProps>()},
+        {"plan point", made<VakPlanEdit>()},
+        {"bore properties", made<VakBoreProps>()},
+        {"pipe", made<VakTLessEdit>()},
+        {"planning wizard", made<VakPlanner>({"bttnNext", "bttnNext", "btnNext"})},
+        {"reversing wizard", made<VakReverser>({"bttnNext", "bttnNext", "btnNext"})},
+        {"download wizard", made<VakDownload>({"bttnContinue", "bttnContinue", "", "bttnDone"})},
+        {"print", {[] { return new dlgPrint(nullptr, QStringLiteral("Vak")); }, {"print"}}},
+    };
+    return all;
+}
+
+// The entry fields a user can type into on the dialog's page shown.
+QList<QWidget *> entries(QDialog *d)
+{
+    QList<QWidget *> found;
+    for (QWidget *w : d->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        if (qobject_cast<QAbstractSpinBox *>(w))
+            found << w;
+        else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            if (!edit->isReadOnly() && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+                && !qobject_cast<QComboBox *>(w->parentWidget()))
+                found << w;
+        }
+    }
+    return found;
+}
+
+QString buttonName(QPushButton *b)
+{
+    if (!b->objectName().isEmpty())
+        return b->objectName();
+    return b->toolTip() == QLatin1String("Print") ? QStringLiteral("print") : b->text();
+}
+
+QStackedWidget *pagesOf(QDialog *d)
+{
+    if (auto *planner = qobject_cast<VakPlanner *>(d))
+        return planner->pageStack();
+    if (auto *reverser = qobject_cast<VakReverser *>(d))
+        return reverser->pageStack();
+    if (auto *download = qobject_cast<VakDownload *>(d))
+        return download->pageStack();
+    return nullptr;
+}
+
+} // namespace
+
+void TstTypedEntry::enterPressesOnlyTheDefaultButton_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const auto &[name, kind] : dialogKinds())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TstTypedEntry::enterPressesOnlyTheDefaultButton()
+{
+    QFETCH(QString, kind);
+    const DialogKind &k = dialogKinds().at(kind);
+    ScriptedAsker asker;
+    asker.takeMessages();
+    int tried = 0;
+    for (int page = 0; page < k.defaults.size(); ++page) {
+        for (int entry = 0;; ++entry) {
+            // A fresh dialog for each field: the button pressed may close it
+            // or turn its page.
+            std::unique_ptr<QDialog> d(k.make());
+            d->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+            if (QStackedWidget *stack = pagesOf(d.get())) {
+                stack->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+            }
+            const QList<QWidget *> fields = entries(d.get());
+            if (entry >= fields.size())
+                break;
+            QWidget *field = fields.at(entry);
+            field->setFocus(Qt::TabFocusReason);
+            std::map<QString, std::unique_ptr<QSignalSpy>> spies;
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->isVisible())
+                    spies[buttonName(b)] = std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked);
+            QTest::keyClick(field, Qt::Key_Return);
+            QStringList pressed;
+            for (const auto &[name, spy] : spies)
+                if (spy->count() > 0)
+                    pressed << name;
+            const QString where = QStringLiteral("%1, page %2, Enter in %3")
+                                      .arg(kind).arg(page + 1).arg(field->objectName());
+            if (pressed.join(u',') != k.defaults.at(page))
+                QFAIL(qPrintable(where + QStringLiteral(" pressed \"") + pressed.join(u',')
+                                 + QStringLiteral("\" instead of \"") + k.defaults.at(page) + u'"'));
+            ++tried;
+            d->hide();
+        }
+    }
+    QVERIFY2(tried > 0, "no entry field");
+}
+
+QTEST_MAIN(TstTypedEntry)
+#include "tst_typedentry.moc"

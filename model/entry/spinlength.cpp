@@ -190,6 +190,13 @@ void SpinLength::focusInEvent(QFocusEvent *event)
     narrowWholeSelection();
 }
 
+QAbstractSpinBox::StepEnabled SpinLength::stepEnabled() const
+{
+    if (widened)
+        return StepUpEnabled | StepDownEnabled;
+    return QSpinBox::stepEnabled();
+}
+
 void SpinLength::stepBy(int steps)
 {
     // A step from a stored length outside the range starts from its edge.

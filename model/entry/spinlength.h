@@ -67,6 +67,8 @@ protected:
     void fixup(QString &input) const override;
     // Entering the box (tab, shortcut) selects the number only.
     void focusInEvent(QFocusEvent *event) override;
+    // A stored length shown outside the range steps either way (into the range).
+    StepEnabled stepEnabled() const override;
 
 private:
     // Replaces a selection of the whole text by one of the number only.

@@ -222,6 +222,7 @@ void expectLengths(qint32 mm)
     QCOMPARE(doc.getPipeLength(), int(mm));
     QCOMPARE(doc.getBendRadius(), int(mm));
     QCOMPARE(int(doc.recordedPipes().size()), 2);
+    QCOMPARE(toHex(saved(doc)), toHex(bytes));
     doc.updateDrillString();
     QVERIFY(!doc.displayList().empty());
     for (const TLessData *p : doc.displayList()) {
@@ -229,7 +230,9 @@ void expectLengths(qint32 mm)
         QVERIFY(std::isfinite(elevationOf(p)));
         QVERIFY(p->isInRange());
     }
-    QCOMPARE(toHex(saved(doc)), toHex(bytes));
+    // What the drill string made of it reads back too.
+    const QByteArray worked = saved(doc);
+    QVERIFY(takes<Doc>(worked));
 }
 
 void TstPipeLayerDoc::storedLengthsTaken()

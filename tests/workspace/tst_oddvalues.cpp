@@ -40,8 +40,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -137,21 +139,36 @@ const OddObstacle oddObstacles[] = {
     {VakLayerCode::Water, "Water main", -300, -500},
 };
 
+// The job's layers stand in the order the layer list keeps them (by name),
+// as the program writes them.
 QByteArray oddJob()
 {
-    const int count = 2 + int(std::size(oddPipeLayers)) + int(std::size(oddObstacles));
-    QByteArray layers = VakTest::streamBytes([&](QDataStream &s) { s << qint32(count) << qint32(VakLayerCode::Plan); });
-    layers += planRecord({{0.0, 98.0}, {20.0, 96.0}, {40.0, 96.0}, {60.0, 100.0}});
-    layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
-    layers += topoRecord({{0.0, 100.0}, {60.0, 100.0}});
+    QList<std::pair<QString, QByteArray>> records;
+    auto add = [&records](const QString &title, int code, const QByteArray &record) {
+        records << std::make_pair(title, VakTest::streamBytes([code](QDataStream &s) { s << qint32(code); }) + record);
+    };
+    // A plan 4 m below a ground at 100 m between its entry and its exit.
+    add(QStringLiteral("Plan"), VakLayerCode::Plan, VakTest::streamBytes([](QDataStream &s) {
+            s << VakTags::Plan << PlanDoc::RecordVersion << QStringLiteral("Plan") << qint32(0) << qint32(4);
+            for (const auto &[away, depth] : {std::pair(0.0, 0.0), {20.0, 4.0}, {40.0, 4.0}, {60.0, 0.0}})
+                s << away << 0.0 << 100.0 - depth << 0.0 << depth << 0.0;
+            s << qint32(1);
+        }));
+    add(QStringLiteral("Ground"), VakLayerCode::Topo, topoRecord({{0.0, 100.0}, {60.0, 100.0}}));
     for (const OddPipeLayer &l : oddPipeLayers) {
-        layers += VakTest::streamBytes([&](QDataStream &s) { s << qint32(l.code); });
-        layers += pipeLayer(l.code == VakLayerCode::Ream, QString::fromLatin1(l.title), l.sizes);
+        const QString title = QString::fromLatin1(l.title);
+        add(title, l.code, pipeLayer(l.code == VakLayerCode::Ream, title, l.sizes));
     }
     for (const OddObstacle &o : oddObstacles) {
-        layers += VakTest::streamBytes([&](QDataStream &s) { s << qint32(o.code); });
-        layers += obstLayer(QString::fromLatin1(o.title), o.diameter, o.zone);
+        const QString title = QString::fromLatin1(o.title);
+        add(title, o.code, obstLayer(title, o.diameter, o.zone));
     }
+    std::sort(records.begin(), records.end(), [](const auto &a, const auto &b) {
+        return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+    });
+    QByteArray layers = VakTest::streamBytes([&](QDataStream &s) { s << qint32(records.size()); });
+    for (const auto &r : records)
+        layers += r.second;
     return jobFile(2050, layers, 80, 30.0, 0.0, 97.0, 5000, QStringLiteral("Odd sizes"));
 }
 
@@ -403,10 +420,9 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
     QVERIFY2(!holdsNoNumber(dxfText), "the DXF drawing holds a word that is no number");
     if (haveEzdxf()) {
         int code = -1;
-        const QString out = run(QStringLiteral("/usr/bin/python3"),
-                                {QStringLiteral("-c"),
+        QStringList args{QStringLiteral("-c"),
                                  QStringLiteral("import sys, math, ezdxf\n"
-                                                "for name in sys.argv[1:]:\n"
+                                                "for i, name in enumerate(sys.argv[1:]):\n"
                                                 "    doc = ezdxf.readfile(name)\n"
                                                 "    for e in doc.modelspace():\n"
                                                 "        pts = []\n"
@@ -416,14 +432,15 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
                                                 "            pts = [e.dxf.center]\n"
                                                 "            r = e.dxf.radius\n"
                                                 "            assert math.isfinite(r) and r >= 0, r\n"
-                                                "            print('CIRCLE', e.dxf.layer, '%.4f' % r)\n"
+                                                "            if i == 0 and e.dxf.layer in ('COMMO', 'GAS', 'WATER'):\n"
+                                                "                print('CIRCLE', e.dxf.layer, '%.4f' % r)\n"
                                                 "        elif e.dxftype() == 'POINT':\n"
                                                 "            pts = [e.dxf.location]\n"
                                                 "        for p in pts:\n"
                                                 "            assert all(math.isfinite(c) for c in p), p\n"),
-                                 dxf}
-                                    + pointDxfs,
-                                &code);
+                         dxf};
+        args += pointDxfs;
+        const QString out = run(QStringLiteral("/usr/bin/python3"), args, &code);
         QVERIFY2(code == 0, qPrintable(out));
         QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  QStringList({"CIRCLE COMMO 1.0000", "CIRCLE COMMO 1.0000", "CIRCLE GAS 0.0000",

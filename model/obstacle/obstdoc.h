@@ -55,7 +55,8 @@ public:
     // stays as it was.
     bool load(QDataStream &s) override;
     void save(QDataStream &s) override;
-    // One circle per point, radius diameter / 2 + zone, on the kind's layer.
+    // One circle per point, radius diameter / 2 + zone (a size below nothing
+    // counts as nothing), on the kind's layer.
     void saveDXF(QTextStream &s, int typeCode) override;
     QString createReport(QString jobName) override;
 

@@ -238,7 +238,7 @@ bool PipeLayerDoc::load(QDataStream &s)
         }
     }
 
-    if (!isDialogLength(dia) || !isDialogLength(len) || !isDialogLength(bend))
+    if (!isStoredLength(dia) || !isStoredLength(len) || !isStoredLength(bend))
         return false;
 
     setTitle(newTitle);

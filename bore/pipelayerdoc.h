@@ -34,12 +34,14 @@ public:
 
     // The record version the documents write and the newest they read.
     static constexpr double RecordVersion = 3.0;
-    // Diameter, pipe length and bend radius stay within the range of the
-    // properties dialog's length boxes, which take positive lengths only; a
-    // record holding another is refused (a bend radius of zero or less would
-    // silence the tight-bend warning).
+    // Diameter, pipe length and bend radius as a record may hold them: any
+    // length a pipe itself may have, so that the pipes given the layer's
+    // length still read back. Zero and negative lengths are read as stored
+    // (older wizards wrote them); the properties dialog gives positive ones
+    // only, and the drill string, drawing and outputs cope with the others.
+    // A record holding a length beyond 5 000 km either way is refused.
     static constexpr qint32 MaxLengthMm = TLessData::MaxLengthMm;
-    static bool isDialogLength(qint32 mm) { return mm >= 1 && mm <= MaxLengthMm; }
+    static bool isStoredLength(qint32 mm) { return TLessData::isDialogLength(mm); }
 
     ~PipeLayerDoc() override;
 

@@ -4,6 +4,7 @@
 #include "vakmarks.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -37,7 +38,8 @@ void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, c
     const bool side = options.side;
     const QPen previousPen = p->pen();
     const QBrush previousBrush = p->brush();
-    const double h = options.diameter * 0.001 / 2.0;
+    // A diameter below nothing (read from a file) draws as a line.
+    const double h = std::max(options.diameter, 0) * 0.001 / 2.0;
     auto corner = [map](double away, double other) {
         int x = 0, y = 0;
         map->modelToMap(away, other, x, y);

@@ -56,7 +56,8 @@ VakBoreProps::VakBoreProps(QWidget *parent, const char *name, bool modal, Qt::Wi
     drillUnit->clearSelection();
 
     // A pipe length, bend radius or diameter of zero or less makes no drill
-    // string: the entries take positive lengths only.
+    // string: the entries take positive lengths only. One read from a file
+    // is shown as it is and kept unless the user edits its box.
     for (SpinLength *spin : {spinLength, spinBend, spinDiameter})
         spin->setMinimum(1);
 
@@ -212,7 +213,7 @@ bool VakBoreProps::isOrvMode() const
 
 void VakBoreProps::setPipeLength(int mm)
 {
-    spinLength->setValue(mm);
+    spinLength->showStored(mm);
 }
 
 int VakBoreProps::getPipeLength() const
@@ -222,7 +223,7 @@ int VakBoreProps::getPipeLength() const
 
 void VakBoreProps::setDiameter(int mm)
 {
-    spinDiameter->setValue(mm);
+    spinDiameter->showStored(mm);
 }
 
 int VakBoreProps::getDiameter() const
@@ -232,7 +233,7 @@ int VakBoreProps::getDiameter() const
 
 void VakBoreProps::setBendRadius(int mm)
 {
-    spinBend->setValue(mm);
+    spinBend->showStored(mm);
 }
 
 int VakBoreProps::getBendRadius() const

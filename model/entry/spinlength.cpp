@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,6 +40,41 @@ SpinLength::SpinLength(QWidget *parent, const QString &name)
     setSingleStep(127);
     setValue(0);
     setMinimumSize(32, 16);
+
+    // Typing alone changes nothing yet: the typed text is taken when the
+    // edit is finished (Enter, leaving the box).
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed = true; });
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (typed)
+            restoreRange();
+    });
+}
+
+void SpinLength::showStored(int mm)
+{
+    const int low = widened ? rangeMinimum : minimum();
+    const int high = widened ? rangeMaximum : maximum();
+    if (mm >= low && mm <= high) {
+        setValue(mm);
+        return;
+    }
+    rangeMinimum = low;
+    rangeMaximum = high;
+    widened = true;
+    typed = false;
+    setRange(std::min(mm, low), std::max(mm, high));
+    putValue(mm);
+}
+
+void SpinLength::restoreRange()
+{
+    if (!widened)
+        return;
+    widened = false;
+    typed = false;
+    const int mm = std::clamp(value(), rangeMinimum, rangeMaximum);
+    setRange(rangeMinimum, rangeMaximum);
+    putValue(mm);
 }
 
 SpinLength::~SpinLength() = default;
@@ -89,7 +125,7 @@ void SpinLength::setUnits(int newMode)
     // The unit text lives in the displayed text; this only drops the cached
     // size hints so the box can grow or shrink with it.
     setSuffix(QString());
-    setValue(mm);
+    putValue(mm);
     updateGeometry();
     delete old;
 }
@@ -111,6 +147,16 @@ QString SpinLength::unitSuffix() const
 }
 
 void SpinLength::setValue(int mm)
+{
+    // A new value replaces a stored one shown outside the range.
+    if (widened) {
+        widened = false;
+        setRange(rangeMinimum, rangeMaximum);
+    }
+    putValue(mm);
+}
+
+void SpinLength::putValue(int mm)
 {
     QSpinBox::setValue(mm);
     const QString text = textFromValue(value());
@@ -140,8 +186,17 @@ void SpinLength::focusInEvent(QFocusEvent *event)
         narrowWholeSelection();
 }
 
+QAbstractSpinBox::StepEnabled SpinLength::stepEnabled() const
+{
+    if (widened)
+        return StepUpEnabled | StepDownEnabled;
+    return QSpinBox::stepEnabled();
+}
+
 void SpinLength::stepBy(int steps)
 {
+    // A step from a stored length outside the range starts from its edge.
+    restoreRange();
     QSpinBox::stepBy(steps);
     narrowWholeSelection();
 }

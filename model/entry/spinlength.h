@@ -43,8 +43,17 @@ public:
     // A step selects the number only, as entering the box does.
     void stepBy(int steps) override;
 
+    // Shows a stored length as it is, even one outside the box's range: the
+    // range is widened to take it until the user edits the box (types into
+    // it and finishes, or steps it), when the range holds again and the
+    // value is brought into it. Within the range this is setValue.
+    void showStored(int mm);
+    // True while a stored length outside the range is shown untouched.
+    bool holdsStored() const { return widened; }
+
 public slots:
-    // Sets the value and always refreshes the text, also for the same value.
+    // Sets the value and always refreshes the text, also for the same value;
+    // a stored length shown outside the range gives way to it.
     void setValue(int mm);
     // Selects the number and leaves the unit text out, as a spin box leaves
     // out its suffix: typing then keeps the unit (in feet and inches, "6"
@@ -59,10 +68,22 @@ protected:
     // Entering the box (Tab, a shortcut, the dialog opening) selects the
     // number only, so that a number typed straight away replaces it.
     void focusInEvent(QFocusEvent *event) override;
+    // A stored length shown outside the range steps either way (into the range).
+    StepEnabled stepEnabled() const override;
 
 private:
     // Replaces a selection of the whole text by one of the number only.
     void narrowWholeSelection();
+    // Ends showStored's wider range: the value is brought into the range.
+    void restoreRange();
+    // Sets the value within the range as it stands and refreshes the text.
+    void putValue(int mm);
+
+    // The range while a stored length outside it is shown.
+    bool widened = false;
+    bool typed = false;    // the user typed into the box since
+    int rangeMinimum = 0;
+    int rangeMaximum = 0;
 
     VakDoubleValidator *validator = nullptr;
     int decimals = 2;

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QPainter>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,12 @@ bool allFinite(std::initializer_list<double> values)
             return false;
     }
     return true;
+}
+
+// A size below nothing (read from a file) is drawn and exported as nothing.
+int drawnSize(int mm)
+{
+    return std::max(mm, 0);
 }
 
 double depthOf(const ObstData &p)
@@ -159,8 +166,7 @@ bool ObstDoc::load(QDataStream &s)
     List read;
     if (s.status() != QDataStream::Ok || !readRecords(s, read, 4 * int(sizeof(double))))
         return false;
-    // A negative size would fill the view and write a negative DXF radius.
-    if (!isDialogSize(newDiameter) || !isDialogSize(newZone))
+    if (!isStoredSize(newDiameter) || !isStoredSize(newZone))
         return false;
 
     // Stored elevations are taken as read; updateObst derives them again
@@ -186,7 +192,7 @@ void ObstDoc::save(QDataStream &s)
 void ObstDoc::saveDXF(QTextStream &s, int typeCode)
 {
     const QString layer = dxfLayerName(typeCode);
-    const double radius = (diameter * 0.5 + zone) * 0.001;
+    const double radius = (drawnSize(diameter) * 0.5 + drawnSize(zone)) * 0.001;
     for (const auto &p : records.items()) {
         s << " 0 \nCIRCLE\n 8 \n" << layer << "\n 10 \n" << awayOf(*p) << "\n 20 \n" << elevationOf(*p)
           << "\n 30 \n" << -lateralOf(*p) << "\n 40 \n" << radius << '\n';
@@ -247,9 +253,10 @@ void ObstDoc::drawCircles(QPainter *p, MapWidget *map, bool profile)
     // The top view shows each point's clearance circle filled; the side view
     // shows it hatched round the pipe's own cross-section. Their radii are
     // worked out apart: the top view halves the diameter in whole millimetres.
-    const double outer = profile ? (zone + diameter * 0.5) * 0.001
-                                 : (double(zone) + diameter / 2) * 0.001;    // no int overflow
-    const double inner = diameter * 0.0005;
+    const int d = drawnSize(diameter), z = drawnSize(zone);
+    const double outer = profile ? (z + d * 0.5) * 0.001
+                                 : (double(z) + d / 2) * 0.001;    // no int overflow
+    const double inner = d * 0.0005;
     const QPen previousPen = p->pen();
     const QBrush previousBrush = p->brush();
     const QPen linePen = thinPen(color, Qt::DashLine);

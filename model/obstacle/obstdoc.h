@@ -20,11 +20,13 @@ public:
     // Version of the "Obst" record this program writes; it reads every version
     // up to this one the same way.
     static constexpr double RecordVersion = 3.0;
-    // Diameter and clearance zone as the properties dialog takes them: no
-    // size below nothing and none beyond its length boxes. A record holding
-    // another is refused.
+    // Diameter and clearance zone as a record may hold them: within 5 000 km
+    // either way, as far as a length box reaches. A negative size is read as
+    // stored (files from elsewhere hold them) and drawn as nothing; the
+    // properties dialog gives none below nothing. A record holding a size
+    // beyond that reach is refused.
     static constexpr qint32 MaxSizeMm = 5000000;
-    static bool isDialogSize(qint32 mm) { return mm >= 0 && mm <= MaxSizeMm; }
+    static bool isStoredSize(qint32 mm) { return mm >= -MaxSizeMm && mm <= MaxSizeMm; }
 
     ObstDoc();
     ~ObstDoc() override;
@@ -53,7 +55,8 @@ public:
     // stays as it was.
     bool load(QDataStream &s) override;
     void save(QDataStream &s) override;
-    // One circle per point, radius diameter / 2 + zone, on the kind's layer.
+    // One circle per point, radius diameter / 2 + zone (a size below nothing
+    // counts as nothing), on the kind's layer.
     void saveDXF(QTextStream &s, int typeCode) override;
     QString createReport(QString jobName) override;
 

@@ -18,7 +18,8 @@ void VakObstProps::init()
     const int mode = prefs->isImperial() ? SpinLength::Inches : SpinLength::Millimetres;
     for (SpinLength *spin : {spinDiameter, spinZone}) {
         spin->setUnits(mode);
-        // A size below nothing has no meaning.
+        // A size below nothing has no meaning; one read from a file is shown
+        // as it is and kept unless the user edits its box.
         spin->setMinimum(0);
         spin->setValue(0);
     }
@@ -46,12 +47,12 @@ bool VakObstProps::getVisible() const
 
 void VakObstProps::setDiameter(int mm)
 {
-    spinDiameter->setValue(mm);
+    spinDiameter->showStored(mm);
 }
 
 void VakObstProps::setZone(int mm)
 {
-    spinZone->setValue(mm);
+    spinZone->showStored(mm);
 }
 
 int VakObstProps::getDiameter() const

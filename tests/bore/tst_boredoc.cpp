@@ -762,10 +762,15 @@ void TstBoreDoc::refusedBoreRecord_data()
     QTest::newRow("negative huge diameter") << boreRecord(-(1 << 30), 3048, 30000, 3, 1, 0.1) << false;
     QTest::newRow("pipe length past the dialog's limit") << boreRecord(100, 5000001, 30000, 3, 1, 0.1) << false;
     QTest::newRow("smallest lengths the dialog gives") << boreRecord(1, 1, 1, 3, 1, 0.1) << true;
-    QTest::newRow("negative bend radius") << boreRecord(100, 3048, -30000, 3, 1, 0.1) << false;
-    QTest::newRow("zero bend radius") << boreRecord(100, 3048, 0, 3, 1, 0.1) << false;
-    QTest::newRow("zero pipe length") << boreRecord(100, 0, 30000, 3, 1, 0.1) << false;
-    QTest::newRow("negative diameter") << boreRecord(-100, 3048, 30000, 3, 1, 0.1) << false;
+    // Older wizards and other programs wrote zero and negative lengths: the
+    // job must still open.
+    QTest::newRow("negative bend radius") << boreRecord(100, 3048, -30000, 3, 1, 0.1) << true;
+    QTest::newRow("zero bend radius") << boreRecord(100, 3048, 0, 3, 1, 0.1) << true;
+    QTest::newRow("zero pipe length") << boreRecord(100, 0, 30000, 3, 1, 0.1) << true;
+    QTest::newRow("negative pipe length") << boreRecord(100, -3048, 30000, 3, 1, 0.1) << true;
+    QTest::newRow("zero diameter") << boreRecord(0, 3048, 30000, 3, 1, 0.1) << true;
+    QTest::newRow("negative diameter") << boreRecord(-100, 3048, 30000, 3, 1, 0.1) << true;
+    QTest::newRow("pipe length below the negative limit") << boreRecord(100, -5000001, 30000, 3, 1, 0.1) << false;
     QTest::newRow("NaN away") << boreRecord(100, 3048, 30000, nan, 1, 0.1) << false;
     QTest::newRow("infinite depth") << boreRecord(100, 3048, 30000, 3, inf, 0.1) << false;
     QTest::newRow("NaN pitch") << boreRecord(100, 3048, 30000, 3, 1, nan) << false;

@@ -499,12 +499,20 @@ void TestBoreProps::positiveLengthsOnly()
         if (spin != d.spinDiameter)
             QCOMPARE(mm, expected);
     }
+    // A stored length outside the range (older wizards wrote them) is shown
+    // as it is and kept until the user edits its box; then the range holds.
     d.setPipeLength(0);
-    QCOMPARE(d.getPipeLength(), 1);
+    QCOMPARE(d.getPipeLength(), 0);
     d.setBendRadius(-40000);
-    QCOMPARE(d.getBendRadius(), 1);
+    QCOMPARE(d.getBendRadius(), -40000);
     d.setDiameter(0);
-    QCOMPARE(d.getDiameter(), 1);
+    QCOMPARE(d.getDiameter(), 0);
+    d.spinBend->selectAll();
+    QTest::keyClicks(d.spinBend, typed);
+    QTest::keyClick(d.spinBend, Qt::Key_Return);
+    QCOMPARE(d.getBendRadius(), expected);
+    QCOMPARE(d.getPipeLength(), 0);
+    QCOMPARE(d.getDiameter(), 0);
 }
 
 void TestBoreProps::accessors()

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace VakTest;
 
 namespace {
@@ -116,8 +118,8 @@ private slots:
     void recordRefused_data();
     void recordRefused();
     void readPipes();
-    void dialogLengthsTaken_data();
-    void dialogLengthsTaken();
+    void storedLengthsTaken_data();
+    void storedLengthsTaken();
     void loadAddsToPipesThere_data();
     void loadAddsToPipesThere();
 };
@@ -143,14 +145,12 @@ void TstPipeLayerDoc::recordRefused_data()
         row("cut in a pipe") << int(k.kind) << SourceHead + 50 << 0 << QByteArray();
         row("cut before the deleted count") << int(k.kind) << SourceHead + 2 * PipeBytes << 0 << QByteArray();
         row("negative pipe count") << int(k.kind) << -2 << 0 << QByteArray();
-        // Lengths the properties dialog never gives: it takes 1 mm to 5 000 km.
-        row("negative diameter") << int(k.kind) << -1 << DiameterAt << hex("ff ff ff 9c");
-        row("zero diameter") << int(k.kind) << -1 << DiameterAt << hex("00 00 00 00");
-        row("diameter past the dialog's limit") << int(k.kind) << -1 << DiameterAt << hex("00 4c 4b 41");
-        row("zero pipe length") << int(k.kind) << -1 << LengthAt << hex("00 00 00 00");
-        row("negative pipe length") << int(k.kind) << -1 << LengthAt << hex("ff ff f4 48");
-        row("negative bend radius") << int(k.kind) << -1 << BendAt << hex("ff ff 63 c0");
-        row("zero bend radius") << int(k.kind) << -1 << BendAt << hex("00 00 00 00");
+        // Lengths beyond 5 000 km either way (a pipe given such a length
+        // would not read back).
+        row("diameter past the limit") << int(k.kind) << -1 << DiameterAt << hex("00 4c 4b 41");
+        row("pipe length past the limit") << int(k.kind) << -1 << LengthAt << hex("00 4c 4b 41");
+        row("pipe length below the negative limit") << int(k.kind) << -1 << LengthAt << hex("ff b3 b4 bf");
+        row("bend radius below the negative limit") << int(k.kind) << -1 << BendAt << hex("ff b3 b4 bf");
         row("most negative bend radius") << int(k.kind) << -1 << BendAt << hex("80 00 00 00");
     }
     QTest::newRow("bore: plan record") << int(Bore) << -1 << 0 << hex("00 00 00 08 00 50 00 4c 00 41 00 4e");
@@ -185,17 +185,28 @@ void TstPipeLayerDoc::readPipes()
     checkReadPipes<ReamDoc, ReamPipe>();
 }
 
-void TstPipeLayerDoc::dialogLengthsTaken_data()
+void TstPipeLayerDoc::storedLengthsTaken_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<qint32>("mm");
-    QTest::newRow("bore: 1 mm") << int(Bore) << 1;
-    QTest::newRow("bore: 5 000 km") << int(Bore) << 5000000;
-    QTest::newRow("backream: 1 mm") << int(Ream) << 1;
-    QTest::newRow("backream: 5 000 km") << int(Ream) << 5000000;
+    const struct {
+        Kind kind;
+        const char *name;
+    } kinds[] = {{Bore, "bore"}, {Ream, "backream"}};
+    for (const auto &k : kinds) {
+        // What the properties dialog gives, and what older wizards and other
+        // programs wrote: zero and negative lengths.
+        QTest::addRow("%s: 1 mm", k.name) << int(k.kind) << 1;
+        QTest::addRow("%s: 5 000 km", k.name) << int(k.kind) << 5000000;
+        QTest::addRow("%s: zero", k.name) << int(k.kind) << 0;
+        QTest::addRow("%s: -1 mm", k.name) << int(k.kind) << -1;
+        QTest::addRow("%s: -3.048 m", k.name) << int(k.kind) << -3048;
+        QTest::addRow("%s: -5 000 km", k.name) << int(k.kind) << -5000000;
+    }
 }
 
-// Every length the properties dialog can give is read back.
+// Every length within 5 000 km either way is read as stored, written back
+// byte for byte, and the drill string built from it stays finite.
 template <class Doc, class Pipe>
 void expectLengths(qint32 mm)
 {
@@ -206,13 +217,25 @@ void expectLengths(qint32 mm)
     QDataStream in(bytes);
     VakStream::prepare(in);
     QVERIFY(doc.load(in));
+    QVERIFY(in.atEnd());
     QCOMPARE(doc.getDiameter(), int(mm));
     QCOMPARE(doc.getPipeLength(), int(mm));
     QCOMPARE(doc.getBendRadius(), int(mm));
     QCOMPARE(int(doc.recordedPipes().size()), 2);
+    QCOMPARE(toHex(saved(doc)), toHex(bytes));
+    doc.updateDrillString();
+    QVERIFY(!doc.displayList().empty());
+    for (const TLessData *p : doc.displayList()) {
+        QVERIFY(std::isfinite(awayOf(p)));
+        QVERIFY(std::isfinite(elevationOf(p)));
+        QVERIFY(p->isInRange());
+    }
+    // What the drill string made of it reads back too.
+    const QByteArray worked = saved(doc);
+    QVERIFY(takes<Doc>(worked));
 }
 
-void TstPipeLayerDoc::dialogLengthsTaken()
+void TstPipeLayerDoc::storedLengthsTaken()
 {
     QFETCH(int, kind);
     QFETCH(qint32, mm);

@@ -18,6 +18,7 @@ private slots:
     void marksAsSingleSquares();
     void bandsGoingBackStillFill();
     void pipesOutsideTheViewAreLeftOut();
+    void negativeDiameterDrawsAsLine();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -155,6 +156,25 @@ void TstPipePainter::pipesOutsideTheViewAreLeftOut()
         const QRgb c1 = bands.pixel(c.pixel(away, e)) & 0xffffff;
         QVERIFY2(c1 == (qRgb(128, 128, 128) & 0xffffff) || c1 == 0, qPrintable(QString("%1 %2 %3,%4 %5").arg(away).arg(e).arg(c.pixel(away, e).x()).arg(c.pixel(away, e).y()).arg(c1, 0, 16)));
     }
+}
+
+void TstPipePainter::negativeDiameterDrawsAsLine()
+{
+    // A diameter below nothing read from a file draws the band as a diameter
+    // of nothing does, a line, not a band turned inside out.
+    Canvas c;
+    const auto pipes = pipesAt({{0.0, 3}, {2.0, 3.2}, {3.0, 3.1}});
+    PipePainter::Options o;
+    o.side = true;
+    o.pennants = false;
+    auto picture = [&](int diameter) {
+        o.diameter = diameter;
+        return c.paint([&](QPainter *p) { PipePainter::drawPipes(p, &c.map, raw(pipes), {}, o); });
+    };
+    const QImage line = picture(0);
+    QCOMPARE(picture(-500), line);
+    QCOMPARE(picture(-1), line);
+    QVERIFY(picture(500) != line);
 }
 
 QTEST_MAIN(TstPipePainter)

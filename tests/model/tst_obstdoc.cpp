@@ -128,8 +128,10 @@ private slots:
     void recordVersions();
     void refusedRecordLeavesLayer_data();
     void refusedRecordLeavesLayer();
-    void dialogSizesRead_data();
-    void dialogSizesRead();
+    void storedSizesRead_data();
+    void storedSizesRead();
+    void negativeSizesDrawAsNothing_data();
+    void negativeSizesDrawAsNothing();
     void loadReplacesPoints();
     void loadAnnouncesFieldsAndKeepsStoredElevations();
 
@@ -302,32 +304,95 @@ void TstObstDoc::refusedRecordLeavesLayer_data()
     QTest::newRow("NaN away") << recordOf({{1, 2, 3, 4}, {nan, 6, 7, 8}});
     QTest::newRow("infinite depth") << recordOf({{1, 2, 3, inf}});
     QTest::newRow("infinite elevation") << recordOf({{1, 2, -inf, 4}});
-    // Sizes the properties dialog never gives.
-    QTest::newRow("negative diameter") << recordOf({{1, 2, 3, 4}}, "New", -100, 1000);
-    QTest::newRow("negative zone") << recordOf({{1, 2, 3, 4}}, "New", 100, -1);
-    QTest::newRow("diameter past the dialog's limit") << recordOf({{1, 2, 3, 4}}, "New", 5000001, 1000);
-    QTest::newRow("zone past the dialog's limit") << recordOf({{1, 2, 3, 4}}, "New", 100, 5000001);
+    // Sizes beyond 5 000 km either way.
+    QTest::newRow("diameter past the limit") << recordOf({{1, 2, 3, 4}}, "New", 5000001, 1000);
+    QTest::newRow("zone past the limit") << recordOf({{1, 2, 3, 4}}, "New", 100, 5000001);
+    QTest::newRow("zone below the negative limit") << recordOf({{1, 2, 3, 4}}, "New", 100, -5000001);
     QTest::newRow("most negative diameter") << recordOf({{1, 2, 3, 4}}, "New", INT_MIN, 1000);
 }
 
-void TstObstDoc::dialogSizesRead_data()
+void TstObstDoc::storedSizesRead_data()
 {
     QTest::addColumn<int>("diameter");
     QTest::addColumn<int>("zone");
     QTest::newRow("nothing") << 0 << 0;
     QTest::newRow("the dialog's largest") << 5000000 << 5000000;
+    // Files from elsewhere hold negative sizes: the job must still open.
+    QTest::newRow("negative diameter") << -100 << 1000;
+    QTest::newRow("negative zone") << 100 << -1;
+    QTest::newRow("both at the negative limit") << -5000000 << -5000000;
 }
 
-void TstObstDoc::dialogSizesRead()
+void TstObstDoc::storedSizesRead()
 {
-    // Every size the properties dialog can give is read back.
+    // Every size within 5 000 km either way is read as stored and written
+    // back byte for byte.
     QFETCH(int, diameter);
     QFETCH(int, zone);
     ObstDoc doc;
-    QVERIFY(loadBytes(doc, recordOf({{1, 2, 3, 4}}, "Sizes", diameter, zone)));
+    const QByteArray bytes = recordOf({{1, 2, 3, 4}}, "Sizes", diameter, zone);
+    QVERIFY(loadBytes(doc, bytes));
     QCOMPARE(doc.getDiameter(), diameter);
     QCOMPARE(doc.getZone(), zone);
     QCOMPARE(doc.count(), 1);
+    QCOMPARE(VakTest::streamBytes([&](QDataStream &s) { doc.save(s); }).toHex(), bytes.toHex());
+}
+
+void TstObstDoc::negativeSizesDrawAsNothing_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("drawnDiameter");
+    QTest::addColumn<int>("drawnZone");
+    QTest::addColumn<QString>("dxfRadius");
+    for (bool side : {false, true}) {
+        const char *view = side ? "side" : "top";
+        QTest::addRow("%s: negative zone", view) << side << 400 << -800 << 400 << 0 << "0.200000";
+        QTest::addRow("%s: negative diameter", view) << side << -400 << 800 << 0 << 800 << "0.800000";
+        QTest::addRow("%s: both negative", view) << side << -400 << -800 << 0 << 0 << "0.000000";
+    }
+}
+
+void TstObstDoc::negativeSizesDrawAsNothing()
+{
+    // A size below nothing read from a file is drawn and exported as no size
+    // at all, never as a circle turned inside out.
+    QFETCH(bool, side);
+    QFETCH(int, diameter);
+    QFETCH(int, zone);
+    QFETCH(int, drawnDiameter);
+    QFETCH(int, drawnZone);
+    QFETCH(QString, dxfRadius);
+    auto picture = [&](int d, int z, const QString &name) {
+        MapWidget canvas;
+        canvas.resize(400, 300);
+        canvas.setModelOrigin(0, 0);
+        canvas.setModelScale(1000, side ? -1000 : 1000);
+        canvas.setMapScale(0.05);
+        canvas.setMapOrigin(-1000, -3000);
+        canvas.setGridShown(false);
+        ObstDoc doc;
+        doc.setColor(QColor(238, 201, 0));
+        if (!loadBytes(doc, recordOf({{0, 0, 0, 1}, {5, 0, 0, 1}}, "Odd", d, z)))
+            return QImage();
+        return VakTest::viewPicture(doc, canvas, side, m_dir->filePath(name));
+    };
+    const QImage odd = picture(diameter, zone, "odd.png");
+    const QImage plain = picture(drawnDiameter, drawnZone, "plain.png");
+    QVERIFY(!odd.isNull());
+    QVERIFY(odd == plain);
+
+    ObstDoc doc;
+    QVERIFY(loadBytes(doc, recordOf({{1.5, 2, -3.25, 1}}, "Odd", diameter, zone)));
+    QString out;
+    {
+        QTextStream s(&out);
+        s.setRealNumberNotation(QTextStream::FixedNotation);
+        s.setRealNumberPrecision(6);
+        doc.saveDXF(s, 7);
+    }
+    QVERIFY2(out.endsWith(QStringLiteral(" 40 \n") + dxfRadius + QLatin1Char('\n')), qPrintable(out));
 }
 
 void TstObstDoc::refusedRecordLeavesLayer()

@@ -28,6 +28,8 @@ private slots:
     void translatedMarks();
     void roundTyped_data();
     void roundTyped();
+    void storedValueKeptUntilEdited_data();
+    void storedValueKeptUntilEdited();
 };
 
 void TstSpinLength::construction()
@@ -343,6 +345,58 @@ void TstSpinLength::roundTyped()
     QFETCH(double, y);
     QFETCH(int, expected);
     QCOMPARE(SpinLength::roundTyped(y), expected);
+}
+
+void TstSpinLength::storedValueKeptUntilEdited_data()
+{
+    // A box that takes 1 mm to 5 000 km, as the bore's properties dialog has
+    // them, given a stored length; then what the user does, and the value.
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("zero, untouched") << 0 << "" << 0 << true;
+    QTest::newRow("negative, untouched") << -30000 << "" << -30000 << true;
+    QTest::newRow("negative, Enter without typing") << -30000 << "enter" << -30000 << true;
+    QTest::newRow("negative, typed within the range") << -30000 << "2.5" << 2500 << false;
+    QTest::newRow("negative, typed below the range") << -30000 << "-2" << 1 << false;
+    QTest::newRow("negative, retyped as it was") << -30000 << "-30" << 1 << false;
+    QTest::newRow("zero, stepped up") << 0 << "up" << 11 << false;
+    QTest::newRow("negative, stepped down") << -30000 << "down" << 1 << false;
+    QTest::newRow("within the range") << 3048 << "" << 3048 << false;
+    QTest::newRow("set by the program") << -30000 << "set" << 4000 << false;
+}
+
+void TstSpinLength::storedValueKeptUntilEdited()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, edit);
+    QFETCH(int, value);
+    QFETCH(bool, held);
+    SpinLength box;
+    box.setUnits(SpinLength::Metres);
+    box.setMinimum(1);
+    box.showStored(stored);
+    // Shown as it is, not as the range would have it.
+    QCOMPARE(box.value(), stored);
+    QCOMPARE(box.text(), box.mapValueToText(stored));
+    if (edit == QLatin1String("enter")) {
+        QTest::keyClick(&box, Qt::Key_Enter);
+    } else if (edit == QLatin1String("up")) {
+        QTest::keyClick(&box, Qt::Key_Up);
+    } else if (edit == QLatin1String("down")) {
+        QTest::keyClick(&box, Qt::Key_Down);
+    } else if (edit == QLatin1String("set")) {
+        box.setValue(4000);
+    } else if (!edit.isEmpty()) {
+        typeAndEnter(&box, edit);
+    }
+    QCOMPARE(box.value(), value);
+    QCOMPARE(box.holdsStored(), held);
+    QCOMPARE(box.text(), box.mapValueToText(value));
+    // Once edited, the range holds again.
+    if (!held)
+        QCOMPARE(box.minimum(), 1);
 }
 
 QTEST_MAIN(TstSpinLength)

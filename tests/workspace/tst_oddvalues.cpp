@@ -1,0 +1,597 @@
+// A job made by hand whose bore, backream and obstacle layers hold sizes of
+// zero and below, as older planning wizards and other programs wrote them. It
+// opens through File > Open in the main window, draws both views, gives its
+// reports, point files, DXF drawing and printed pages without a number that is
+// none, and saves as it was read. The properties dialogs show such a size and
+// keep it unless the user edits its box.
+
+#include "gui.h"
+
+#include "basemap.h"
+#include "borelayeritem.h"
+#include "dlgprint.h"
+#include "jobfixtures.h"
+#include "mainwidget.h"
+#include "mapview.h"
+#include "obstlayeritem.h"
+#include "profilemap.h"
+#include "reamlayeritem.h"
+#include "reampipe.h"
+#include "scriptedasker.h"
+#include "spinlength.h"
+#include "tlessdata.h"
+#include "vakboreprops.h"
+#include "vaklayerkinds.h"
+#include "vakobstprops.h"
+#include "vakreportview.h"
+#include "vaktags.h"
+#include "vaktest.h"
+#include "vaktoolbox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Where the layer list starts in a job file of version 2050: the magic
+// word, the version, the scale and the view's centre come first. Those view
+// fields are left to the view's own tests; everything from the grid on is
+// compared byte for byte.
+constexpr int ViewFieldsAt = 14;
+constexpr int ViewFieldsEnd = 14 + 4 + 3 * 8;
+
+struct PipeSizes {
+    qint32 diameter, length, bend;
+};
+
+// Two located pipes of 3 m (a pass lists its pipes away descending) and one
+// deleted pipe, numbered as the drill string numbers them.
+template <class Pipe>
+void writePipes(QDataStream &s, bool ream)
+{
+    auto pipe = [](double away, double elevation, double pitch, int rod, bool deleted) {
+        auto p = std::make_unique<Pipe>();
+        p->setAway(away);
+        p->setLateral(0.5);
+        p->setElevation(elevation);
+        p->setDepth(100.0 - elevation);
+        p->setPitch(pitch);
+        p->setChained(false);
+        p->setLengthMm(3000);
+        p->setRod(rod);
+        p->setDeleted(deleted);
+        return p;
+    };
+    s << qint32(2);
+    if (ream) {
+        pipe(9, 97, 0.05, 0, false)->write(s);
+        pipe(6, 97.2, 0.1, 1, false)->write(s);
+    } else {
+        pipe(3, 98.5, -0.2, 0, false)->write(s);
+        pipe(6, 98, -0.1, 1, false)->write(s);
+    }
+    s << qint32(1);
+    pipe(12, 96, 0.0, 2, true)->write(s);
+}
+
+QByteArray pipeLayer(bool ream, const QString &title, PipeSizes z)
+{
+    return VakTest::streamBytes([&](QDataStream &s) {
+        s << (ream ? VakTags::Ream : VakTags::Bore) << 3.0 << title << qint32(0) << z.diameter << z.length
+          << z.bend << qint32(0) << qint32(1) << qint32(1);
+        for (int c = 0; c < 13; ++c)
+            s << qint32(1);    // every report column (the bore's pitch in percent)
+        if (ream)
+            writePipes<ReamPipe>(s, true);
+        else
+            writePipes<TLessData>(s, false);
+    });
+}
+
+// Points 1.5 m below a ground at 100 m.
+QByteArray obstLayer(const QString &title, qint32 diameter, qint32 zone)
+{
+    return VakTest::streamBytes([&](QDataStream &s) {
+        s << VakTags::Obst << 3.0 << title << qint32(0) << diameter << zone << quint32(0xFFCD6600)
+          << qint32(2);
+        for (double away : {10.0, 25.0})
+            s << away << 1.0 << 98.5 << 1.5;
+    });
+}
+
+struct OddPipeLayer {
+    int code;
+    const char *title;
+    PipeSizes sizes;
+};
+// Zero and below in every field of both kinds; the third bore has a
+// positive pipe length, so that its string is carried on along the plan.
+const OddPipeLayer oddPipeLayers[] = {
+    {VakLayerCode::Bore, "Bore zero length", {-100, 0, -30000}},
+    {VakLayerCode::Bore, "Bore negative length", {0, -3048, 0}},
+    {VakLayerCode::Bore, "Bore carried on", {-1, 3000, -40000}},
+    {VakLayerCode::Ream, "Backream zero length", {0, 0, -1}},
+    {VakLayerCode::Ream, "Backream negative length", {-450, -3048, 0}},
+};
+
+struct OddObstacle {
+    int code;
+    const char *title;
+    qint32 diameter, zone;
+};
+const OddObstacle oddObstacles[] = {
+    {VakLayerCode::Comm, "Cable", -200, 1000},
+    {VakLayerCode::Gas, "Gas main", 0, -1000},
+    {VakLayerCode::Water, "Water main", -300, -500},
+};
+
+// The job's layers stand in the order the layer list keeps them (by name),
+// as the program writes them.
+QByteArray oddJob()
+{
+    QList<std::pair<QString, QByteArray>> records;
+    auto add = [&records](const QString &title, int code, const QByteArray &record) {
+        records << std::make_pair(title, VakTest::streamBytes([code](QDataStream &s) { s << qint32(code); }) + record);
+    };
+    // A plan 4 m below a ground at 100 m between its entry and its exit.
+    add(QStringLiteral("Plan"), VakLayerCode::Plan, VakTest::streamBytes([](QDataStream &s) {
+            s << VakTags::Plan << PlanDoc::RecordVersion << QStringLiteral("Plan") << qint32(0) << qint32(4);
+            for (const auto &[away, depth] : {std::pair(0.0, 0.0), {20.0, 4.0}, {40.0, 4.0}, {60.0, 0.0}})
+                s << away << 0.0 << 100.0 - depth << 0.0 << depth << 0.0;
+            s << qint32(1);
+        }));
+    add(QStringLiteral("Ground"), VakLayerCode::Topo, topoRecord({{0.0, 100.0}, {60.0, 100.0}}));
+    for (const OddPipeLayer &l : oddPipeLayers) {
+        const QString title = QString::fromLatin1(l.title);
+        add(title, l.code, pipeLayer(l.code == VakLayerCode::Ream, title, l.sizes));
+    }
+    for (const OddObstacle &o : oddObstacles) {
+        const QString title = QString::fromLatin1(o.title);
+        add(title, o.code, obstLayer(title, o.diameter, o.zone));
+    }
+    std::sort(records.begin(), records.end(), [](const auto &a, const auto &b) {
+        return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
+    });
+    QByteArray layers = VakTest::streamBytes([&](QDataStream &s) { s << qint32(records.size()); });
+    for (const auto &r : records)
+        layers += r.second;
+    return jobFile(2050, layers, 80, 30.0, 0.0, 97.0, 5000, QStringLiteral("Odd sizes"));
+}
+
+// The parts of a job file the view does not decide.
+QByteArray withoutViewFields(const QByteArray &job)
+{
+    return job.left(ViewFieldsAt) + job.mid(ViewFieldsEnd);
+}
+
+// A word that is no number: "nan" or "inf" in any case.
+bool holdsNoNumber(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\b-?(nan|inf|infinity)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return text.contains(word);
+}
+
+QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) {
+        if (exitCode)
+            *exitCode = -1;
+        return QString();
+    }
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
+
+bool haveEzdxf()
+{
+    int code = -1;
+    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")}, &code);
+    return code == 0;
+}
+
+// A main window whose questions, file choices and dialogs are answered by the
+// asker's script, and whose messages are kept.
+struct Window {
+    VakTest::ScriptedAsker asker;
+    GUI gui{QStringLiteral("Vak")};
+
+    Window()
+    {
+        asker.takeMessages();
+        gui.openManual = [](const QUrl &) {};
+        gui.getAutosaveTimer()->stop();
+        gui.resize(1280, 900);
+        gui.show();
+        (void)QTest::qWaitForWindowExposed(&gui);
+    }
+    ~Window()
+    {
+        if (gui.undoCount() > 0)
+            asker.answer(QMessageBox::No, QStringLiteral("Vak: Save changes to"));
+    }
+    void trigger(const char *name)
+    {
+        QAction *a = gui.command(QString::fromLatin1(name));
+        QVERIFY2(a, name);
+        a->trigger();
+    }
+    // File > Open of `path`, answered in the file chooser.
+    bool open(const QString &path)
+    {
+        asker.openFile(path);
+        trigger("fileOpen");
+        return asker.pending() == 0 && asker.messages.isEmpty() && gui.getFileName() == path;
+    }
+    VakToolbox *toolbox() { return gui.getWorkspace()->getToolbox(); }
+    // The layer of that name, made current in the layer list.
+    VakLayerItem *choose(const QString &title)
+    {
+        QTreeWidget *list = toolbox()->listLayer;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            auto *item = dynamic_cast<VakLayerItem *>(list->topLevelItem(i));
+            if (item && item->text(0) == title) {
+                list->setCurrentItem(item);
+                return item;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// Pixels of a picture that are neither white nor the grid's light grey.
+int inkedPixels(const QImage &image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 160)
+                ++n;
+    return n;
+}
+
+template <class Doc>
+void checkDrillString(const Doc &doc, bool carriedOn)
+{
+    const auto &display = doc.displayList();
+    QVERIFY(!display.empty());
+    int predicted = 0;
+    for (const TLessData *p : display) {
+        double a = 0, l = 0, e = 0;
+        p->VakData::getAway(a);
+        p->VakData::getLateral(l);
+        p->VakData::getElevation(e);
+        QVERIFY(std::isfinite(a) && std::isfinite(l) && std::isfinite(e));
+        QVERIFY(p->isInRange());
+        if (p->isProjected())
+            ++predicted;
+    }
+    if (carriedOn)
+        QVERIFY2(predicted > 3, qPrintable(QString::number(predicted)));
+}
+
+} // namespace
+
+class TstOddValues : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensDrawsExportsAndSavesAsRead();
+    void propertiesKeepOddSizes_data();
+    void propertiesKeepOddSizes();
+
+private:
+    std::unique_ptr<VakTest::WorkDir> work;
+    QString dir;
+    int serial = 0;
+};
+
+void TstOddValues::initTestCase()
+{
+    work = std::make_unique<VakTest::WorkDir>();
+    QVERIFY(work->isValid());
+    VakLayerKinds::registerAll();
+}
+
+void TstOddValues::init()
+{
+    dir = work->filePath(QStringLiteral("case%1").arg(++serial));
+    QVERIFY(QDir().mkpath(dir));
+}
+
+void TstOddValues::cleanup()
+{
+    QDir(dir).removeRecursively();
+}
+
+void TstOddValues::opensDrawsExportsAndSavesAsRead()
+{
+    const QString path = dir + QStringLiteral("/odd.vak");
+    const QByteArray original = oddJob();
+    QVERIFY(VakTest::writeWholeFile(path, original));
+    Window w;
+    QVERIFY2(w.open(path), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
+
+    // Every layer is there with its sizes as stored, and each drill string
+    // is finite; the one with a pipe length is carried on along the plan.
+    for (const OddPipeLayer &l : oddPipeLayers) {
+        VakLayerItem *item = w.choose(QString::fromLatin1(l.title));
+        QVERIFY2(item, l.title);
+        if (l.code == VakLayerCode::Bore) {
+            auto *bore = dynamic_cast<BoreLayerItem *>(item);
+            QVERIFY(bore);
+            QCOMPARE(bore->getDiameter(), int(l.sizes.diameter));
+            QCOMPARE(bore->getPipeLength(), int(l.sizes.length));
+            QCOMPARE(bore->getBendRadius(), int(l.sizes.bend));
+            checkDrillString(*bore, l.sizes.length > 0);
+        } else {
+            auto *ream = dynamic_cast<ReamLayerItem *>(item);
+            QVERIFY(ream);
+            QCOMPARE(ream->getDiameter(), int(l.sizes.diameter));
+            QCOMPARE(ream->getPipeLength(), int(l.sizes.length));
+            QCOMPARE(ream->getBendRadius(), int(l.sizes.bend));
+            checkDrillString(*ream, false);
+        }
+    }
+    for (const OddObstacle &o : oddObstacles) {
+        auto *obst = dynamic_cast<ObstLayerItem *>(w.choose(QString::fromLatin1(o.title)));
+        QVERIFY2(obst, o.title);
+        QCOMPARE(obst->getDiameter(), int(o.diameter));
+        QCOMPARE(obst->getZone(), int(o.zone));
+    }
+
+    // Both views draw the job.
+    MapView *view = w.gui.getWorkspace()->getMapView();
+    for (QWidget *canvas : {static_cast<QWidget *>(view->topMap()), static_cast<QWidget *>(view->sideMap())}) {
+        view->tabs()->setCurrentWidget(canvas);
+        w.trigger("viewZoomLayer");
+        QCoreApplication::processEvents();
+        const QImage picture = canvas->grab().toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY(inkedPixels(picture) > 100);
+    }
+
+    // The report of each odd layer (Layer > View Layer).
+    QStringList titles;
+    for (const OddPipeLayer &l : oddPipeLayers)
+        titles << QString::fromLatin1(l.title);
+    for (const OddObstacle &o : oddObstacles)
+        titles << QString::fromLatin1(o.title);
+    for (const QString &title : titles) {
+        QVERIFY(w.choose(title));
+        QString html;
+        w.asker.dialog<VakReportView>([&html](VakReportView &d) {
+            html = d.html();
+            return int(QDialog::Accepted);
+        });
+        w.trigger("layerView");
+        QCOMPARE(w.asker.pending(), 0);
+        QVERIFY2(html.contains(title), qPrintable(title));
+        QVERIFY2(!holdsNoNumber(html), qPrintable(html));
+    }
+
+    // The point files of a bore, a backream and an obstacle (Layer > Export
+    // Layer), in CSV and in DXF.
+    QStringList pointDxfs;
+    for (const char *title : {"Bore carried on", "Backream negative length", "Water main"}) {
+        for (const char *ext : {"csv", "dxf"}) {
+            QVERIFY(w.choose(QString::fromLatin1(title)));
+            const QString file = dir + QStringLiteral("/%1.%2").arg(QString::fromLatin1(title).replace(' ', '_'),
+                                                                    QString::fromLatin1(ext));
+            w.asker.saveFile(file);
+            w.trigger("layerExport");
+            QCOMPARE(w.asker.pending(), 0);
+            const QString text = QString::fromLatin1(VakTest::readWholeFile(file));
+            QVERIFY2(!text.isEmpty(), qPrintable(file));
+            QVERIFY2(!holdsNoNumber(text), qPrintable(text));
+            if (QLatin1String(ext) == QLatin1String("dxf"))
+                pointDxfs << file;
+        }
+    }
+
+    // The whole job's DXF drawing (File > Export): a real reader takes it,
+    // and the obstacles' circles have no radius below nothing.
+    const QString dxf = dir + QStringLiteral("/odd.dxf");
+    w.asker.saveFile(dxf, QStringLiteral("CAD drawing (*.dxf)"));
+    w.trigger("fileExport");
+    QCOMPARE(w.asker.pending(), 0);
+    const QString dxfText = QString::fromLatin1(VakTest::readWholeFile(dxf));
+    QVERIFY(dxfText.contains(QStringLiteral("CIRCLE")));
+    QVERIFY2(!holdsNoNumber(dxfText), "the DXF drawing holds a word that is no number");
+    if (haveEzdxf()) {
+        int code = -1;
+        QStringList args{QStringLiteral("-c"),
+                                 QStringLiteral("import sys, math, ezdxf\n"
+                                                "for i, name in enumerate(sys.argv[1:]):\n"
+                                                "    doc = ezdxf.readfile(name)\n"
+                                                "    for e in doc.modelspace():\n"
+                                                "        pts = []\n"
+                                                "        if e.dxftype() == 'POLYLINE':\n"
+                                                "            pts = [v.dxf.location for v in e.vertices]\n"
+                                                "        elif e.dxftype() == 'CIRCLE':\n"
+                                                "            pts = [e.dxf.center]\n"
+                                                "            r = e.dxf.radius\n"
+                                                "            assert math.isfinite(r) and r >= 0, r\n"
+                                                "            if i == 0 and e.dxf.layer in ('COMMO', 'GAS', 'WATER'):\n"
+                                                "                print('CIRCLE', e.dxf.layer, '%.4f' % r)\n"
+                                                "        elif e.dxftype() == 'POINT':\n"
+                                                "            pts = [e.dxf.location]\n"
+                                                "        for p in pts:\n"
+                                                "            assert all(math.isfinite(c) for c in p), p\n"),
+                         dxf};
+        args += pointDxfs;
+        const QString out = run(QStringLiteral("/usr/bin/python3"), args, &code);
+        QVERIFY2(code == 0, qPrintable(out));
+        QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 QStringList({"CIRCLE COMMO 1.0000", "CIRCLE COMMO 1.0000", "CIRCLE GAS 0.0000",
+                              "CIRCLE GAS 0.0000", "CIRCLE WATER 0.0000", "CIRCLE WATER 0.0000"}));
+    } else {
+        qWarning("ezdxf is not installed: the DXF files were not read by a real reader");
+    }
+
+    // File > Print of the map, the screen and the backream's report to a PDF;
+    // poppler renders its pages.
+    QVERIFY(w.choose(QStringLiteral("Backream negative length")));
+    const QString pdf = dir + QStringLiteral("/odd.pdf");
+    w.asker.dialog<dlgPrint>([](dlgPrint &d) {
+        d.setAll();
+        d.screenItem()->setCheckState(0, Qt::Checked);
+        d.onPrint();
+        return d.result();
+    });
+    w.asker.dialog<QPrintDialog>([pdf](QPrintDialog &d) {
+        d.printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.printer()->setOutputFileName(pdf);
+        return int(QDialog::Accepted);
+    });
+    w.trigger("filePrint");
+    QCOMPARE(w.asker.pending(), 0);
+    QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    int code = -1;
+    const QString prefix = dir + QStringLiteral("/page");
+    const QString rendered = run(QStringLiteral("pdftoppm"),
+                                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf, prefix},
+                                 &code);
+    if (code == -1 || (code != 0 && rendered.contains(QStringLiteral("not found")))) {
+        qWarning("pdftoppm did not run: the printed pages were not rendered");
+    } else {
+        QCOMPARE(code, 0);
+        const QStringList pages = QDir(dir).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+        QVERIFY(pages.size() >= 3);
+        int inked = 0;
+        for (const QString &page : pages) {
+            const QImage image(dir + QLatin1Char('/') + page);
+            QVERIFY(!image.isNull());
+            inked += inkedPixels(image);
+        }
+        QVERIFY(inked > 0);
+    }
+    const QString pdfText = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &code);
+    if (code == 0)
+        QVERIFY2(!holdsNoNumber(pdfText), qPrintable(pdfText));
+
+    // File > Save writes the job back as it was read.
+    w.trigger("fileSave");
+    QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
+    const QByteArray saved = VakTest::readWholeFile(path);
+    QCOMPARE(VakTest::toHex(withoutViewFields(saved)), VakTest::toHex(withoutViewFields(original)));
+}
+
+void TstOddValues::propertiesKeepOddSizes_data()
+{
+    QTest::addColumn<QString>("layer");
+    // The box typed into ("" none), what is typed, and the sizes afterwards:
+    // the stored ones, or the typed box's brought into its range.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("bore, OK only") << "Bore zero length" << "" << "" << QList<int>{-100, 0, -30000};
+    QTest::newRow("bore, pipe length typed") << "Bore zero length" << "spinLength" << "4.5"
+                                             << QList<int>{-100, 4500, -30000};
+    QTest::newRow("bore, bend radius typed below the range")
+        << "Bore zero length" << "spinBend" << "-5" << QList<int>{-100, 0, 1};
+    QTest::newRow("backream, OK only") << "Backream negative length" << "" << "" << QList<int>{-450, -3048, 0};
+    QTest::newRow("backream, diameter typed") << "Backream negative length" << "spinDiameter" << "300"
+                                              << QList<int>{300, -3048, 0};
+    QTest::newRow("obstacle, OK only") << "Water main" << "" << "" << QList<int>{-300, -500};
+    QTest::newRow("obstacle, zone typed") << "Water main" << "spinZone" << "750" << QList<int>{-300, 750};
+    QTest::newRow("obstacle, diameter typed below the range")
+        << "Water main" << "spinDiameter" << "-20" << QList<int>{0, -500};
+}
+
+void TstOddValues::propertiesKeepOddSizes()
+{
+    QFETCH(QString, layer);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, after);
+    const QString path = dir + QStringLiteral("/odd.vak");
+    const QByteArray original = oddJob();
+    QVERIFY(VakTest::writeWholeFile(path, original));
+    Window w;
+    QVERIFY(w.open(path));
+    VakLayerItem *item = w.choose(layer);
+    QVERIFY(item);
+    auto *bore = dynamic_cast<PipeLayerDoc *>(item);
+    auto *obst = dynamic_cast<ObstLayerItem *>(item);
+    QVERIFY(bore || obst);
+    auto sizes = [&] {
+        return bore ? QList<int>{bore->getDiameter(), bore->getPipeLength(), bore->getBendRadius()}
+                    : QList<int>{obst->getDiameter(), obst->getZone()};
+    };
+    const QList<int> stored = sizes();
+
+    // The dialog as it opens shows the stored sizes; the user types into one
+    // box (or none) and presses OK.
+    QList<int> shown;
+    auto typeInto = [&box, &typed](QDialog &d) {
+        if (box.isEmpty())
+            return;
+        auto *spin = d.findChild<SpinLength *>(box);
+        QVERIFY2(spin, qPrintable(box));
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Return);
+    };
+    if (bore) {
+        w.asker.dialog<VakBoreProps>([&](VakBoreProps &d) {
+            shown = {d.getDiameter(), d.getPipeLength(), d.getBendRadius()};
+            typeInto(d);
+            d.buttonOk->click();
+            return d.result();
+        });
+    } else {
+        w.asker.dialog<VakObstProps>([&](VakObstProps &d) {
+            shown = {d.getDiameter(), d.getZone()};
+            typeInto(d);
+            d.buttonOk->click();
+            return d.result();
+        });
+    }
+    w.trigger("layerEdit");
+    QCOMPARE(w.asker.pending(), 0);
+    QCOMPARE(shown, stored);
+    QCOMPARE(sizes(), after);
+
+    // Saved: untouched sizes are written back as read.
+    w.trigger("fileSave");
+    QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
+    const QByteArray saved = VakTest::readWholeFile(path);
+    if (box.isEmpty())
+        QCOMPARE(VakTest::toHex(withoutViewFields(saved)), VakTest::toHex(withoutViewFields(original)));
+    Window again;
+    QVERIFY(again.open(path));
+    VakLayerItem *reread = again.choose(layer);
+    QVERIFY(reread);
+    if (bore) {
+        auto *doc = dynamic_cast<PipeLayerDoc *>(reread);
+        QCOMPARE((QList<int>{doc->getDiameter(), doc->getPipeLength(), doc->getBendRadius()}), after);
+    } else {
+        auto *doc = dynamic_cast<ObstLayerItem *>(reread);
+        QCOMPARE((QList<int>{doc->getDiameter(), doc->getZone()}), after);
+    }
+}
+
+QTEST_MAIN(TstOddValues)
+#include "tst_oddvalues.moc"

@@ -1,8 +1,15 @@
 #include "reportview.h"
 
 #include "icons.h"
+#include "windowfit.h"
 
+#include <QLayout>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
 #include <QtDebug>
+
+#include <cmath>
 
 
 ReportView::ReportView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
@@ -16,6 +23,8 @@ ReportView::ReportView(QWidget *parent, const char *name, bool modal, Qt::Window
     connect(bttnPublish, &QToolButton::clicked, this, &ReportView::publish);
     connect(bttnPrint, &QToolButton::clicked, this, &ReportView::print);
     connect(bttnDone, &QPushButton::clicked, this, &QDialog::reject);
+    txtView->document()->setDefaultStyleSheet(
+        QStringLiteral("td, th { white-space: nowrap; padding-left: 4px; padding-right: 4px; }"));
 }
 
 ReportView::~ReportView() = default;
@@ -33,6 +42,49 @@ void ReportView::print()
 void ReportView::publish()
 {
     qWarning("ReportView::publish(): Not implemented yet!");
+}
+
+QSize ReportView::contentSize() const
+{
+    QTextDocument *doc = txtView->document();
+    const qreal kept = doc->textWidth();
+    doc->setTextWidth(1);
+    const qreal width = doc->size().width();
+    doc->setTextWidth(width);
+    const QSize size(int(std::ceil(width)), int(std::ceil(doc->size().height())));
+    doc->setTextWidth(kept);
+    return size;
+}
+
+void ReportView::sizeToContent(const QSize &content)
+{
+    // Besides the text: the margins, the tool bar, the Done button and the
+    // text view's frame.
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int spacing = layout() ? std::max(0, layout()->spacing()) : 0;
+    const int frame = 2 * txtView->frameWidth();
+    const QSize around(margins.left() + margins.right() + frame,
+                       margins.top() + margins.bottom() + spacing + Frame3->sizeHint().height()
+                           + bttnDone->sizeHint().height() + frame);
+    QSize wanted = content + around;
+    // Where the screen is too small, the text scrolls: room for the bars.
+    const QSize room = WindowFit::room(this);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, txtView);
+    if (!room.isEmpty()) {
+        const bool tall = wanted.height() > room.height();
+        const bool wide = wanted.width() + (tall ? bar : 0) > room.width();
+        if (tall)
+            wanted.rwidth() += bar;
+        if (wide)
+            wanted.rheight() += bar;
+    }
+    resize(WindowFit::sized(this, wanted, LeastSize));
+}
+
+void ReportView::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    WindowFit::keepOnScreen(this);
 }
 
 void ReportView::languageChange()

@@ -4,10 +4,10 @@
 #include "windowfit.h"
 
 #include <QLayout>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QtDebug>
+#include <QTimer>
 
 #include <cmath>
 
@@ -66,7 +66,10 @@ void ReportView::sizeToContent(const QSize &content)
     const QSize around(margins.left() + margins.right() + frame,
                        margins.top() + margins.bottom() + spacing + Frame3->sizeHint().height()
                            + bttnDone->sizeHint().height() + frame);
-    QSize wanted = content + around;
+    // A text view shows its scroll bars for a text that just fits: a few
+    // pixels to spare.
+    wantedContent = content + QSize(Slack, Slack);
+    QSize wanted = wantedContent + around;
     // Where the screen is too small, the text scrolls: room for the bars.
     const QSize room = WindowFit::room(this);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, txtView);
@@ -84,7 +87,32 @@ void ReportView::sizeToContent(const QSize &content)
 void ReportView::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Laid out, the text may have less room than was reckoned (a tool bar
+    // taller than its hint): the window grows by what is missing, where the
+    // screen allows, so that no scroll bar is needed for a few pixels.
+    if (wantedContent.isValid()) {
+        const QSize inside = txtView->contentsRect().size();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, txtView);
+        QSize missing = (wantedContent - inside).expandedTo(QSize(0, 0));
+        if (missing.height() > 0)
+            missing.rwidth() += bar;
+        if (!missing.isNull())
+            resize(WindowFit::sized(this, size() + missing, size()));
+    }
     WindowFit::keepOnScreen(this);
+    // The view first laid the text out at the form's own size and took
+    // scroll bars then; each keeps the other once the window has grown. Once
+    // laid out at its size, a text that fits gets none.
+    QTimer::singleShot(0, this, [this] {
+        if (!wantedContent.isValid() || txtView->viewport()->size() == txtView->contentsRect().size())
+            return;
+        const Qt::ScrollBarPolicy across = txtView->horizontalScrollBarPolicy();
+        const Qt::ScrollBarPolicy down = txtView->verticalScrollBarPolicy();
+        txtView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        txtView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        txtView->setHorizontalScrollBarPolicy(across);
+        txtView->setVerticalScrollBarPolicy(down);
+    });
 }
 
 void ReportView::languageChange()

@@ -35,4 +35,10 @@ protected:
     // text view) where the screen's free area allows, never below LeastSize.
     void sizeToContent(const QSize &content);
     void showEvent(QShowEvent *event) override;
+
+private:
+    static constexpr int Slack = 4;
+    // What sizeToContent() was asked to show, with room to spare; empty
+    // when nothing was.
+    QSize wantedContent;
 };

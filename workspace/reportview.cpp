@@ -73,14 +73,12 @@ void ReportView::sizeToContent(const QSize &content)
     // Where the screen is too small, the text scrolls: room for the bars.
     const QSize room = WindowFit::room(this);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, txtView);
-    if (!room.isEmpty()) {
-        const bool tall = wanted.height() > room.height();
-        const bool wide = wanted.width() + (tall ? bar : 0) > room.width();
-        if (tall)
-            wanted.rwidth() += bar;
-        if (wide)
-            wanted.rheight() += bar;
-    }
+    // Room for the bar down the side is always kept: a view that showed it
+    // while the window was small keeps it, and without the room would need a
+    // bar across as well.
+    wanted.rwidth() += bar;
+    if (!room.isEmpty() && wanted.width() > room.width())
+        wanted.rheight() += bar;
     resize(WindowFit::sized(this, wanted, LeastSize));
 }
 

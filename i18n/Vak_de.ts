@@ -1256,6 +1256,10 @@ Der Auftrag bleibt mit seinen Änderungen geöffnet; wählen Sie „Speichern un
         <source>Away: %1, Elevation: %2</source>
         <translation>Entfernung: %1, Höhe: %2</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for the view&apos;s picture.</source>
+        <translation>Für das Bild der Ansicht konnte kein temporärer Ordner angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>MapWidget</name>
@@ -2962,10 +2966,6 @@ existiert bereits... Überschreiben?
 </context>
 <context>
     <name>VakReportView</name>
-    <message>
-        <source>HTML Files (*.htm *.html)</source>
-        <translation>HTML-Dateien (*.htm *.html)</translation>
-    </message>
     <message>
         <source>Could not write the report to %1.</source>
         <translation>Der Bericht konnte nicht in %1 geschrieben werden.</translation>

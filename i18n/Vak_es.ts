@@ -1256,6 +1256,10 @@ La obra sigue abierta con sus cambios; elija «Guardar como» para conservarla c
         <source>Away: %1, Elevation: %2</source>
         <translation>Distancia: %1, Cota: %2</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for the view&apos;s picture.</source>
+        <translation>No se pudo crear una carpeta temporal para la imagen de la vista.</translation>
+    </message>
 </context>
 <context>
     <name>MapWidget</name>
@@ -2962,10 +2966,6 @@ ya existe... ¿Sobrescribir?
 </context>
 <context>
     <name>VakReportView</name>
-    <message>
-        <source>HTML Files (*.htm *.html)</source>
-        <translation>Archivos HTML (*.htm *.html)</translation>
-    </message>
     <message>
         <source>Could not write the report to %1.</source>
         <translation>No se pudo escribir el informe en %1.</translation>

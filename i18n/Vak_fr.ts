@@ -1256,6 +1256,10 @@ Le chantier reste ouvert avec ses modifications ; choisissez « Enregistrer sous
         <source>Away: %1, Elevation: %2</source>
         <translation>Distance : %1, Altitude : %2</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for the view&apos;s picture.</source>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour l&apos;image de la vue.</translation>
+    </message>
 </context>
 <context>
     <name>MapWidget</name>
@@ -2962,10 +2966,6 @@ existe déjà... Le remplacer ?
 </context>
 <context>
     <name>VakReportView</name>
-    <message>
-        <source>HTML Files (*.htm *.html)</source>
-        <translation>Fichiers HTML (*.htm *.html)</translation>
-    </message>
     <message>
         <source>Could not write the report to %1.</source>
         <translation>Impossible d&apos;écrire le rapport dans %1.</translation>

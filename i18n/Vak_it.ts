@@ -1256,6 +1256,10 @@ Il lavoro resta aperto con le sue modifiche; scegliere «Salva con nome» per co
         <source>Away: %1, Elevation: %2</source>
         <translation>Distanza: %1, Quota: %2</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for the view&apos;s picture.</source>
+        <translation>Non è stato possibile creare una cartella temporanea per l&apos;immagine della vista.</translation>
+    </message>
 </context>
 <context>
     <name>MapWidget</name>
@@ -2962,10 +2966,6 @@ esiste già... Sovrascrivere?
 </context>
 <context>
     <name>VakReportView</name>
-    <message>
-        <source>HTML Files (*.htm *.html)</source>
-        <translation>File HTML (*.htm *.html)</translation>
-    </message>
     <message>
         <source>Could not write the report to %1.</source>
         <translation>Impossibile scrivere il rapporto in %1.</translation>

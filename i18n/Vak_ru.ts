@@ -1256,6 +1256,10 @@ The job stays open with its changes; choose Save As to keep it under another nam
         <source>Away: %1, Elevation: %2</source>
         <translation>Расстояние: %1, отметка: %2</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for the view&apos;s picture.</source>
+        <translation>Не удалось создать временную папку для изображения вида.</translation>
+    </message>
 </context>
 <context>
     <name>MapWidget</name>
@@ -2962,10 +2966,6 @@ exists... Overwrite?
 </context>
 <context>
     <name>VakReportView</name>
-    <message>
-        <source>HTML Files (*.htm *.html)</source>
-        <translation>Файлы HTML (*.htm *.html)</translation>
-    </message>
     <message>
         <source>Could not write the report to %1.</source>
         <translation>Не удалось записать отчёт в %1.</translation>

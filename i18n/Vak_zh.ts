@@ -1256,6 +1256,10 @@ The job stays open with its changes; choose Save As to keep it under another nam
         <source>Away: %1, Elevation: %2</source>
         <translation>水平距离：%1，高程：%2</translation>
     </message>
+    <message>
+        <source>No temporary folder could be made for the view&apos;s picture.</source>
+        <translation>无法为视图的图片创建临时文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>MapWidget</name>
@@ -2962,10 +2966,6 @@ exists... Overwrite?
 </context>
 <context>
     <name>VakReportView</name>
-    <message>
-        <source>HTML Files (*.htm *.html)</source>
-        <translation>HTML 文件 (*.htm *.html)</translation>
-    </message>
     <message>
         <source>Could not write the report to %1.</source>
         <translation>无法将报告写入 %1。</translation>

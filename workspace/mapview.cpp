@@ -311,14 +311,14 @@ void MapView::reloadPreferences()
     pmap->mapCanvas()->reloadPreferences();
 }
 
-QString MapView::topReport(const QString &title)
+QString MapView::topReport(const QString &title, const QString &folder)
 {
-    return bmap->reportPage(title);
+    return bmap->reportPage(title, folder);
 }
 
-QString MapView::sideReport(const QString &title)
+QString MapView::sideReport(const QString &title, const QString &folder)
 {
-    return pmap->reportPage(title);
+    return pmap->reportPage(title, folder);
 }
 
 // --- printing ------------------------------------------------------------
@@ -399,14 +399,18 @@ void MapView::previewScreen(const QString &title)
     printer.setPageOrientation(prefs.isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     VakMapFrame *map = currentMap();
-    const QString html = map->reportPage(title);
-    std::unique_ptr<ReportView> dialog;
+    std::unique_ptr<MapPageView> dialog;
     if (map == pmap)
         dialog = std::make_unique<SideMapView>(this, "sidemapview", true);
     else
         dialog = std::make_unique<BaseMapView>(this, "basemapview", true);
-    dialog->setText(html);
-    if (Asker::user().run(dialog.get()) != QDialog::Accepted)
+    if (dialog->pictureFolder().isEmpty())
+        VakPrinting::warning(this, tr("No temporary folder could be made for the view's picture."));
+    dialog->setText(map->reportPage(title, dialog->pictureFolder()));
+    const bool accepted = Asker::user().run(dialog.get()) == QDialog::Accepted;
+    // The preview is closed: its folder and picture go with it.
+    dialog.reset();
+    if (!accepted)
         return;
     if (!VakPrinting::setup(&printer, this))
         return;

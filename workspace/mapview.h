@@ -39,8 +39,9 @@ public:
     // False when the picture could not be made (too large) or written.
     bool saveImg(const QString &fileName, int zoomPercent);
     void reloadPreferences();
-    QString topReport(const QString &title);
-    QString sideReport(const QString &title);
+    // A view's report page, its picture written into `folder`.
+    QString topReport(const QString &title, const QString &folder);
+    QString sideReport(const QString &title, const QString &folder);
     // Printing on the current view (or a fixed one); each answers pages + 1.
     // With a painter already active on the printer, the sheets follow on its
     // document, after a new page when pages is above 0.
@@ -54,8 +55,9 @@ public:
     // extents (min away, lateral, elevation, then the maxima) fitted first;
     // true when Print was pressed in it. The views are as before afterwards.
     bool previewMap(const QString &title, int zoomPercent, const double extents[6]);
-    // The screen preview: the current view's report page; its Print prints
-    // the visible map on one sheet.
+    // The screen preview: the current view's report page, its picture in the
+    // preview's own folder, which goes when the preview closes; its Print
+    // prints the visible map on one sheet.
     void previewScreen(const QString &title);
     // The zoom percentage: the job's away extent over the side view's visible
     // width, in whole percent (0 before the side view has painted).

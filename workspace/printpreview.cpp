@@ -1,10 +1,8 @@
 #include "printpreview.h"
 
 #include "icons.h"
+#include "windowfit.h"
 
-#include <QScreen>
-
-#include <algorithm>
 #include <QtDebug>
 
 PrintPreview::PrintPreview(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
@@ -27,11 +25,8 @@ QSize PrintPreview::fittedSize(const QSize &picture) const
     // The page picture is as wide as the canvas; a window of that size would
     // reach past the screen and hide its own buttons. It keeps the picture's
     // shape within the screen's free area, less room for the window frame.
-    QScreen *where = parentWidget() ? parentWidget()->screen() : screen();
-    if (!where)
-        return picture;
-    const QSize room = where->availableGeometry().size() - QSize(FrameAllowance, FrameAllowance);
-    if (room.width() <= 0 || room.height() <= 0 || (picture.width() <= room.width() && picture.height() <= room.height()))
+    const QSize room = WindowFit::room(this);
+    if (room.isEmpty() || (picture.width() <= room.width() && picture.height() <= room.height()))
         return picture;
     return picture.scaled(room, Qt::KeepAspectRatio).expandedTo(minimumSizeHint()).expandedTo(minimumSize());
 }
@@ -41,19 +36,7 @@ void PrintPreview::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Laid out, the window may have grown past the size it was given: it is
     // moved (and if need be shrunk) into the screen's free area.
-    QScreen *where = screen();
-    if (!where)
-        return;
-    const QRect free = where->availableGeometry();
-    const QRect frame = frameGeometry();
-    const QSize extra = frame.size() - size();
-    const QSize fits = size().boundedTo(free.size() - extra);
-    if (fits != size())
-        resize(fits);
-    const int x = std::clamp(frame.x(), free.left(), std::max(free.left(), free.right() + 1 - fits.width() - extra.width()));
-    const int y = std::clamp(frame.y(), free.top(), std::max(free.top(), free.bottom() + 1 - fits.height() - extra.height()));
-    if (QPoint(x, y) != frame.topLeft())
-        move(x, y);
+    WindowFit::keepOnScreen(this);
 }
 
 void PrintPreview::setImages(QList<QPixmap *> pages)

@@ -32,8 +32,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Room kept around the window for its frame and title bar.
-    static constexpr int FrameAllowance = 64;
     // The window size for a page picture: the picture's, made smaller (same
     // shape) where it would not fit on the screen.
     QSize fittedSize(const QSize &picture) const;

@@ -1,6 +1,7 @@
 #pragma once
 // Form of the report window: a tool bar with "Save As HTML" and "Print", the
-// report text and a Done button.
+// report text and a Done button. The cells of a report's tables keep their
+// text on one line (a little apart); a table wider than the window scrolls.
 
 #include <QDialog>
 
@@ -22,4 +23,22 @@ public slots:
 
 protected slots:
     virtual void languageChange();
+
+protected:
+    // The least size the window opens at.
+    static constexpr QSize LeastSize{600, 338};
+
+    // The size the shown report takes when it is as narrow as it can be
+    // without breaking a cell: a date or a number never breaks inside.
+    QSize contentSize() const;
+    // Opens the window large enough to show `content` (a size within the
+    // text view) where the screen's free area allows, never below LeastSize.
+    void sizeToContent(const QSize &content);
+    void showEvent(QShowEvent *event) override;
+
+private:
+    static constexpr int Slack = 4;
+    // What sizeToContent() was asked to show, with room to spare; empty
+    // when nothing was.
+    QSize wantedContent;
 };

@@ -1,26 +1,15 @@
 #pragma once
-// The screen preview of the side view: its report page with the view's
-// picture; Print accepts it (the caller then prints the visible map), and
-// publishing saves the page and "profilemap.png" beside it.
+// The screen preview of the side view: its report page with the picture
+// "profilemap.png" (MapPageView).
 
-#include "reportview.h"
+#include "mappageview.h"
 
-class SideMapView : public ReportView
+class SideMapView : public MapPageView
 {
     Q_OBJECT
 
 public:
     explicit SideMapView(QWidget *parent = nullptr, const char *name = nullptr, bool modal = false,
-                Qt::WindowFlags f = {});
+                         Qt::WindowFlags f = {});
     ~SideMapView() override;
-
-    QString html() const { return shownHtml; }
-
-public slots:
-    void setText(QString html) override;
-    void print() override;
-    void publish() override;
-
-private:
-    QString shownHtml;
 };

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QDate>
+#include <QDir>
 #include <QLayout>
 #include <QPainter>
 
@@ -221,10 +222,11 @@ bool VakMapFrame::saveImage(const QString &fileName, int zoomPercent)
     return canvas->saveImage(fileName, 300, zoomPercent);
 }
 
-QString VakMapFrame::reportPage(const QString &title)
+QString VakMapFrame::reportPage(const QString &title, const QString &folder)
 {
     const QString picture = side ? QStringLiteral("profilemap.png") : QStringLiteral("basemap.png");
-    canvas->saveReportImage(picture, 1);
+    if (!folder.isEmpty())
+        canvas->saveReportImage(QDir(folder).filePath(picture), 1);
     VakPreferences prefs;
     prefs.load();
     const QString date = prefs.formatDate(QDate::currentDate());

@@ -47,9 +47,10 @@ public:
     int printMap(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
     int printScreen(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
     void previewMap(QPrinter *printer, const QString &title, QList<QPixmap *> &pages);
-    // Writes the picture of the visible view into the working directory
-    // ("basemap.png" or "profilemap.png") and answers the HTML page showing it.
-    QString reportPage(const QString &title);
+    // Writes the picture of the visible view into `folder` ("basemap.png" or
+    // "profilemap.png"; nothing when no folder is given) and answers the HTML
+    // page showing it, which names the picture relative to its own folder.
+    QString reportPage(const QString &title, const QString &folder);
     bool saveImage(const QString &fileName, int zoomPercent);
 
 public slots:

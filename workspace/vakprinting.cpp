@@ -3,6 +3,8 @@
 #include "asker.h"
 #include "atomicfile.h"
 #include "mapwidget.h"
+#include "startfolder.h"
+#include "vakchooser.h"
 #include "vakpreferences.h"
 
 #include <QBuffer>
@@ -17,6 +19,7 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -57,24 +60,65 @@ bool VakPrinting::hasOutput(const QPrinter *printer)
     return !printer->printerName().isEmpty() || !printer->outputFileName().isEmpty();
 }
 
-bool VakPrinting::publishPage(QWidget *parent, const QString &html, const QString &base)
+QString VakPrinting::publishedName(const QString &fileName)
 {
-    const QImage picture(base + QStringLiteral(".png"));
-    QString name = Asker::user().saveFileName(parent, QString(), base + QStringLiteral(".htm"),
-                                                QCoreApplication::translate("VakPrinting", "HTML Files (*.htm *.html)"));
+    if (QFileInfo(fileName).suffix() != QLatin1String("htm"))
+        return fileName + QStringLiteral(".htm");
+    return fileName;
+}
+
+QString VakPrinting::choosePublishedName(QWidget *parent, const QString &startName)
+{
+    // The name may still gain ".htm": the file chooser does not ask about
+    // replacing a file, the question below does, about the file written.
+    const QString chosen = Asker::user().saveFileName(
+        parent, QString(), StartFolder::filePath(startName), QCoreApplication::translate("VakPrinting", "HTML Files (*.htm *.html)"),
+        nullptr, QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
+        return QString();
+    const QString name = publishedName(chosen);
+    if (QFileInfo::exists(name)) {
+        // The program's own question about replacing a file, run as a dialog.
+        const auto box = VakChooser::overwriteQuestion(parent, QDir::toNativeSeparators(name));
+        Asker::user().run(box.get());
+        if (box->standardButton(box->clickedButton()) != QMessageBox::Yes)
+            return QString();
+    }
+    return name;
+}
+
+QByteArray VakPrinting::publishedBytes(const QString &html)
+{
+    static const QString meta
+        = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+    const QRegularExpressionMatch head
+        = QRegularExpression(QStringLiteral("<head(\\s[^>]*)?>"), QRegularExpression::CaseInsensitiveOption).match(html);
+    if (head.hasMatch())
+        return QString(html).insert(head.capturedEnd(), meta).toUtf8();
+    const QString block = QStringLiteral("<head>") + meta + QStringLiteral("</head>\n");
+    const QRegularExpressionMatch top
+        = QRegularExpression(QStringLiteral("<html(\\s[^>]*)?>\\n?"), QRegularExpression::CaseInsensitiveOption).match(html);
+    if (top.hasMatch())
+        return QString(html).insert(top.capturedEnd(), block).toUtf8();
+    return (block + html).toUtf8();
+}
+
+bool VakPrinting::publishPage(QWidget *parent, const QString &html, const QString &picture)
+{
+    const QFileInfo source(picture);
+    const QString name = choosePublishedName(parent, source.completeBaseName() + QStringLiteral(".htm"));
     if (name.isEmpty())
         return false;
-    if (QFileInfo(name).suffix() != QLatin1String("htm"))
-        name += QStringLiteral(".htm");
-    bool ok = AtomicFile::write(name, html.toUtf8());
+    bool ok = AtomicFile::write(name, publishedBytes(html));
     if (!ok)
         warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(name));
-    if (!picture.isNull()) {
-        const QString target = QFileInfo(name).absolutePath() + QLatin1Char('/') + base + QStringLiteral(".png");
-        const bool saved = AtomicFile::write(target, [&picture](QIODevice *device) {
-            return picture.save(device, "PNG", 100);
-        });
-        if (!saved) {
+    // The picture as it was written for the page, byte for byte.
+    QFile file(picture);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        file.close();
+        const QString target = QFileInfo(name).absolutePath() + QLatin1Char('/') + source.fileName();
+        if (QFileInfo(target) != source && !AtomicFile::write(target, bytes)) {
             warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(target));
             ok = false;
         }

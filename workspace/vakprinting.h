@@ -22,11 +22,25 @@ public:
     // Zoom in the creator text, pages as the range; orientation and, when
     // withPageSize, the page size from the preferences.
     static void prepare(QPrinter *printer, int zoomPercent, bool withPageSize);
-    // Saves an HTML page under a chosen name (".htm" appended unless that is
-    // its extension) and the picture "<base>.png" from the working directory
-    // beside it. Answers false when cancelled or when nothing could be
-    // written; a page that cannot be written is reported.
-    static bool publishPage(QWidget *parent, const QString &html, const QString &base);
+
+    // Publishing a page as an HTML file, shared by the report window and the
+    // screen previews.
+    // The file a chosen name is published to: ".htm" is appended unless the
+    // name already ends in it (case matters).
+    static QString publishedName(const QString &fileName);
+    // Asks for the file to publish to, starting at `startName`, and, when the
+    // file that will be written exists (the name with ".htm" appended), asks
+    // about replacing that file. The name to write; empty when the user
+    // cancelled or kept the file.
+    static QString choosePublishedName(QWidget *parent, const QString &startName);
+    // The bytes of a published page: the HTML in UTF-8, declared as such, so
+    // that a job name with accents or umlauts reads as typed in a browser.
+    static QByteArray publishedBytes(const QString &html);
+    // Saves an HTML page under a chosen name (published as above) and copies
+    // the picture `picture` (a file the page refers to by its bare name)
+    // beside it. Answers false when cancelled or when something could not
+    // be written; what cannot be written is reported.
+    static bool publishPage(QWidget *parent, const QString &html, const QString &picture);
     // True when the printer can take output: a named printer or a file.
     static bool hasOutput(const QPrinter *printer);
 };

@@ -1,7 +1,6 @@
 #include "vakreportview.h"
 
 #include "atomicfile.h"
-#include "startfolder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -15,32 +14,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTextDocument>
 
 #include "asker.h"
-#include "vakchooser.h"
-
-namespace {
-
-// The page as published: it tells a browser that it is written in UTF-8, so
-// that a job name with accents or umlauts reads as typed.
-QString withCharset(const QString &html)
-{
-    static const QString meta = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
-    const QRegularExpressionMatch head
-        = QRegularExpression(QStringLiteral("<head(\\s[^>]*)?>"), QRegularExpression::CaseInsensitiveOption).match(html);
-    if (head.hasMatch())
-        return QString(html).insert(head.capturedEnd(), meta);
-    const QString block = QStringLiteral("<head>") + meta + QStringLiteral("</head>\n");
-    const QRegularExpressionMatch top
-        = QRegularExpression(QStringLiteral("<html(\\s[^>]*)?>\\n?"), QRegularExpression::CaseInsensitiveOption).match(html);
-    if (top.hasMatch())
-        return QString(html).insert(top.capturedEnd(), block);
-    return block + html;
-}
-
-} // namespace
+#include "vakprinting.h"
 
 VakReportView::VakReportView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
     : ReportView(parent, name, modal, f)
@@ -54,6 +31,8 @@ void VakReportView::setText(QString html)
 {
     shownHtml = html;
     txtView->setHtml(html);
+    // Wide enough for the report's tables where the screen allows.
+    sizeToContent(contentSize());
 }
 
 int VakReportView::printHtml(QPrinter *printer, const QString &html, int firstPage)
@@ -120,37 +99,17 @@ void VakReportView::print()
     printHtml(&printer, shownHtml, 1);
 }
 
-QString VakReportView::publishedName(const QString &fileName)
-{
-    if (QFileInfo(fileName).suffix() != QLatin1String("htm"))
-        return fileName + QStringLiteral(".htm");
-    return fileName;
-}
-
 void VakReportView::publish()
 {
-    // The name may still gain ".htm": the question about replacing a file is
-    // asked below, about the file that will be written.
-    const QString chosen = Asker::user().saveFileName(this, QString(), StartFolder::filePath(QStringLiteral("index.htm")),
-                                                      tr("HTML Files (*.htm *.html)"), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
-    if (chosen.isEmpty())
-        return;
-    const QString name = publishedName(chosen);
-    if (QFileInfo::exists(name)) {
-        // The program's own question about replacing a file, run as a dialog.
-        const auto box = VakChooser::overwriteQuestion(this, QDir::toNativeSeparators(name));
-        Asker::user().run(box.get());
-        if (box->standardButton(box->clickedButton()) != QMessageBox::Yes)
-            return;
-    }
-    publishTo(name);
+    const QString name = VakPrinting::choosePublishedName(this, QStringLiteral("index.htm"));
+    if (!name.isEmpty())
+        publishTo(name);
 }
 
 bool VakReportView::publishTo(QString name)
 {
-    name = publishedName(name);
-    const bool written = AtomicFile::write(name, withCharset(shownHtml).toUtf8());
+    name = VakPrinting::publishedName(name);
+    const bool written = AtomicFile::write(name, VakPrinting::publishedBytes(shownHtml));
     if (!written) {
         Asker::user().tell(this, QMessageBox::Warning, tr("Report"),
                            tr("Could not write the report to %1.").arg(QDir::toNativeSeparators(name)));

@@ -30,11 +30,9 @@ public:
     // when `continued`.
     static int printHtml(QPainter *painter, QPrinter *printer, const QString &html, int firstPage, bool continued);
 
-    // The file a chosen name is published to: ".htm" is appended unless the
-    // name already ends in it (case matters).
-    static QString publishedName(const QString &fileName);
-    // Saves the shown HTML under the published name, declared as UTF-8. A
-    // file that cannot be written is reported (a warning) and answers false.
+    // Saves the shown HTML under the published name (VakPrinting), declared
+    // as UTF-8. A file that cannot be written is reported (a warning) and
+    // answers false.
     bool publishTo(QString fileName);
 
 public slots:

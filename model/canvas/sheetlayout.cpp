@@ -297,5 +297,17 @@ QImage SheetLayout::printedPage(const QSize &size, const std::function<void(QPai
     QPainter p(&grey);
     draw(p);
     p.end();
+    // A light colour dithered as it is leaves few dots: a thin yellow line
+    // keeps hardly any, a thin red one every other. Made twice as dark, every
+    // line keeps at least every other dot, and a red one nearly all; paper
+    // stays white.
+    uchar level[256];
+    for (int g = 0; g < 256; ++g)
+        level[g] = uchar(g == 255 ? 255 : g / 2);
+    for (int y = 0; y < grey.height(); ++y) {
+        uchar *line = grey.scanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            line[x] = level[line[x]];
+    }
     return grey.convertToFormat(QImage::Format_Mono, Qt::DiffuseDither);
 }

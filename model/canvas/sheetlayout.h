@@ -130,8 +130,10 @@ private:
     // at 300 per inch, drawn in grey by `draw` and brought to one bit by
     // error diffusion, so that light colours (the grid, the shadow, a yellow
     // line) stay as dots where a threshold at mid-grey would drop them.
-    // A blank page when it cannot be drawn; a null image when not even that
-    // can be made.
+    // Everything drawn is first made twice as dark, so that a light colour
+    // still leaves at least every other dot of its line black; white paper
+    // stays white. A blank page when it cannot be drawn; a null image when
+    // not even that can be made.
     static QImage printedPage(const QSize &size, const std::function<void(QPainter &)> &draw);
 
     Sheet m_sheet;

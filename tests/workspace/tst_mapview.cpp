@@ -243,7 +243,9 @@ void TstMapView::reportPages()
     view.resize(400, 300);
     QFile::remove("basemap.png");
     QFile::remove("profilemap.png");
-    const QString html = side ? view.sideReport("Job 7") : view.topReport("Job 7");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString html = side ? view.sideReport("Job 7", folder.path()) : view.topReport("Job 7", folder.path());
     VakPreferences prefs;
     prefs.load();
     const QString date = prefs.formatDate(QDate::currentDate());
@@ -253,11 +255,15 @@ void TstMapView::reportPages()
         : "<html>\n<body> <center>\n<table width=100%>\n<tr>\n<td align=left>Top View</td>\n<td align=right>" + date
             + "</td></tr></table>\n<h1>Job 7</h1>\n<img src=\"./basemap.png\" width=100% border=1></body>\n</html>";
     QCOMPARE(html, expected);
-    const QImage picture(side ? "profilemap.png" : "basemap.png");
+    // The picture is in the folder given, the only file there; nothing is
+    // written into the working directory.
+    const QImage picture(folder.filePath(side ? "profilemap.png" : "basemap.png"));
     QVERIFY(!picture.isNull());
     MapWidget *canvas = side ? view.sideMap()->mapCanvas() : view.topMap()->mapCanvas();
     QCOMPARE(picture.size(), canvas->size());
-    QVERIFY(!QFile::exists(side ? "basemap.png" : "profilemap.png"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY(!QFile::exists("basemap.png"));
+    QVERIFY(!QFile::exists("profilemap.png"));
 }
 
 void TstMapView::pictures()

@@ -758,10 +758,10 @@ void TstPrinting::publishNames()
     QFETCH(QString, written);
     QImage pic(20, 10, QImage::Format_RGB32);
     pic.fill(Qt::red);
-    QVERIFY(pic.save(QStringLiteral("basemap.png")));
+    BaseMapView v(nullptr, "basemapview", true);
+    QVERIFY(pic.save(v.picturePath()));
     QTemporaryDir out;
     asker->saveFile(out.filePath(chosen));
-    BaseMapView v(nullptr, "basemapview", true);
     v.setText(QStringLiteral("<h1>Published</h1>"));
     v.publish();
     QCOMPARE(asker->starts, QStringList{QStringLiteral("basemap.htm")});
@@ -780,15 +780,15 @@ void TstPrinting::publishFailureKeepsTheOldFiles()
     for (int y = 0; y < pic.height(); ++y)
         for (int x = 0; x < pic.width(); ++x)
             pic.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) & 0xFF));
-    QVERIFY(pic.save(QStringLiteral("basemap.png")));
+    BaseMapView v(nullptr, "basemapview", true);
+    QVERIFY(pic.save(v.picturePath()));
     QTemporaryDir out;
     const QString page = out.filePath(QStringLiteral("report.htm"));
     const QString picture = out.filePath(QStringLiteral("basemap.png"));
     const QByteArray oldPage(5000, 'o'), oldPicture(3000, 'p');
     QVERIFY(VakTest::writeWholeFile(page, oldPage));
     QVERIFY(VakTest::writeWholeFile(picture, oldPicture));
-    asker->saveFile(page);
-    BaseMapView v(nullptr, "basemapview", true);
+    asker->saveFile(page).click(QMessageBox::Yes, QDir::toNativeSeparators(page));
     v.setText(QStringLiteral("<h1>Published</h1>") + QString(2000, QLatin1Char('x')));
     {
         VakTest::FileSizeLimit limit(64);

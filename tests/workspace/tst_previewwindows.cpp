@@ -1,0 +1,551 @@
+// The windows that File > Print's previews and Layer > View Layer open from
+// the main window: the screen preview shows its page whole, keeps its picture
+// in a folder of its own and publishes page and picture side by side; the
+// page preview keeps light lines visible; the report window never breaks a
+// date or a number and opens wide enough for its table.
+#include "gui.h"
+
+#include "dlgprint.h"
+#include "jobfixtures.h"
+#include "mainwidget.h"
+#include "basemap.h"
+#include "mappageview.h"
+#include "mapview.h"
+#include "mapwidget.h"
+#include "printpreview.h"
+#include "profilemap.h"
+#include "sidemapview.h"
+#include "scriptedasker.h"
+#include "tlessdata.h"
+#include "vaklayerkinds.h"
+#include "vakmapframe.h"
+#include "vakprinting.h"
+#include "vakreportview.h"
+#include "vaktest.h"
+#include "vaktoolbox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The main window with a job open; its questions, files and dialogs are
+// answered by the asker's script, its messages kept.
+struct Window {
+    VakTest::ScriptedAsker asker;
+    GUI gui{QStringLiteral("Vak")};
+
+    explicit Window(const QString &job, QSize size = QSize(1000, 700))
+    {
+        asker.takeMessages();
+        gui.openManual = [](const QUrl &) {};
+        gui.getAutosaveTimer()->stop();
+        gui.resize(size);
+        gui.show();
+        (void)QTest::qWaitForWindowExposed(&gui);
+        QVERIFY(gui.load(job));
+        QCoreApplication::processEvents();
+    }
+    ~Window()
+    {
+        if (gui.undoCount() > 0)
+            asker.answer(QMessageBox::No, QStringLiteral("Vak: Save changes to"));
+    }
+    MapView *mapView() { return gui.getWorkspace()->getMapView(); }
+    void showView(bool side) { mapView()->tabs()->setCurrentIndex(side ? 1 : 0); }
+    // File > Print with these pages ticked and Preview pressed.
+    void previewFromPrintDialog(bool map, bool screen, bool report)
+    {
+        asker.dialog<dlgPrint>([=](dlgPrint &d) {
+            d.mapItem()->setCheckState(0, map ? Qt::Checked : Qt::Unchecked);
+            d.screenItem()->setCheckState(0, screen ? Qt::Checked : Qt::Unchecked);
+            d.reportItem()->setCheckState(0, report ? Qt::Checked : Qt::Unchecked);
+            d.previewButton()->click();
+            return d.result();
+        });
+    }
+    void trigger(const char *name)
+    {
+        QAction *a = gui.command(QString::fromLatin1(name));
+        QVERIFY2(a, name);
+        a->trigger();
+    }
+};
+
+// A dialog of the asker's script shown for real: `look` runs once it is on
+// the screen, then the dialog is closed (rejected).
+std::function<int(QDialog &)> shownThen(const std::function<void(QDialog &)> &look)
+{
+    return [look](QDialog &d) {
+        QTimer::singleShot(50, &d, [&d, look] {
+            look(d);
+            d.reject();
+        });
+        return d.exec();
+    };
+}
+
+// The pictures lying in the working directory.
+QStringList picturesHere()
+{
+    return QDir::current().entryList({QStringLiteral("*.png")}, QDir::Files);
+}
+
+// The window lies within the free area of its screen, frame included.
+bool onScreen(const QWidget &w)
+{
+    return w.screen()->availableGeometry().contains(w.frameGeometry());
+}
+
+QString question(const QString &file)
+{
+    return QDir::toNativeSeparators(file) + QStringLiteral("\nexists... Overwrite?");
+}
+
+// A job of a plan, a survey and a bore of `pipes` recorded pipes with every
+// report column on, each pipe dated 15 December 2026.
+QByteArray boreJob(int pipes, const QString &name = QStringLiteral("River crossing"))
+{
+    QByteArray layers = VakTest::streamBytes([](QDataStream &s) { s << qint32(3) << qint32(VakLayerCode::Plan); });
+    layers += planRecord({});
+    layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
+    layers += topoRecord({{0, 100}, {60, 100}});
+    layers += VakTest::streamBytes([&](QDataStream &s) {
+        s << qint32(VakLayerCode::Bore) << QStringLiteral("BORE") << 3.0 << QStringLiteral("Drill") << qint32(0)
+          << qint32(100) << qint32(3000) << qint32(40000) << qint32(0) << qint32(1) << qint32(1);
+        for (int c = 0; c < 4 + 1 + 8; ++c)
+            s << qint32(1);
+        s << qint32(pipes);
+        for (int i = 0; i < pipes; ++i) {
+            TLessData pipe;
+            pipe.setRod(i + 1);
+            pipe.setAway(3.0 * (i + 1));
+            pipe.setDepth(1.0 + 0.1 * i);
+            pipe.setPitch(-0.05);
+            pipe.setLengthMm(3000);
+            pipe.setDate(QDate(2026, 12, 15));
+            pipe.setTime(QTime(11, 42, 7));
+            pipe.write(s);
+        }
+        s << qint32(0);
+    });
+    return jobFile(2050, layers, 80, 12.5, -2.0, 3.25, 5000, name);
+}
+
+} // namespace
+
+class TstPreviewWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void screenPreviewKeepsItsPictureToItself_data();
+    void screenPreviewKeepsItsPictureToItself();
+    void publishAsksAboutTheWrittenName_data();
+    void publishAsksAboutTheWrittenName();
+    void screenPreviewShowsTheWholePage_data();
+    void screenPreviewShowsTheWholePage();
+    void pagePreviewKeepsLightLinesBlack();
+    void reportWindowKeepsDatesAndNumbersWhole_data();
+    void reportWindowKeepsDatesAndNumbersWhole();
+
+private:
+    std::unique_ptr<VakTest::WorkDir> work;
+    QString jobPath;
+};
+
+void TstPreviewWindows::initTestCase()
+{
+    VakLayerKinds::registerAll();
+}
+
+void TstPreviewWindows::init()
+{
+    work = std::make_unique<VakTest::WorkDir>();
+    QVERIFY(work->isValid());
+    jobPath = work->filePath(QStringLiteral("job.vak"));
+    QVERIFY(VakTest::writeWholeFile(jobPath, jobFile(2050, twoLayers({{0, 10}, {20, 9}, {40, 11}}, {{0, 8}, {20, 5}, {40, 8}}))));
+}
+
+void TstPreviewWindows::cleanup()
+{
+    work.reset();
+}
+
+void TstPreviewWindows::screenPreviewKeepsItsPictureToItself_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("top view") << false << QStringLiteral("basemap.png");
+    QTest::newRow("side view") << true << QStringLiteral("profilemap.png");
+}
+
+// Print > Screen > Preview writes the view's picture into a folder of the
+// preview's own, never into the working directory; Save As HTML writes the
+// page (its character set declared) and copies the picture beside it; the
+// folder is gone once the preview is closed.
+void TstPreviewWindows::screenPreviewKeepsItsPictureToItself()
+{
+    QFETCH(bool, side);
+    QFETCH(QString, picture);
+    Window w(jobPath);
+    w.showView(side);
+    QTemporaryDir out;
+    const QString page = out.filePath(QStringLiteral("crossing.htm"));
+    QString folder, shownHtml;
+    QByteArray shownPicture;
+    QStringList here;
+    const QSize canvas = w.mapView()->currentMap()->mapCanvas()->size();
+    w.previewFromPrintDialog(false, true, false);
+    w.asker.dialog([&](QDialog &d) {
+        auto *view = qobject_cast<MapPageView *>(&d);
+        if (!view)
+            return int(QDialog::Rejected);
+        folder = view->pictureFolder();
+        shownHtml = view->html();
+        shownPicture = VakTest::readWholeFile(view->picturePath());
+        here = picturesHere();
+        w.asker.saveFile(page);
+        view->bttnPublish->click();
+        return int(QDialog::Rejected);
+    });
+    w.trigger("filePrint");
+    QCOMPARE(w.asker.pending(), 0);
+    QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join('\n')));
+
+    QVERIFY(!folder.isEmpty());
+    QVERIFY2(here.isEmpty(), qPrintable(here.join(' ')));
+    QCOMPARE(QFileInfo(folder).canonicalFilePath().startsWith(QDir::current().canonicalPath() + QLatin1Char('/')), false);
+    QVERIFY(shownHtml.contains(QStringLiteral("<img src=\"./") + picture + QLatin1Char('"')));
+    QImage image;
+    QVERIFY(image.loadFromData(shownPicture, "PNG"));
+    QCOMPARE(image.size(), canvas);
+    // The window is closed: its folder and picture are gone, and nothing was
+    // left in the working directory.
+    QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
+    QVERIFY(picturesHere().isEmpty());
+    // Published: the page, its character set declared, and the picture beside
+    // it, byte for byte.
+    QStringList published{QStringLiteral("crossing.htm"), picture};
+    published.sort();
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), published);
+    const QByteArray written = VakTest::readWholeFile(page);
+    QCOMPARE(written, VakPrinting::publishedBytes(shownHtml));
+    QVERIFY(written.contains("charset=utf-8"));
+    QCOMPARE(QStringDecoder::decoderForHtml(written).name(), "UTF-8");
+    QCOMPARE(VakTest::readWholeFile(out.filePath(picture)), shownPicture);
+}
+
+void TstPreviewWindows::publishAsksAboutTheWrittenName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("asked");     // "" when no question
+    QTest::addColumn<QString>("written");   // "" when nothing is written
+    QTest::newRow("typed .html, .html.htm exists: kept on No")
+        << "x.html" << QStringList{"x.html.htm"} << false << "x.html.htm" << "";
+    QTest::newRow("typed .html, .html.htm exists: replaced on Yes")
+        << "x.html" << QStringList{"x.html.htm"} << true << "x.html.htm" << "x.html.htm";
+    QTest::newRow("only the typed name exists: no question")
+        << "x.html" << QStringList{"x.html"} << false << "" << "x.html.htm";
+    QTest::newRow("typed .htm exists: kept on No") << "x.htm" << QStringList{"x.htm"} << false << "x.htm" << "";
+    QTest::newRow("a new name: no question") << "new" << QStringList{} << false << "" << "new.htm";
+}
+
+// The question before a file is replaced names the file that would be
+// written (".htm" appended), and No leaves it, and the picture, as they were.
+void TstPreviewWindows::publishAsksAboutTheWrittenName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(bool, answer);
+    QFETCH(QString, asked);
+    QFETCH(QString, written);
+    QTemporaryDir out;
+    for (const QString &name : existing)
+        QVERIFY(VakTest::writeWholeFile(out.filePath(name), "old"));
+    Window w(jobPath);
+    w.showView(true);
+    w.previewFromPrintDialog(false, true, false);
+    w.asker.dialog<SideMapView>([&](SideMapView &view) {
+        w.asker.saveFile(out.filePath(typed));
+        if (!asked.isEmpty())
+            w.asker.click(answer ? QMessageBox::Yes : QMessageBox::No, question(out.filePath(asked)));
+        view.bttnPublish->click();
+        return int(QDialog::Rejected);
+    });
+    w.trigger("filePrint");
+    QCOMPARE(w.asker.pending(), 0);
+    QCOMPARE(w.asker.log.filter(QStringLiteral("run: QMessageBox")).size(), asked.isEmpty() ? 0 : 1);
+    // The chooser itself was told not to ask: the question is the window's.
+    const auto saves = std::count_if(w.asker.calls.cbegin(), w.asker.calls.cend(), [](const auto &c) {
+        return c.kind == QStringLiteral("save") && c.options.testFlag(QFileDialog::DontConfirmOverwrite)
+            && c.dir == QStringLiteral("profilemap.htm");
+    });
+    QCOMPARE(int(saves), 1);
+    QStringList files = existing;
+    if (!written.isEmpty() && !files.contains(written))
+        files << written;
+    if (!written.isEmpty())
+        files << QStringLiteral("profilemap.png");
+    files.sort();
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), files);
+    for (const QString &name : existing)
+        if (name != written)
+            QCOMPARE(VakTest::readWholeFile(out.filePath(name)), QByteArray("old"));
+    if (!written.isEmpty())
+        QVERIFY(VakTest::readWholeFile(out.filePath(written)).contains("<h1>River crossing</h1>"));
+}
+
+void TstPreviewWindows::screenPreviewShowsTheWholePage_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<QSize>("mainWindow");
+    QTest::addColumn<bool>("fits");
+    // The offscreen screen is 800 x 800: a small map's page fits on it, a
+    // large one's does not.
+    QTest::newRow("side view, fits the screen") << true << QSize(820, 600) << true;
+    QTest::newRow("top view, fits the screen") << false << QSize(820, 600) << true;
+    QTest::newRow("side view, larger than the screen") << true << QSize(1500, 1100) << false;
+}
+
+// The screen preview shows its page as a page: the title above the picture,
+// the picture at its own size, the whole page reached by scrolling; the window
+// opens large enough to show it all where the screen allows.
+void TstPreviewWindows::screenPreviewShowsTheWholePage()
+{
+    QFETCH(bool, side);
+    QFETCH(QSize, mainWindow);
+    QFETCH(bool, fits);
+    Window w(jobPath, mainWindow);
+    w.showView(side);
+    const QSize canvas = w.mapView()->currentMap()->mapCanvas()->size();
+    bool looked = false;
+    w.previewFromPrintDialog(false, true, false);
+    w.asker.dialog(shownThen([&](QDialog &d) {
+        auto *view = qobject_cast<MapPageView *>(&d);
+        QVERIFY(view);
+        looked = true;
+        QTextDocument *doc = view->txtView->document();
+        auto *layout = doc->documentLayout();
+        // The picture, at its own size, on a line below the title's.
+        QRectF title, picture;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b.text().contains(QStringLiteral("River crossing")))
+                title = layout->blockBoundingRect(b);
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+                    QCOMPARE(QSizeF(image.width(), image.height()), QSizeF(canvas));
+                    picture = layout->blockBoundingRect(b);
+                }
+        }
+        QVERIFY(title.isValid() && picture.isValid());
+        QVERIFY2(picture.top() >= title.bottom(),
+                 qPrintable(QStringLiteral("title %1..%2, picture from %3").arg(title.top()).arg(title.bottom()).arg(picture.top())));
+        QVERIFY(picture.width() >= canvas.width());
+        // The whole page can be scrolled into sight.
+        const QSizeF page = doc->size();
+        const QScrollBar *across = view->txtView->horizontalScrollBar();
+        const QScrollBar *down = view->txtView->verticalScrollBar();
+        const QSize seen = view->txtView->viewport()->size();
+        QVERIFY2(across->maximum() + seen.width() >= page.width() && down->maximum() + seen.height() >= page.height(),
+                 qPrintable(QStringLiteral("page %1 x %2, seen %3 x %4, scrolls %5, %6")
+                                .arg(page.width()).arg(page.height()).arg(seen.width()).arg(seen.height())
+                                .arg(across->maximum()).arg(down->maximum())));
+        QVERIFY(d.width() >= 600 && d.height() >= 338);
+        QVERIFY2(onScreen(d), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(d.x()).arg(d.y()).arg(d.width()).arg(d.height())));
+        if (fits) {
+            // Opened large enough to show the whole page at once.
+            QCOMPARE(across->maximum(), 0);
+            QCOMPARE(down->maximum(), 0);
+        } else {
+            // As large as the screen allows.
+            const QSize room = d.screen()->availableGeometry().size();
+            QVERIFY2(d.width() > room.width() - 100 && d.height() > room.height() - 100,
+                     qPrintable(QStringLiteral("%1 x %2").arg(d.width()).arg(d.height())));
+        }
+    }));
+    w.trigger("filePrint");
+    QVERIFY(looked);
+    QCOMPARE(w.asker.pending(), 0);
+}
+
+// The one-bit page preview: a thin yellow line (a gas main's colour) and a
+// thin red one (a tight bend's) each leave at least half of the dots along
+// their path black, and white paper stays white. The page is A8 across and
+// the map as wide as the page has dots, so that the preview's picture is the
+// sheet itself, dot for dot.
+void TstPreviewWindows::pagePreviewKeepsLightLinesBlack()
+{
+    VakTest::ConfigOptions o;
+    o.pageSize = 12;   // A8
+    o.landscape = 1;
+    QVERIFY(work->setConfig(o));
+    int pw = 0, ph = 0;
+    MapWidget::paperSize(12, QPageLayout::Landscape, pw, ph);
+    QCOMPARE(QSize(pw, ph), QSize(874, 614));
+
+    Window w(jobPath);
+    w.showView(true);
+    MapWidget *canvas = w.mapView()->sideMap()->mapCanvas();
+    for (int round = 0; round < 5 && canvas->width() != pw; ++round) {
+        w.gui.resize(w.gui.width() + pw - canvas->width(), w.gui.height());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(canvas->width(), pw);
+    const int cw = canvas->width(), ch = canvas->height();
+
+    // Over whatever the layers drew, the canvas is made white and the two
+    // lines are drawn across it in thin pens, as the layers draw theirs.
+    const QColor yellow(238, 201, 0), red(255, 0, 0);
+    const int yellowY = ch * 3 / 10, redY = ch / 2;
+    const int x0 = cw / 10, x1 = cw * 9 / 10;
+    connect(canvas, &MapWidget::onPrint, this, [&](QPainter *p, MapWidget *map) {
+        map->useScreenXForm(p);
+        p->fillRect(QRect(0, 0, cw, ch), Qt::white);
+        for (const auto &[colour, y] : {std::pair{yellow, yellowY}, std::pair{red, redY}}) {
+            QPen pen(colour, 1);
+            pen.setCosmetic(true);
+            p->setPen(pen);
+            p->drawLine(x0, y, x1, y);
+        }
+        map->useMapXForm(p);
+    });
+    QImage sheet;
+    w.previewFromPrintDialog(true, false, false);
+    w.asker.dialog<PrintPreview>([&](PrintPreview &preview) {
+        sheet = preview.pxView->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        return int(QDialog::Rejected);
+    });
+    w.trigger("filePrint");
+    disconnect(canvas, &MapWidget::onPrint, this, nullptr);
+    QCOMPARE(sheet.size(), QSize(pw, ph));
+
+    // Canvas pixels on the sheet: the map's frame, the canvas fitted into it.
+    const double f = std::min(pw * 0.9 / cw, ph * 0.75 / ch);
+    const QPoint frame((pw - int(cw * f)) / 2, (ph - int(ch * f)) / 2);
+    const auto onSheet = [&](double x, double y) { return QPoint(frame.x() + int(x * f), frame.y() + int(y * f)); };
+    int ink[256] = {};
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            ++ink[qGray(sheet.pixel(x, y))];
+    QCOMPARE(ink[0] + ink[255], sheet.width() * sheet.height());   // one bit: black or white
+    const auto blackIn = [&](const QRect &area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(sheet.pixel(x, y)) < 128;
+        return n;
+    };
+    for (const auto &[name, y] : {std::pair{"yellow", yellowY}, std::pair{"red", redY}}) {
+        const QPoint from = onSheet(x0, y), to = onSheet(x1, y);
+        // The dots the line may cover (a row either side for rounding), its
+        // ends left out.
+        const QRect path(QPoint(from.x() + 2, from.y() - 2), QPoint(to.x() - 2, to.y() + 2));
+        const int black = blackIn(path);
+        QVERIFY2(black * 2 >= path.width(),
+                 qPrintable(QStringLiteral("%1 line: %2 of %3 dots black").arg(name).arg(black).arg(path.width())));
+        QVERIFY2(black <= path.width() * 3 / 2, qPrintable(QStringLiteral("%1 line: %2 dots").arg(name).arg(black)));
+    }
+    // White stays white: the map between the lines and below them, and the
+    // paper between the page's border and the map's shadow.
+    const QRect between(onSheet(x0, yellowY + 8), onSheet(x1, redY - 8));
+    const QRect below(onSheet(x0, redY + 8), onSheet(x1, ch - 8));
+    const QRect paper(QPoint(8, frame.y() + 20), QPoint(frame.x() - 8, ph - frame.y() - 20));
+    for (const QRect &area : {between, below, paper})
+        QVERIFY2(area.isValid() && blackIn(area) == 0,
+                 qPrintable(QStringLiteral("%1 black dots in %2,%3 %4x%5").arg(blackIn(area)).arg(area.x())
+                                .arg(area.y()).arg(area.width()).arg(area.height())));
+    QCOMPARE(w.asker.pending(), 0);
+}
+
+void TstPreviewWindows::reportWindowKeepsDatesAndNumbersWhole_data()
+{
+    QTest::addColumn<QString>("jobName");
+    QTest::addColumn<bool>("bore");
+    QTest::addColumn<bool>("fits");
+    // The survey's report is narrow; with a long job name its date shares
+    // the head line with the name. The bore's report has fourteen columns
+    // (dates among them), wider than the offscreen screen.
+    QTest::newRow("survey, long job name")
+        << QStringLiteral("Crossing of the Rhine at Basel between the two bridges, second attempt") << false << true;
+    QTest::newRow("bore, every column") << QStringLiteral("River crossing") << true << false;
+}
+
+// Layer > View Layer: no cell of the report breaks (a date, a number with its
+// unit), and the window opens wide enough for the table where the screen
+// allows; where it does not, the table scrolls.
+void TstPreviewWindows::reportWindowKeepsDatesAndNumbersWhole()
+{
+    QFETCH(QString, jobName);
+    QFETCH(bool, bore);
+    QFETCH(bool, fits);
+    const QString path = work->filePath(QStringLiteral("report.vak"));
+    QVERIFY(VakTest::writeWholeFile(path, boreJob(bore ? 30 : 0, jobName)));
+    Window w(path);
+    auto *list = w.gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
+    QVERIFY(list);
+    QTreeWidgetItem *chosen = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == (bore ? QStringLiteral("Drill") : QStringLiteral("Ground")))
+            chosen = list->topLevelItem(i);
+    QVERIFY(chosen);
+    list->setCurrentItem(chosen);
+    bool looked = false;
+    w.asker.dialog(shownThen([&](QDialog &d) {
+        auto *view = qobject_cast<VakReportView *>(&d);
+        QVERIFY(view);
+        looked = true;
+        QTextDocument *doc = view->txtView->document();
+        int cells = 0, dates = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (!QTextCursor(b).currentTable() || b.text().trimmed().isEmpty())
+                continue;
+            ++cells;
+            dates += b.text().contains(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d\\d\\d\\d")));
+            QVERIFY2(b.layout()->lineCount() == 1,
+                     qPrintable(QStringLiteral("\"%1\" takes %2 lines").arg(b.text()).arg(b.layout()->lineCount())));
+        }
+        QVERIFY(cells > 10);
+        // The head's, each pipe's (and the predicted pipes').
+        QVERIFY2(bore ? dates >= 31 : dates == 1, qPrintable(QString::number(dates)));
+        const QScrollBar *across = view->txtView->horizontalScrollBar();
+        const double table = doc->size().width();
+        QVERIFY2(across->maximum() + view->txtView->viewport()->width() >= table,
+                 qPrintable(QStringLiteral("%1 + %2 < %3").arg(across->maximum()).arg(view->txtView->viewport()->width()).arg(table)));
+        QVERIFY(d.width() >= 600 && d.height() >= 338);
+        QVERIFY(onScreen(d));
+        if (fits) {
+            QCOMPARE(across->maximum(), 0);
+            QVERIFY(d.width() > 600);   // wider than the form for the long name
+        } else {
+            QVERIFY(across->maximum() > 0);
+            QVERIFY2(d.width() > d.screen()->availableGeometry().width() - 100, qPrintable(QString::number(d.width())));
+        }
+    }));
+    w.trigger("layerView");
+    QVERIFY(looked);
+    QCOMPARE(w.asker.pending(), 0);
+}
+
+QTEST_MAIN(TstPreviewWindows)
+#include "tst_previewwindows.moc"

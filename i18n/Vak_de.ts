@@ -3236,7 +3236,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>To change a Job&apos;s name, click on the corresponding Job button, type in a new job name and press Enter.</source>
-        <translation>Um den Namen eines Auftrags zu ändern, klicken Sie auf die zugehörige Auftragsschaltfläche, geben einen neuen Auftragsnamen ein und drücken die Eingabetaste.</translation>
+        <translation>Um den Namen eines Auftrags zu ändern, klicken Sie auf die zugehörige Auftragsschaltfläche, geben Sie einen neuen Auftragsnamen ein und drücken Sie die Eingabetaste.</translation>
     </message>
     <message>
         <source>Click Done to save the downloaded jobs onto your computer.</source>
@@ -3266,12 +3266,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Stecken Sie das Kabel des Orv/Quen-Displays in eine serielle oder USB-Schnittstelle Ihres Computers.</translation>
     </message>
     <message>
-        <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>Wenn der Assistent „Neue Hardware gefunden“ startet, installieren Sie den USB-Treiber für das Quen-Display und prüfen Sie, welche neue Schnittstelle (COM-Anschluss) angelegt wurde.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Klicken Sie auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
+        <translation>Sie müssen keinen Treiber installieren: Der Computer zeigt das Kabel als serielles Gerät an, %1 für ein USB-Kabel oder einen USB-Adapter, eines der Geräte %2 für eine serielle Schnittstelle. Auf der nächsten Seite steht, wie Sie es auswählen.</translation>
     </message>
 </context>
 <context>
@@ -3340,20 +3340,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
-        <source>Com %1 opens %2.</source>
-        <translation>COM %1 öffnet %2.</translation>
-    </message>
-    <message>
         <source>Set on this computer:</source>
         <translation>Auf diesem Computer eingestellt:</translation>
     </message>
     <message>
-        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
-        <translation>Jede Schnittstelle ist ein serielles Gerät dieses Computers: COM 1 öffnet %1, COM 2 öffnet %2 und so weiter; COM n öffnet /dev/ttyS(n-1).</translation>
-    </message>
-    <message>
         <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
-        <translation>Ein USB-Seriell-Adapter erscheint als %1 (ein zweiter als %2). Um ihn zu verwenden, setzen Sie vor dem Programmstart die Umgebungsvariable %3 (%4 für COM 1 und so weiter) auf sein Gerät, zum Beispiel %5, und wählen COM 1.</translation>
+        <translation>Ein USB-Seriell-Adapter erscheint als %1 (ein zweiter als %2). Um ihn zu verwenden, setzen Sie vor dem Programmstart die Umgebungsvariable %3 (%4 für COM 1 und so weiter) auf sein Gerät, zum Beispiel %5, und wählen Sie COM 1.</translation>
     </message>
     <message>
         <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
@@ -3361,7 +3353,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
-        <translation>Nur Mitglieder der Gruppe %1 dürfen eine serielle Schnittstelle öffnen. Um ihr beizutreten, geben Sie in einem Terminal %2 ein und melden sich dann ab und wieder an.</translation>
+        <translation>Nur Mitglieder der Gruppe %1 dürfen eine serielle Schnittstelle öffnen. Um ihr beizutreten, geben Sie in einem Terminal %2 ein und melden Sie sich danach ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Com %1 corresponds to %2.</source>
+        <translation>COM %1 entspricht dem Gerät %2.</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
+        <translation>Jede Schnittstelle ist ein serielles Gerät dieses Computers: COM 1 entspricht %1, COM 2 entspricht %2 und so weiter; COM n entspricht /dev/ttyS(n-1).</translation>
     </message>
 </context>
 </TS>

@@ -1269,7 +1269,7 @@ The job stays open with its changes; choose Save As to keep it under another nam
     </message>
     <message>
         <source> (Screen)</source>
-        <translation> (屏幕)</translation>
+        <translation>（屏幕）</translation>
     </message>
 </context>
 <context>
@@ -1969,7 +1969,7 @@ If you are planning to use an HDD System not listed (later), then you will have 
     </message>
     <message>
         <source>(automatic)</source>
-        <translation>(自动)</translation>
+        <translation>（自动）</translation>
     </message>
 </context>
 <context>
@@ -2113,7 +2113,7 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source> in</source>
         <comment>example: 2.3 in</comment>
-        <translation> in</translation>
+        <translation> 英寸</translation>
     </message>
     <message>
         <source> mm</source>
@@ -2649,7 +2649,7 @@ exists... Overwrite?
 &lt;/li&gt;
 &lt;li&gt; 近端水平距离 
 &lt;p&gt; 
-	地面以下坡度开始的位置。（即“起始点”，也就是第一个指定的设计点） 
+	地面以下坡度开始的位置。（即“坡段起点”，也就是第一个指定的设计点） 
 &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; 设计长度 
@@ -3266,12 +3266,12 @@ Do you want to replace it?</source>
         <translation>将 Orv/Quen 显示器电缆插入计算机的串口或 USB 接口。</translation>
     </message>
     <message>
-        <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>如果出现“找到新的硬件”向导，请安装 Quen 显示器 USB 驱动程序，并查看新增的通信端口。</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>单击“继续”。</translation>
+    </message>
+    <message>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
+        <translation>无需安装驱动程序：计算机会把电缆识别为串行设备，USB 电缆或适配器为 %1，串口为 %2 之一。下一页说明如何选择它。</translation>
     </message>
 </context>
 <context>
@@ -3340,16 +3340,8 @@ Do you want to replace it?</source>
         <translation>单击“继续”。</translation>
     </message>
     <message>
-        <source>Com %1 opens %2.</source>
-        <translation>Com %1 打开 %2。</translation>
-    </message>
-    <message>
         <source>Set on this computer:</source>
         <translation>本机已设置：</translation>
-    </message>
-    <message>
-        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
-        <translation>每个端口都是本机的一个串行设备：Com 1 打开 %1，Com 2 打开 %2，依此类推；Com n 打开 /dev/ttyS(n-1)。</translation>
     </message>
     <message>
         <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
@@ -3362,6 +3354,14 @@ Do you want to replace it?</source>
     <message>
         <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
         <translation>只有 %1 组的成员才能打开串口。要加入该组，请在终端中输入 %2，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Com %1 corresponds to %2.</source>
+        <translation>Com %1 对应设备 %2。</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
+        <translation>每个端口都是本机的一个串行设备：Com 1 对应 %1，Com 2 对应 %2，依此类推；Com n 对应 /dev/ttyS(n-1)。</translation>
     </message>
 </context>
 </TS>

@@ -1695,6 +1695,42 @@ Wenn Sie eine HDD-Anlage verwenden wollen, die (später) nicht in der Liste steh
         <source>Plan a </source>
         <translation>Planen: </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintritt</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Austritt</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Hindernis</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Kritische Tiefe</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Kritischer Punkt (waagerecht)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Grundtiefe</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Anfangsentfernung</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Endentfernung</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>mit Gefälle</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1896,6 +1932,34 @@ Wenn Sie eine HDD-Anlage verwenden wollen, die (später) nicht in der Liste steh
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>Beim Umkehren aller Ebenen werden der geplante &lt;b&gt;Eintritt&lt;/b&gt; und &lt;b&gt;Austritt&lt;/b&gt; vertauscht und der Nullpunkt der Karte neu gesetzt.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Eintritt A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Austritt B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>umgekehrt: Austritt B ist der neue Eintritt</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Eintritt B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Austritt A</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2586,17 @@ existiert bereits... Überschreiben?
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Horizontalspülbohren</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>Planen • Verfolgen • Berichten</translation>
     </message>
 </context>
 <context>

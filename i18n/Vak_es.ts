@@ -1695,6 +1695,42 @@ Si piensa utilizar un sistema HDD que no figura en la lista (más adelante), tam
         <source>Plan a </source>
         <translation>Planificar: </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Obstáculo</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Profundidad crítica</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Punto crítico (horizontal)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Profundidad base</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Distancia inicial</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Distancia final</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>con pendiente</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1896,6 +1932,34 @@ Si piensa utilizar un sistema HDD que no figura en la lista (más adelante), tam
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>Al invertir todas las capas se intercambiarán los puntos de &lt;b&gt;entrada&lt;/b&gt; y &lt;b&gt;salida&lt;/b&gt; propuestos y se restablecerá el origen del mapa.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Entrada A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Salida B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>invertido: la salida B es la nueva entrada</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Entrada B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Salida A</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2586,17 @@ ya existe... ¿Sobrescribir?
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Perforación horizontal dirigida</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>Planificar • Seguir • Informar</translation>
     </message>
 </context>
 <context>

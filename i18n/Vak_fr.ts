@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>&amp;Wizards</source>
-        <translation>A&amp;ssistants</translation>
+        <translation>Ass&amp;istants</translation>
     </message>
     <message>
         <source>&amp;Bore Planning</source>
@@ -1695,6 +1695,42 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
         <source>Plan a </source>
         <translation>Planification : </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Obstacle</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Profondeur critique</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Point critique (à plat)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Profondeur de base</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Distance proche</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Distance lointaine</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>pente imposée</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1896,6 +1932,34 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>L&apos;inversion de tous les calques échange les points d&apos;&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt; prévus et redéfinit l&apos;origine du plan.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Entrée A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Sortie B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>inversé : la sortie B devient l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Entrée B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Sortie A</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2586,17 @@ existe déjà... Le remplacer ?
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Forage horizontal dirigé</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>Planifier • Suivre • Rendre compte</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,42 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
         <source>Plan a </source>
         <translation>Progetta una </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Ostacolo</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Profondità critica</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Punto critico (in piano)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Profondità base</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Distanza iniziale</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Distanza finale</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>in pendenza</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1896,6 +1932,34 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>L&apos;inversione di tutti i livelli scambia i punti di &lt;b&gt;ingresso&lt;/b&gt; e di &lt;b&gt;uscita&lt;/b&gt; previsti e reimposta l&apos;origine della mappa.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Ingresso A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Uscita B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>invertito: l&apos;uscita B è il nuovo ingresso</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Ingresso B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Uscita A</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2586,17 @@ esiste già... Sovrascrivere?
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Perforazione orizzontale controllata</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>Progettare • Seguire • Documentare</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,42 @@ If you are planning to use an HDD System not listed (later), then you will have 
         <source>Plan a </source>
         <translation>Планирование: </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Препятствие</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Критическая глубина</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Критическая точка (горизонтально)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Базовая глубина</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Ближняя точка</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Дальняя точка</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>с уклоном</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1896,6 +1932,34 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>Смена направления всех слоёв поменяет местами проектные точки &lt;b&gt;входа&lt;/b&gt; и &lt;b&gt;выхода&lt;/b&gt; и переустановит начало координат карты.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Вход A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Выход B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>после разворота выход B — новый вход</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Вход B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Выход A</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2586,17 @@ exists... Overwrite?
     <message>
         <source>&amp;No</source>
         <translation>&amp;Нет</translation>
+    </message>
+</context>
+<context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Горизонтально направленное бурение</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>План • Проводка • Отчёт</translation>
     </message>
 </context>
 <context>

@@ -1695,6 +1695,42 @@ If you are planning to use an HDD System not listed (later), then you will have 
         <source>Plan a </source>
         <translation>规划 </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>入土点</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>出土点</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>障碍物</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>关键点深度</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>关键点（水平）</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>基准深度</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>近端水平距离</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>远端水平距离</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>按坡度</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1896,6 +1932,34 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>反转所有图层将互换设计的&lt;b&gt;入土点&lt;/b&gt;和&lt;b&gt;出土点&lt;/b&gt;，并重置地图原点。</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>入土点 A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>出土点 B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>反向后：出土点 B 成为新的入土点</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>之后</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>入土点 B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>出土点 A</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2586,17 @@ exists... Overwrite?
     <message>
         <source>&amp;No</source>
         <translation>否(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>水平定向钻进</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>规划 • 跟踪 • 报告</translation>
     </message>
 </context>
 <context>

@@ -2877,23 +2877,23 @@ exists... Overwrite?
     </message>
     <message>
         <source>A4 (210x297 mm, 8.26x11.7 inches)</source>
-        <translation>A4 (210x297 mm, 8.26x11.7 英寸)</translation>
+        <translation>A4（210x297 mm, 8.26x11.7 英寸）</translation>
     </message>
     <message>
         <source>B5 (182x257 mm, 7.17x10.13 inches)</source>
-        <translation>B5 (182x257 mm, 7.17x10.13 英寸)</translation>
+        <translation>B5（182x257 mm, 7.17x10.13 英寸）</translation>
     </message>
     <message>
         <source>Letter (8.5x11 inches, 216x279 mm)</source>
-        <translation>Letter (8.5x11 英寸, 216x279 mm)</translation>
+        <translation>Letter（8.5x11 英寸, 216x279 mm）</translation>
     </message>
     <message>
         <source>Legal (8.5x14 inches, 216x356 mm)</source>
-        <translation>Legal (8.5x14 英寸, 216x356 mm)</translation>
+        <translation>Legal（8.5x14 英寸, 216x356 mm）</translation>
     </message>
     <message>
         <source>Executive (7.5x10 inches, 191x254 mm)</source>
-        <translation>Executive (7.5x10 英寸, 191x254 mm)</translation>
+        <translation>Executive（7.5x10 英寸, 191x254 mm）</translation>
     </message>
     <message>
         <source>A0 (841 x 1189 mm)</source>
@@ -2977,7 +2977,7 @@ exists... Overwrite?
     </message>
     <message>
         <source>Comm10E (105 x 241 mm, US Common #10 Envelope)</source>
-        <translation>Comm10E (105 x 241 mm, 美国 10 号普通信封)</translation>
+        <translation>Comm10E（105 x 241 mm, 美国 10 号普通信封）</translation>
     </message>
     <message>
         <source>DLE (110 x 220 mm)</source>

@@ -49,6 +49,7 @@
 #include "vakcontrolpanel.h"
 #include "vakdataview.h"
 #include "vakdownload.h"
+#include "vakwidgettwo.h"
 #include "vakfeatprops.h"
 #include "vakgridprops.h"
 #include "vakimageprops.h"
@@ -713,7 +714,8 @@ void TestCatalogue::writingOfEachLanguage_data()
 }
 
 // Conventions of the written language that a catalogue can miss: Chinese
-// ends a label with the full-width colon; Russian writes units in Cyrillic.
+// ends a label with the full-width colon, puts its words in full-width
+// brackets and writes units in Chinese; Russian writes units in Cyrillic.
 void TestCatalogue::writingOfEachLanguage()
 {
     QFETCH(QString, language);
@@ -732,6 +734,19 @@ void TestCatalogue::writingOfEachLanguage()
             if (!text.endsWith(QChar(0xFF1A)))
                 bad << l.first + QStringLiteral(": ") + text;
         }
+        // Chinese words stand in full-width brackets.
+        static const QRegularExpression halfWidth(QStringLiteral("\\([^()]*\\p{Han}[^()]*\\)"));
+        for (const Lookup &l : extracted) {
+            const QString text = QCoreApplication::translate(l.first.toUtf8().constData(), l.second.toUtf8().constData());
+            if (halfWidth.match(text).hasMatch())
+                bad << l.first + QStringLiteral(": ") + text;
+        }
+        // Units are written in Chinese.
+        SpinLength box;
+        box.setUnits(SpinLength::Inches);
+        box.setValue(2400);
+        if (!box.text().endsWith(QStringLiteral(" 英寸")))
+            bad << box.text();
     }
     if (language == QLatin1String("ru")) {
         SpinLength box;
@@ -774,9 +789,9 @@ void TestCatalogue::manualsQuoteTheProgram()
     const QString manual = QString::fromUtf8(file.readAll());
 
     // Shown before any catalogue: the program is started as a user starts
-    // it, once without its installation mark, once without "vak.cfg". The
-    // catalogue of the manual's language stays installed meanwhile: what
-    // the program shows there must not depend on it.
+    // it, once without its installation mark (with the catalogue of the
+    // manual's language installed: the message must not depend on it), once
+    // without "vak.cfg".
     QString installCaption, installText, firstSettings;
     {
         const Language shown(this, language);
@@ -795,20 +810,25 @@ void TestCatalogue::manualsQuoteTheProgram()
             QCOMPARE(vak.run(qApp, {QStringLiteral("vakmar")}), 1);
             QVERIFY(answered.shown());
         }
-        {
-            VakTest::WorkDir fresh;
-            QVERIFY(QFile::remove(fresh.filePath(QStringLiteral("vak.cfg"))));
-            const VakTest::ModalAnswer answered = VakTest::onNextModal([&](QWidget *w) {
-                QVERIFY(qobject_cast<VakSettings *>(w));
-                firstSettings = w->windowTitle();
-                static_cast<QDialog *>(w)->reject();
-            });
-            // What the program does first when it starts, before it loads
-            // the catalogue of the language read from "vak.cfg".
-            VakPreferences prefs;
-            prefs.load();
-            QVERIFY(answered.shown());
-        }
+    }
+    {
+        // The first start: no "vak.cfg" yet, and no catalogue installed, as
+        // in a program just started. The settings dialog comes first; the
+        // control panel that follows is closed.
+        const Language none(this, QStringLiteral("en"));
+        VakTest::WorkDir fresh;
+        QVERIFY(QFile::remove(fresh.filePath(QStringLiteral("vak.cfg"))));
+        Vak vak;
+        VakTest::ModalAnswer panel;
+        const VakTest::ModalAnswer answered = VakTest::onNextModal([&](QWidget *w) {
+            QVERIFY(qobject_cast<VakSettings *>(w));
+            firstSettings = w->windowTitle();
+            panel = VakTest::rejectNextDialog();
+            static_cast<QDialog *>(w)->reject();
+        });
+        vak.run(qApp, {QStringLiteral("vakmar")});
+        QVERIFY(answered.shown());
+        QVERIFY(panel.shown());
     }
     QVERIFY(!firstSettings.isEmpty());
     const auto quoted = [&manual](const QString &text) {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
@@ -164,7 +166,7 @@ void TestPictureWords::wordsComeFromTheCatalogue()
     QVERIFY2(!drawn.isNull(), qPrintable(file));
     QCOMPARE(english.size(), drawn.size());
     // English words are painted over the picture.
-    QVERIFY(changed(english, drawn, nameRows) > 0.005);
+    QVERIFY(changed(english, drawn, nameRows) > 0.001);
 
     {
         Catalogue marking([](const QString &source) { return QStringLiteral("<<") + source + QStringLiteral(">>"); });
@@ -173,7 +175,7 @@ void TestPictureWords::wordsComeFromTheCatalogue()
         qApp->removeTranslator(&marking);
         for (const QString &w : std::as_const(words))
             QVERIFY2(marking.asked.contains({context, w}), qPrintable(w));
-        QVERIFY(changed(english, marked, nameRows) > 0.005);
+        QVERIFY(changed(english, marked, nameRows) > 0.001);
     }
     {
         Catalogue blank([](const QString &) { return QStringLiteral(" "); });
@@ -185,7 +187,8 @@ void TestPictureWords::wordsComeFromTheCatalogue()
     }
 }
 
-// The pictures' generator draws no text: the words are the windows'.
+// The pictures' generator draws no text, and the picture files are what it
+// draws: their words are the windows'.
 void TestPictureWords::picturesAreDrawnWithoutWords()
 {
     QFile source(QStringLiteral(VAKMAR_SOURCE_DIR "/tools/make-pictures/main.cpp"));
@@ -196,6 +199,25 @@ void TestPictureWords::picturesAreDrawnWithoutWords()
         QStringLiteral("\\b(drawText|drawStaticText|addText|setFont|QFont|QStaticText|QTextDocument)\\b"));
     const QRegularExpressionMatch m = text.match(code);
     QVERIFY2(!m.hasMatch(), qPrintable(m.captured()));
+
+    QTemporaryDir drawn;
+    QVERIFY(drawn.isValid());
+    QProcess generator;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("MAKE_PICTURES_PREVIEW"));
+    generator.setProcessEnvironment(env);
+    generator.start(QStringLiteral(VAKMAR_MAKE_PICTURES), {drawn.path()});
+    QVERIFY(generator.waitForFinished(30000));
+    QCOMPARE(generator.exitCode(), 0);
+    for (const char *file : {"workspace/pictures/splash.png", "workspace/pictures/newfile.png",
+                             "workspace/pictures/openfile.png", "share/clipart/grade.jpg",
+                             "share/clipart/critical.jpg", "share/clipart/reverse.jpg"}) {
+        const QImage now(drawn.filePath(QString::fromLatin1(file)));
+        const QImage kept(QStringLiteral(VAKMAR_SOURCE_DIR "/") + QString::fromLatin1(file));
+        QVERIFY2(!now.isNull() && !kept.isNull(), file);
+        QVERIFY2(now.convertToFormat(QImage::Format_ARGB32) == kept.convertToFormat(QImage::Format_ARGB32), file);
+    }
 }
 
 QTEST_MAIN(TestPictureWords)

@@ -26,7 +26,8 @@ void RevOne::languageChange()
 }
 
 // The picture is drawn without words; its words are painted here, where the
-// picture leaves room for them: the job before and after, with its ends.
+// picture leaves room for them: the job before and after, with its ends, and
+// between the two the reversal, kept between the arrows at either side.
 void RevOne::showPicture()
 {
     using PictureWords::Word;
@@ -35,7 +36,7 @@ void RevOne::showPicture()
         {{tr("Before"), {140, 10}, 11, true, Qt::AlignHCenter},
          {tr("Entry A"), {42, 26}, 10, true},
          {tr("Exit B"), {270, 18.6}, 10, true, Qt::AlignRight},
-         {tr("reversed: exit B is the new entry"), {140, 90}, 10, true, Qt::AlignHCenter, QColor(30, 80, 200)},
+         {tr("reversed: exit B is the new entry"), {140, 90}, 10, true, Qt::AlignHCenter, QColor(30, 80, 200), 212},
          {tr("After"), {140, 112}, 11, true, Qt::AlignHCenter},
          {tr("Entry B"), {42, 120.2}, 10, true},
          {tr("Exit A"), {270, 127.3}, 10, true, Qt::AlignRight}}));

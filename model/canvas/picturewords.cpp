@@ -26,11 +26,14 @@ QFont fontOf(const Word &word, int pixelSize)
 qreal room(const Word &word, qreal pictureWidth)
 {
     const qreal x = word.at.x();
+    qreal space;
     if (word.align & Qt::AlignRight)
-        return x - margin;
-    if (word.align & Qt::AlignHCenter)
-        return 2 * std::min(x, pictureWidth - x) - 2 * margin;
-    return pictureWidth - x - margin;
+        space = x - margin;
+    else if (word.align & Qt::AlignHCenter)
+        space = 2 * std::min(x, pictureWidth - x) - 2 * margin;
+    else
+        space = pictureWidth - x - margin;
+    return word.widest > 0 ? std::min(space, word.widest) : space;
 }
 
 QPixmap withWords(const QPixmap &picture, const QList<Word> &words)

@@ -21,6 +21,9 @@ struct Word {
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft;
     QColor colour = QColor(30, 30, 40);
+    // The widest the line may be, when the picture leaves it less room than
+    // its edges do (0: up to the picture's edges).
+    qreal widest = 0;
 };
 
 // The picture with the words painted over it. A word too long for the room
@@ -28,7 +31,8 @@ struct Word {
 // empty.
 QPixmap withWords(const QPixmap &picture, const QList<Word> &words);
 
-// The width a word may take at its place in a picture of the given width.
+// The width a word may take at its place in a picture of the given width,
+// and no more than its widest.
 qreal room(const Word &word, qreal pictureWidth);
 
 } // namespace PictureWords

@@ -22,4 +22,7 @@ public slots:
 
 protected slots:
     virtual void languageChange();
+
+private:
+    void showPictures();
 };

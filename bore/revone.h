@@ -19,4 +19,7 @@ public slots:
 
 protected slots:
     virtual void languageChange();
+
+private:
+    void showPicture();
 };

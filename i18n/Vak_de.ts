@@ -1699,6 +1699,42 @@ Wenn Sie eine HDD-Anlage verwenden wollen, die (später) nicht in der Liste steh
         <source>Plan a </source>
         <translation>Planen: </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintritt</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Austritt</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Hindernis</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Kritische Tiefe</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Kritischer Punkt (waagerecht)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Grundtiefe</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Anfangsentfernung</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Endentfernung</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>mit Gefälle</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1900,6 +1936,34 @@ Wenn Sie eine HDD-Anlage verwenden wollen, die (später) nicht in der Liste steh
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>Beim Umkehren aller Ebenen werden der geplante &lt;b&gt;Eintritt&lt;/b&gt; und &lt;b&gt;Austritt&lt;/b&gt; vertauscht und der Nullpunkt der Karte neu gesetzt.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Eintritt A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Austritt B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>umgekehrt: Austritt B ist der neue Eintritt</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Eintritt B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Austritt A</translation>
     </message>
 </context>
 <context>
@@ -2545,6 +2609,17 @@ existiert bereits... Überschreiben?
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Horizontalspülbohren</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>Planen • Verfolgen • Berichten</translation>
     </message>
 </context>
 <context>
@@ -3255,7 +3330,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>To change a Job&apos;s name, click on the corresponding Job button, type in a new job name and press Enter.</source>
-        <translation>Um den Namen eines Auftrags zu ändern, klicken Sie auf die zugehörige Auftragsschaltfläche, geben einen neuen Auftragsnamen ein und drücken die Eingabetaste.</translation>
+        <translation>Um den Namen eines Auftrags zu ändern, klicken Sie auf die zugehörige Auftragsschaltfläche, geben Sie einen neuen Auftragsnamen ein und drücken Sie die Eingabetaste.</translation>
     </message>
     <message>
         <source>Click Done to save the downloaded jobs onto your computer.</source>
@@ -3285,12 +3360,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Stecken Sie das Kabel des Orv/Quen-Displays in eine serielle oder USB-Schnittstelle Ihres Computers.</translation>
     </message>
     <message>
-        <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>Wenn der Assistent „Neue Hardware gefunden“ startet, installieren Sie den USB-Treiber für das Quen-Display und prüfen Sie, welche neue Schnittstelle (COM-Anschluss) angelegt wurde.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Klicken Sie auf „Weiter“.</translation>
+    </message>
+    <message>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
+        <translation>Sie müssen keinen Treiber installieren: Der Computer zeigt das Kabel als serielles Gerät an, %1 für ein USB-Kabel oder einen USB-Adapter, eines der Geräte %2 für eine serielle Schnittstelle. Auf der nächsten Seite steht, wie Sie es auswählen.</translation>
     </message>
 </context>
 <context>
@@ -3359,20 +3434,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
-        <source>Com %1 opens %2.</source>
-        <translation>COM %1 öffnet %2.</translation>
-    </message>
-    <message>
         <source>Set on this computer:</source>
         <translation>Auf diesem Computer eingestellt:</translation>
     </message>
     <message>
-        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
-        <translation>Jede Schnittstelle ist ein serielles Gerät dieses Computers: COM 1 öffnet %1, COM 2 öffnet %2 und so weiter; COM n öffnet /dev/ttyS(n-1).</translation>
-    </message>
-    <message>
         <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
-        <translation>Ein USB-Seriell-Adapter erscheint als %1 (ein zweiter als %2). Um ihn zu verwenden, setzen Sie vor dem Programmstart die Umgebungsvariable %3 (%4 für COM 1 und so weiter) auf sein Gerät, zum Beispiel %5, und wählen COM 1.</translation>
+        <translation>Ein USB-Seriell-Adapter erscheint als %1 (ein zweiter als %2). Um ihn zu verwenden, setzen Sie vor dem Programmstart die Umgebungsvariable %3 (%4 für COM 1 und so weiter) auf sein Gerät, zum Beispiel %5, und wählen Sie COM 1.</translation>
     </message>
     <message>
         <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
@@ -3380,7 +3447,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
-        <translation>Nur Mitglieder der Gruppe %1 dürfen eine serielle Schnittstelle öffnen. Um ihr beizutreten, geben Sie in einem Terminal %2 ein und melden sich dann ab und wieder an.</translation>
+        <translation>Nur Mitglieder der Gruppe %1 dürfen eine serielle Schnittstelle öffnen. Um ihr beizutreten, geben Sie in einem Terminal %2 ein und melden Sie sich danach ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Com %1 corresponds to %2.</source>
+        <translation>COM %1 entspricht dem Gerät %2.</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
+        <translation>Jede Schnittstelle ist ein serielles Gerät dieses Computers: COM 1 entspricht %1, COM 2 entspricht %2 und so weiter; COM n entspricht /dev/ttyS(n-1).</translation>
     </message>
 </context>
 </TS>

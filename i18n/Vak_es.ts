@@ -1699,6 +1699,42 @@ Si piensa utilizar un sistema HDD que no figura en la lista (más adelante), tam
         <source>Plan a </source>
         <translation>Planificar: </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Obstáculo</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Profundidad crítica</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Punto crítico (horizontal)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Profundidad base</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Distancia inicial</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Distancia final</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>con pendiente</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1900,6 +1936,34 @@ Si piensa utilizar un sistema HDD que no figura en la lista (más adelante), tam
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>Al invertir todas las capas se intercambiarán los puntos de &lt;b&gt;entrada&lt;/b&gt; y &lt;b&gt;salida&lt;/b&gt; propuestos y se restablecerá el origen del mapa.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Entrada A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Salida B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>invertido: la salida B es la nueva entrada</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Entrada B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Salida A</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2612,17 @@ ya existe... ¿Sobrescribir?
     </message>
 </context>
 <context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Perforación horizontal dirigida</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>Planificar • Seguir • Informar</translation>
+    </message>
+</context>
+<context>
     <name>VakDownload</name>
     <message>
         <source>Download</source>
@@ -2672,7 +2747,7 @@ ya existe... ¿Sobrescribir?
 &lt;/li&gt;
 &lt;li&gt; Distancia inicial 
 &lt;p&gt; 
-	El punto bajo la superficie donde empieza la pendiente. (&quot;punto de inicio útil&quot;, o primer punto del plan indicado) 
+	El punto bajo la superficie donde empieza la pendiente. (&quot;inicio del tramo en pendiente&quot;, o primer punto del plan indicado) 
 &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; Longitud del plan 
@@ -3285,12 +3360,12 @@ Do you want to replace it?</source>
         <translation>Conecte el cable de la pantalla Orv/Quen al puerto serie o USB de su ordenador.</translation>
     </message>
     <message>
-        <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>Si se inicia el asistente &apos;Nuevo hardware encontrado&apos;, instale el controlador USB de la pantalla Quen y busque el nuevo puerto de comunicaciones.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Haga clic en Continuar.</translation>
+    </message>
+    <message>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
+        <translation>No hace falta instalar ningún controlador: el ordenador muestra el cable como un dispositivo serie, %1 para un cable o adaptador USB, uno de %2 para un puerto serie. La página siguiente explica cómo elegirlo.</translation>
     </message>
 </context>
 <context>
@@ -3359,16 +3434,8 @@ Do you want to replace it?</source>
         <translation>Haga clic en Continuar.</translation>
     </message>
     <message>
-        <source>Com %1 opens %2.</source>
-        <translation>Com %1 abre %2.</translation>
-    </message>
-    <message>
         <source>Set on this computer:</source>
         <translation>Configurado en este ordenador:</translation>
-    </message>
-    <message>
-        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
-        <translation>Cada puerto es un dispositivo serie de este ordenador: Com 1 abre %1, Com 2 abre %2, y así sucesivamente; Com n abre /dev/ttyS(n-1).</translation>
     </message>
     <message>
         <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
@@ -3381,6 +3448,14 @@ Do you want to replace it?</source>
     <message>
         <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
         <translation>Solo los miembros del grupo %1 pueden abrir un puerto serie. Para unirse a él, escriba %2 en un terminal y luego cierre la sesión y vuelva a iniciarla.</translation>
+    </message>
+    <message>
+        <source>Com %1 corresponds to %2.</source>
+        <translation>Com %1 corresponde al dispositivo %2.</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
+        <translation>Cada puerto es un dispositivo serie de este ordenador: Com 1 corresponde a %1, Com 2 a %2, y así sucesivamente; Com n corresponde a /dev/ttyS(n-1).</translation>
     </message>
 </context>
 </TS>

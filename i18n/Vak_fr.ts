@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>&amp;Wizards</source>
-        <translation>A&amp;ssistants</translation>
+        <translation>Ass&amp;istants</translation>
     </message>
     <message>
         <source>&amp;Bore Planning</source>
@@ -1699,6 +1699,42 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
         <source>Plan a </source>
         <translation>Planification : </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Obstacle</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Profondeur critique</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Point critique (à plat)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Profondeur de base</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Distance proche</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Distance lointaine</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>pente imposée</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1900,6 +1936,34 @@ Si vous comptez utiliser une foreuse HDD qui ne figure pas dans la liste (plus l
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>L&apos;inversion de tous les calques échange les points d&apos;&lt;b&gt;entrée&lt;/b&gt; et de &lt;b&gt;sortie&lt;/b&gt; prévus et redéfinit l&apos;origine du plan.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Entrée A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Sortie B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>inversé : la sortie B devient l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Entrée B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Sortie A</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2612,17 @@ existe déjà... Le remplacer ?
     </message>
 </context>
 <context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Forage horizontal dirigé</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>Planifier • Suivre • Rendre compte</translation>
+    </message>
+</context>
+<context>
     <name>VakDownload</name>
     <message>
         <source>Download</source>
@@ -2672,7 +2747,7 @@ existe déjà... Le remplacer ?
 &lt;/li&gt;
 &lt;li&gt; Distance proche 
 &lt;p&gt; 
-	Le point sous la surface où commence la pente (« point de départ », ou premier point du tracé indiqué). 
+	Le point sous la surface où commence la pente (« début du tronçon en pente », ou premier point du tracé indiqué). 
 &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; Longueur du tracé 
@@ -3285,12 +3360,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Branchez le câble de l&apos;afficheur Orv/Quen sur un port série ou USB de votre ordinateur.</translation>
     </message>
     <message>
-        <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>Si l&apos;assistant « Nouveau matériel détecté » démarre, installez le pilote USB de l&apos;afficheur Quen et repérez le nouveau port de communication.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Cliquez sur Continuer.</translation>
+    </message>
+    <message>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
+        <translation>Aucun pilote n&apos;est à installer : l&apos;ordinateur présente le câble comme un périphérique série, %1 pour un câble ou un adaptateur USB, l&apos;un des %2 pour un port série. La page suivante explique comment le choisir.</translation>
     </message>
 </context>
 <context>
@@ -3359,16 +3434,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Cliquez sur Continuer.</translation>
     </message>
     <message>
-        <source>Com %1 opens %2.</source>
-        <translation>COM %1 ouvre %2.</translation>
-    </message>
-    <message>
         <source>Set on this computer:</source>
         <translation>Réglé sur cet ordinateur :</translation>
-    </message>
-    <message>
-        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
-        <translation>Chaque port est un périphérique série de cet ordinateur : COM 1 ouvre %1, COM 2 ouvre %2, et ainsi de suite ; COM n ouvre /dev/ttyS(n-1).</translation>
     </message>
     <message>
         <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
@@ -3381,6 +3448,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
         <translation>Seuls les membres du groupe %1 peuvent ouvrir un port série. Pour le rejoindre, tapez %2 dans un terminal, puis fermez la session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>Com %1 corresponds to %2.</source>
+        <translation>COM %1 correspond au périphérique %2.</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
+        <translation>Chaque port est un périphérique série de cet ordinateur : COM 1 correspond à %1, COM 2 à %2, et ainsi de suite ; COM n correspond à /dev/ttyS(n-1).</translation>
     </message>
 </context>
 </TS>

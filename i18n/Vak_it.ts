@@ -1699,6 +1699,42 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
         <source>Plan a </source>
         <translation>Progetta una </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Ostacolo</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Profondità critica</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Punto critico (in piano)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Profondità base</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Distanza iniziale</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Distanza finale</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>in pendenza</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1900,6 +1936,34 @@ Se si intende usare un sistema TOC non presente in elenco (più avanti), occorre
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>L&apos;inversione di tutti i livelli scambia i punti di &lt;b&gt;ingresso&lt;/b&gt; e di &lt;b&gt;uscita&lt;/b&gt; previsti e reimposta l&apos;origine della mappa.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Ingresso A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Uscita B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>invertito: l&apos;uscita B è il nuovo ingresso</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Ingresso B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Uscita A</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2612,17 @@ esiste già... Sovrascrivere?
     </message>
 </context>
 <context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Perforazione orizzontale controllata</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>Progettare • Seguire • Documentare</translation>
+    </message>
+</context>
+<context>
     <name>VakDownload</name>
     <message>
         <source>Download</source>
@@ -2672,7 +2747,7 @@ esiste già... Sovrascrivere?
 &lt;/li&gt;
 &lt;li&gt; Distanza iniziale 
 &lt;p&gt; 
-	Il punto sotto la superficie in cui inizia la pendenza (&quot;punto utile&quot;, ovvero il primo punto di progetto indicato) 
+	Il punto sotto la superficie in cui inizia la pendenza (&quot;inizio del tratto in pendenza&quot;, ovvero il primo punto di progetto indicato) 
 &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; Lunghezza progetto 
@@ -3285,12 +3360,12 @@ Sostituirlo?</translation>
         <translation>Collegare il cavo del display Orv/Quen alla porta seriale o USB del computer.</translation>
     </message>
     <message>
-        <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>Se si avvia la procedura guidata &apos;Trovato nuovo hardware&apos;, installare il driver USB del display Quen e verificare la nuova porta di comunicazione.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Fare clic su Continua.</translation>
+    </message>
+    <message>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
+        <translation>Non occorre installare alcun driver: il computer mostra il cavo come dispositivo seriale, %1 per un cavo o un adattatore USB, uno dei %2 per una porta seriale. La pagina successiva spiega come sceglierlo.</translation>
     </message>
 </context>
 <context>
@@ -3359,16 +3434,8 @@ Sostituirlo?</translation>
         <translation>Fare clic su Continua.</translation>
     </message>
     <message>
-        <source>Com %1 opens %2.</source>
-        <translation>Com %1 apre %2.</translation>
-    </message>
-    <message>
         <source>Set on this computer:</source>
         <translation>Impostato su questo computer:</translation>
-    </message>
-    <message>
-        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
-        <translation>Ogni porta è un dispositivo seriale di questo computer: Com 1 apre %1, Com 2 apre %2, e così via; Com n apre /dev/ttyS(n-1).</translation>
     </message>
     <message>
         <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
@@ -3381,6 +3448,14 @@ Sostituirlo?</translation>
     <message>
         <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
         <translation>Solo i membri del gruppo %1 possono aprire una porta seriale. Per entrarvi, digitare %2 in un terminale, quindi uscire dalla sessione e rientrare.</translation>
+    </message>
+    <message>
+        <source>Com %1 corresponds to %2.</source>
+        <translation>Com %1 corrisponde al dispositivo %2.</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
+        <translation>Ogni porta è un dispositivo seriale di questo computer: Com 1 corrisponde a %1, Com 2 a %2, e così via; Com n corrisponde a /dev/ttyS(n-1).</translation>
     </message>
 </context>
 </TS>

@@ -1699,6 +1699,42 @@ If you are planning to use an HDD System not listed (later), then you will have 
         <source>Plan a </source>
         <translation>Планирование: </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Препятствие</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>Критическая глубина</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>Критическая точка (горизонтально)</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>Базовая глубина</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>Ближняя точка</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>Дальняя точка</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>с уклоном</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1900,6 +1936,34 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>Смена направления всех слоёв поменяет местами проектные точки &lt;b&gt;входа&lt;/b&gt; и &lt;b&gt;выхода&lt;/b&gt; и переустановит начало координат карты.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>Вход A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>Выход B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>после разворота выход B — новый вход</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>Вход B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>Выход A</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2612,17 @@ exists... Overwrite?
     </message>
 </context>
 <context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>Горизонтально направленное бурение</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>План • Проводка • Отчёт</translation>
+    </message>
+</context>
+<context>
     <name>VakDownload</name>
     <message>
         <source>Download</source>
@@ -2672,7 +2747,7 @@ exists... Overwrite?
 &lt;/li&gt;
 &lt;li&gt; Ближняя точка 
 &lt;p&gt; 
-	Место под поверхностью, где начинается уклон («рабочая точка», или первая заданная точка плана) 
+	Место под поверхностью, где начинается уклон («начало участка с уклоном», или первая заданная точка плана) 
 &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; Длина плана 
@@ -3285,12 +3360,12 @@ Do you want to replace it?</source>
         <translation>Подключите кабель дисплея Orv/Quen к последовательному порту или порту USB компьютера.</translation>
     </message>
     <message>
-        <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>Если запустится мастер «Найдено новое оборудование», установите USB-драйвер дисплея Quen и найдите новый порт связи.</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>Нажмите «Продолжить».</translation>
+    </message>
+    <message>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
+        <translation>Драйвер устанавливать не нужно: компьютер определяет кабель как последовательное устройство — %1 для USB-кабеля или USB-адаптера, одно из %2 для последовательного порта. Как выбрать его, описано на следующей странице.</translation>
     </message>
 </context>
 <context>
@@ -3359,20 +3434,12 @@ Do you want to replace it?</source>
         <translation>Нажмите «Продолжить».</translation>
     </message>
     <message>
-        <source>Com %1 opens %2.</source>
-        <translation>COM %1 открывает %2.</translation>
-    </message>
-    <message>
         <source>Set on this computer:</source>
         <translation>Задано на этом компьютере:</translation>
     </message>
     <message>
-        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
-        <translation>Каждый порт — это последовательное устройство компьютера: COM 1 открывает %1, COM 2 открывает %2 и так далее; COM n открывает /dev/ttyS(n-1).</translation>
-    </message>
-    <message>
         <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
-        <translation>Адаптер USB — последовательный порт появляется как %1 (второй — как %2). Чтобы использовать его, перед запуском программы задайте его устройство в переменной окружения %3 (%4 для COM 1 и так далее), например %5, и выберите COM 1.</translation>
+        <translation>USB-адаптер последовательного порта появляется в системе как %1 (второй такой адаптер — как %2). Чтобы работать с ним, перед запуском программы запишите его устройство в переменную окружения %3 (%4 — для COM 1 и так далее), например %5, и выберите COM 1.</translation>
     </message>
     <message>
         <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
@@ -3381,6 +3448,14 @@ Do you want to replace it?</source>
     <message>
         <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
         <translation>Открывать последовательный порт могут только члены группы %1. Чтобы вступить в неё, введите в терминале %2, затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>Com %1 corresponds to %2.</source>
+        <translation>COM %1 соответствует устройству %2.</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
+        <translation>Каждый порт — это последовательное устройство компьютера: COM 1 соответствует %1, COM 2 — %2 и так далее; COM n соответствует /dev/ttyS(n-1).</translation>
     </message>
 </context>
 </TS>

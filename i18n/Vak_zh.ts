@@ -1273,7 +1273,7 @@ The job stays open with its changes; choose Save As to keep it under another nam
     </message>
     <message>
         <source> (Screen)</source>
-        <translation> (屏幕)</translation>
+        <translation>（屏幕）</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1699,42 @@ If you are planning to use an HDD System not listed (later), then you will have 
         <source>Plan a </source>
         <translation>规划 </translation>
     </message>
+    <message>
+        <source>Entry</source>
+        <translation>入土点</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>出土点</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>障碍物</translation>
+    </message>
+    <message>
+        <source>Critical depth</source>
+        <translation>关键点深度</translation>
+    </message>
+    <message>
+        <source>Critical point (level)</source>
+        <translation>关键点（水平）</translation>
+    </message>
+    <message>
+        <source>Base depth</source>
+        <translation>基准深度</translation>
+    </message>
+    <message>
+        <source>Near Away</source>
+        <translation>近端水平距离</translation>
+    </message>
+    <message>
+        <source>Far Away</source>
+        <translation>远端水平距离</translation>
+    </message>
+    <message>
+        <source>on grade</source>
+        <translation>按坡度</translation>
+    </message>
 </context>
 <context>
     <name>PlanProps</name>
@@ -1901,6 +1937,34 @@ If you are planning to use an HDD System not listed (later), then you will have 
         <source>Reversing all layers will swap the proposed &lt;b&gt;Entry&lt;/b&gt; and &lt;b&gt;Exit&lt;/b&gt; points and reset the map origin.</source>
         <translation>反转所有图层将互换设计的&lt;b&gt;入土点&lt;/b&gt;和&lt;b&gt;出土点&lt;/b&gt;，并重置地图原点。</translation>
     </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>Entry A</source>
+        <translation>入土点 A</translation>
+    </message>
+    <message>
+        <source>Exit B</source>
+        <translation>出土点 B</translation>
+    </message>
+    <message>
+        <source>reversed: exit B is the new entry</source>
+        <translation>反向后：出土点 B 成为新的入土点</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>之后</translation>
+    </message>
+    <message>
+        <source>Entry B</source>
+        <translation>入土点 B</translation>
+    </message>
+    <message>
+        <source>Exit A</source>
+        <translation>出土点 A</translation>
+    </message>
 </context>
 <context>
     <name>RevThree</name>
@@ -1973,7 +2037,7 @@ If you are planning to use an HDD System not listed (later), then you will have 
     </message>
     <message>
         <source>(automatic)</source>
-        <translation>(自动)</translation>
+        <translation>（自动）</translation>
     </message>
 </context>
 <context>
@@ -2117,7 +2181,7 @@ If you are planning to use an HDD System not listed (later), then you will have 
     <message>
         <source> in</source>
         <comment>example: 2.3 in</comment>
-        <translation> in</translation>
+        <translation> 英寸</translation>
     </message>
     <message>
         <source> mm</source>
@@ -2548,6 +2612,17 @@ exists... Overwrite?
     </message>
 </context>
 <context>
+    <name>VakControlPanel</name>
+    <message>
+        <source>Horizontal directional drilling</source>
+        <translation>水平定向钻进</translation>
+    </message>
+    <message>
+        <source>Plan • Track • Report</source>
+        <translation>规划 • 跟踪 • 报告</translation>
+    </message>
+</context>
+<context>
     <name>VakDownload</name>
     <message>
         <source>Download</source>
@@ -2672,7 +2747,7 @@ exists... Overwrite?
 &lt;/li&gt;
 &lt;li&gt; 近端水平距离 
 &lt;p&gt; 
-	地面以下坡度开始的位置。（即“起始点”，也就是第一个指定的设计点） 
+	地面以下坡度开始的位置。（即“坡段起点”，也就是第一个指定的设计点） 
 &lt;/p&gt;
 &lt;/li&gt;
 &lt;li&gt; 设计长度 
@@ -2825,23 +2900,23 @@ exists... Overwrite?
     </message>
     <message>
         <source>A4 (210x297 mm, 8.26x11.7 inches)</source>
-        <translation>A4 (210x297 mm, 8.26x11.7 英寸)</translation>
+        <translation>A4（210x297 mm, 8.26x11.7 英寸）</translation>
     </message>
     <message>
         <source>B5 (182x257 mm, 7.17x10.13 inches)</source>
-        <translation>B5 (182x257 mm, 7.17x10.13 英寸)</translation>
+        <translation>B5（182x257 mm, 7.17x10.13 英寸）</translation>
     </message>
     <message>
         <source>Letter (8.5x11 inches, 216x279 mm)</source>
-        <translation>Letter (8.5x11 英寸, 216x279 mm)</translation>
+        <translation>Letter（8.5x11 英寸, 216x279 mm）</translation>
     </message>
     <message>
         <source>Legal (8.5x14 inches, 216x356 mm)</source>
-        <translation>Legal (8.5x14 英寸, 216x356 mm)</translation>
+        <translation>Legal（8.5x14 英寸, 216x356 mm）</translation>
     </message>
     <message>
         <source>Executive (7.5x10 inches, 191x254 mm)</source>
-        <translation>Executive (7.5x10 英寸, 191x254 mm)</translation>
+        <translation>Executive（7.5x10 英寸, 191x254 mm）</translation>
     </message>
     <message>
         <source>A0 (841 x 1189 mm)</source>
@@ -2925,7 +3000,7 @@ exists... Overwrite?
     </message>
     <message>
         <source>Comm10E (105 x 241 mm, US Common #10 Envelope)</source>
-        <translation>Comm10E (105 x 241 mm, 美国 10 号普通信封)</translation>
+        <translation>Comm10E（105 x 241 mm, 美国 10 号普通信封）</translation>
     </message>
     <message>
         <source>DLE (110 x 220 mm)</source>
@@ -3285,12 +3360,12 @@ Do you want to replace it?</source>
         <translation>将 Orv/Quen 显示器电缆插入计算机的串口或 USB 接口。</translation>
     </message>
     <message>
-        <source>If the &apos;Found New Hardware&apos; wizard starts, install the Quen Display USB driver and check for the new communications port.</source>
-        <translation>如果出现“找到新的硬件”向导，请安装 Quen 显示器 USB 驱动程序，并查看新增的通信端口。</translation>
-    </message>
-    <message>
         <source>Click Continue.</source>
         <translation>单击“继续”。</translation>
+    </message>
+    <message>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
+        <translation>无需安装驱动程序：计算机会把电缆识别为串行设备，USB 电缆或适配器为 %1，串口为 %2 之一。下一页说明如何选择它。</translation>
     </message>
 </context>
 <context>
@@ -3359,16 +3434,8 @@ Do you want to replace it?</source>
         <translation>单击“继续”。</translation>
     </message>
     <message>
-        <source>Com %1 opens %2.</source>
-        <translation>Com %1 打开 %2。</translation>
-    </message>
-    <message>
         <source>Set on this computer:</source>
         <translation>本机已设置：</translation>
-    </message>
-    <message>
-        <source>Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; Com n opens /dev/ttyS(n-1).</source>
-        <translation>每个端口都是本机的一个串行设备：Com 1 打开 %1，Com 2 打开 %2，依此类推；Com n 打开 /dev/ttyS(n-1)。</translation>
     </message>
     <message>
         <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
@@ -3381,6 +3448,14 @@ Do you want to replace it?</source>
     <message>
         <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
         <translation>只有 %1 组的成员才能打开串口。要加入该组，请在终端中输入 %2，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Com %1 corresponds to %2.</source>
+        <translation>Com %1 对应设备 %2。</translation>
+    </message>
+    <message>
+        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
+        <translation>每个端口都是本机的一个串行设备：Com 1 对应 %1，Com 2 对应 %2，依此类推；Com n 对应 /dev/ttyS(n-1)。</translation>
     </message>
 </context>
 </TS>

@@ -29,14 +29,14 @@ void wdgtTwo::languageChange()
         if (qEnvironmentVariableIsSet(QStringLiteral("VAKMAR_COM%1").arg(port).toLatin1().constData())
             && !serialDevicePath(port).isEmpty())
             chosen += QStringLiteral("<li>%1</li>")
-                          .arg(tr("Com %1 opens %2.").arg(QString::number(port), code(serialDevicePath(port))));
+                          .arg(tr("Com %1 corresponds to %2.").arg(QString::number(port), code(serialDevicePath(port))));
     if (!chosen.isEmpty())
         chosen = QStringLiteral("<p>%1</p><ul>%2</ul>").arg(tr("Set on this computer:"), chosen);
     textInstructions->setHtml(
         QStringLiteral("<ol><li>%1<p>%2</p><p>%3</p><p>%4</p><p>%5</p>%6</li><li>%7</li></ol>")
             .arg(tr("Select a communications port from the list below. Click on the up and down arrows to scroll through available communication ports."),
-                 tr("Each port is a serial device of this computer: Com 1 opens %1, Com 2 opens %2, and so on; "
-                    "Com n opens /dev/ttyS(n-1).")
+                 tr("Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so "
+                    "on; Com n corresponds to /dev/ttyS(n-1).")
                      .arg(code(QStringLiteral("/dev/ttyS0")), code(QStringLiteral("/dev/ttyS1"))),
                  tr("A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment "
                     "variable %3 (%4 for Com 1, and so on) to its device before starting the program, for "

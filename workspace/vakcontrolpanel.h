@@ -31,4 +31,5 @@ protected slots:
 
 private:
     void showVersion();
+    void showSplash();
 };

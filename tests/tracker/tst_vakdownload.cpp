@@ -186,6 +186,7 @@ private slots:
     void downloadFromDisplay();
     void portThatCannotOpen();
     void pageTwoTellsWhichDeviceAPortOpens();
+    void pageOneTellsALinuxUser();
     void cancelOnEveryPage_data();
     void cancelOnEveryPage();
     void recordsOfAJob();
@@ -338,17 +339,31 @@ void TstVakDownload::pageTwoTellsWhichDeviceAPortOpens()
     click(w.pageOne()->bttnContinue);
     QCOMPARE(w.pageStack()->currentWidget(), w.pageTwo());
     const QString text = w.pageTwo()->textInstructions->toPlainText();
-    for (const char *shown : {"Com 1 opens /dev/ttyS0, Com 2 opens /dev/ttyS1", "/dev/ttyS(n-1)", "/dev/ttyUSB0",
+    for (const char *shown : {"Com 1 corresponds to /dev/ttyS0, Com 2 to /dev/ttyS1", "/dev/ttyS(n-1)", "/dev/ttyUSB0",
                               "VAKMAR_COM1=/dev/ttyUSB0 vakmar", "dialout", "sudo usermod -aG dialout $USER",
-                              "ls /dev/ttyS* /dev/ttyUSB*", "Com 3 opens /dev/ttyUSB0.", "Click Continue."})
+                              "ls /dev/ttyS* /dev/ttyUSB*", "Com 3 corresponds to /dev/ttyUSB0.", "Click Continue."})
         QVERIFY2(text.contains(QLatin1String(shown)), shown);
     for (const char *windows : {"Device Manager", "Start menu", "Control Panel"})
         QVERIFY2(!text.contains(QLatin1String(windows)), windows);
-    QVERIFY(!text.contains(QLatin1String("Com 1 opens /dev/ttyUSB")));
+    QVERIFY(!text.contains(QLatin1String("Com 1 corresponds to /dev/ttyUSB")));
 
     // Nothing set: no port is named as set on this computer.
     VakDownload plain;
-    QVERIFY(!plain.pageTwo()->textInstructions->toPlainText().contains(QLatin1String("Com 3 opens")));
+    QVERIFY(!plain.pageTwo()->textInstructions->toPlainText().contains(QLatin1String("Com 3 corresponds")));
+}
+
+// Page one tells what happens on Linux when the cable is plugged in: no
+// hardware wizard and no driver, a serial device whose name page two uses.
+void TstVakDownload::pageOneTellsALinuxUser()
+{
+    VakDownload w;
+    QCOMPARE(w.pageStack()->currentWidget(), w.pageOne());
+    const QString text = w.pageOne()->textInstructions->toPlainText();
+    for (const char *shown : {"/dev/ttyUSB0", "/dev/ttyS*", "No driver needs to be installed", "next page",
+                              "Click Continue."})
+        QVERIFY2(text.contains(QLatin1String(shown)), shown);
+    for (const char *windows : {"Found New Hardware", "install the", "USB driver", "communications port"})
+        QVERIFY2(!text.contains(QLatin1String(windows)), windows);
 }
 
 void TstVakDownload::cancelOnEveryPage_data()

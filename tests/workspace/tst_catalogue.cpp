@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -48,6 +49,7 @@
 #include "vakcontrolpanel.h"
 #include "vakdataview.h"
 #include "vakdownload.h"
+#include "vakwidgettwo.h"
 #include "vakfeatprops.h"
 #include "vakgridprops.h"
 #include "vakimageprops.h"
@@ -287,6 +289,8 @@ private slots:
     void shortcutsSurviveEveryLanguage();
     void menuAcceleratorsDoNotClash_data();
     void menuAcceleratorsDoNotClash();
+    void translationsKeepMenuAccelerators_data();
+    void translationsKeepMenuAccelerators();
     void datesDoNotReadAsDayFirst_data();
     void datesDoNotReadAsDayFirst();
     void writingOfEachLanguage_data();
@@ -569,7 +573,85 @@ void TestCatalogue::menuAcceleratorsDoNotClash()
             check(m->title(), m->actions());
         }
     QCOMPARE(menus, 6);
+
+    // Alt and a letter is also the key of some commands of the window (Save
+    // As): a menu of the bar underlining that letter takes the key from it.
+    QHash<int, QString> commandKeys;
+    for (QAction *a : g.findChildren<QAction *>()) {
+        if (a->menu() || a->shortcut().isEmpty())
+            continue;
+        const QKeyCombination key = a->shortcut()[0];
+        if (key.keyboardModifiers() == Qt::AltModifier && key.key() >= Qt::Key_0 && key.key() <= Qt::Key_Z)
+            commandKeys.insert(key.toCombined(), a->text() + QStringLiteral(" (") + a->shortcut().toString() + u')');
+    }
+    QVERIFY(!commandKeys.isEmpty());
+    for (QAction *a : std::as_const(bar)) {
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        if (!key.isEmpty() && commandKeys.contains(key[0].toCombined()))
+            clashes << QStringLiteral("menu bar: ") + a->text() + QStringLiteral(" / ") + commandKeys.value(key[0].toCombined());
+    }
     QCOMPARE(clashes, expected);
+}
+
+namespace {
+
+// Every menu of the bar and every item of a menu, named by where it stands,
+// with the letter it underlines (0 for none).
+QList<QPair<QString, int>> menuAccelerators(QMenuBar *bar)
+{
+    QList<QPair<QString, int>> all;
+    const auto letter = [](const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        return key.isEmpty() ? 0 : key[0].toCombined();
+    };
+    const QList<QAction *> menus = bar->actions();
+    for (int i = 0; i < menus.size(); ++i) {
+        all.append({QStringLiteral("menu %1").arg(i + 1), letter(menus.at(i)->text())});
+        if (QMenu *m = menus.at(i)->menu()) {
+            const QList<QAction *> items = m->actions();
+            for (int j = 0; j < items.size(); ++j)
+                if (!items.at(j)->isSeparator())
+                    all.append({QStringLiteral("menu %1, item %2").arg(i + 1).arg(j + 1), letter(items.at(j)->text())});
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+void TestCatalogue::translationsKeepMenuAccelerators_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *l : {"de", "es", "fr", "it", "zh", "ru"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// A menu or menu item that English lets the user reach by its underlined
+// letter is reached so in every language.
+void TestCatalogue::translationsKeepMenuAccelerators()
+{
+    QFETCH(QString, language);
+    QList<QPair<QString, int>> english;
+    QStringList englishTexts;
+    {
+        const Language shown(this, QStringLiteral("en"));
+        GUI g;
+        g.getAutosaveTimer()->stop();
+        english = menuAccelerators(g.menuBar());
+    }
+    const Language shown(this, language);
+    QVERIFY(shown.isLoaded());
+    GUI g;
+    g.getAutosaveTimer()->stop();
+    const QList<QPair<QString, int>> translated = menuAccelerators(g.menuBar());
+    QCOMPARE(translated.size(), english.size());
+    QStringList lost;
+    for (int i = 0; i < english.size(); ++i) {
+        QCOMPARE(translated.at(i).first, english.at(i).first);
+        if (english.at(i).second && !translated.at(i).second)
+            lost << english.at(i).first;
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
 }
 
 void TestCatalogue::datesDoNotReadAsDayFirst_data()
@@ -632,7 +714,8 @@ void TestCatalogue::writingOfEachLanguage_data()
 }
 
 // Conventions of the written language that a catalogue can miss: Chinese
-// ends a label with the full-width colon; Russian writes units in Cyrillic.
+// ends a label with the full-width colon, puts its words in full-width
+// brackets and writes units in Chinese; Russian writes units in Cyrillic.
 void TestCatalogue::writingOfEachLanguage()
 {
     QFETCH(QString, language);
@@ -651,6 +734,19 @@ void TestCatalogue::writingOfEachLanguage()
             if (!text.endsWith(QChar(0xFF1A)))
                 bad << l.first + QStringLiteral(": ") + text;
         }
+        // Chinese words stand in full-width brackets.
+        static const QRegularExpression halfWidth(QStringLiteral("\\([^()]*\\p{Han}[^()]*\\)"));
+        for (const Lookup &l : extracted) {
+            const QString text = QCoreApplication::translate(l.first.toUtf8().constData(), l.second.toUtf8().constData());
+            if (halfWidth.match(text).hasMatch())
+                bad << l.first + QStringLiteral(": ") + text;
+        }
+        // Units are written in Chinese.
+        SpinLength box;
+        box.setUnits(SpinLength::Inches);
+        box.setValue(2400);
+        if (!box.text().endsWith(QStringLiteral(" 英寸")))
+            bad << box.text();
     }
     if (language == QLatin1String("ru")) {
         SpinLength box;
@@ -679,16 +775,79 @@ void TestCatalogue::manualsQuoteTheProgram_data()
         QTest::newRow(l) << QString::fromLatin1(l);
 }
 
-// A manual names what the program shows: the installation message, which
-// the program shows in English before any catalogue is loaded, and the
-// backup the reversing wizard writes, named through the catalogue.
+// A manual names what the program shows. What the program shows before it
+// loads a catalogue is English in every language, and a manual quotes it so:
+// the installation message, and the settings dialog of the first start,
+// which opens before a language is chosen. The backup the reversing wizard
+// writes is named through the catalogue. The group that may open a serial
+// port is named as the download wizard names it.
 void TestCatalogue::manualsQuoteTheProgram()
 {
     QFETCH(QString, language);
     QFile file(dir->filePath(language + QStringLiteral("/vakmar.htm")));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QString manual = QString::fromUtf8(file.readAll());
-    QVERIFY(manual.contains(QLatin1String("<span class=\"ui\">Faulty Installation</span>")));
+
+    // Shown before any catalogue: the program is started as a user starts
+    // it, once without its installation mark (with the catalogue of the
+    // manual's language installed: the message must not depend on it), once
+    // without "vak.cfg".
+    QString installCaption, installText, firstSettings;
+    {
+        const Language shown(this, language);
+        QVERIFY(shown.isLoaded());
+        {
+            VakTest::WorkDir bare;
+            QVERIFY(QFile::remove(bare.filePath(Vak::InstallMark)));
+            Vak vak;
+            const VakTest::ModalAnswer answered = VakTest::onNextModal([&](QWidget *w) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                QVERIFY(box);
+                installCaption = box->windowTitle();
+                installText = box->text();
+                box->button(QMessageBox::Abort)->click();
+            });
+            QCOMPARE(vak.run(qApp, {QStringLiteral("vakmar")}), 1);
+            QVERIFY(answered.shown());
+        }
+    }
+    {
+        // The first start: no "vak.cfg" yet, and no catalogue installed, as
+        // in a program just started. The settings dialog comes first; the
+        // control panel that follows is closed.
+        const Language none(this, QStringLiteral("en"));
+        VakTest::WorkDir fresh;
+        QVERIFY(QFile::remove(fresh.filePath(QStringLiteral("vak.cfg"))));
+        Vak vak;
+        VakTest::ModalAnswer panel;
+        const VakTest::ModalAnswer answered = VakTest::onNextModal([&](QWidget *w) {
+            QVERIFY(qobject_cast<VakSettings *>(w));
+            firstSettings = w->windowTitle();
+            panel = VakTest::rejectNextDialog();
+            static_cast<QDialog *>(w)->reject();
+        });
+        vak.run(qApp, {QStringLiteral("vakmar")});
+        QVERIFY(answered.shown());
+        QVERIFY(panel.shown());
+    }
+    QVERIFY(!firstSettings.isEmpty());
+    const auto quoted = [&manual](const QString &text) {
+        return manual.contains(QStringLiteral("class=\"ui\">") + text.toHtmlEscaped() + u'<');
+    };
+    QVERIFY2(quoted(installCaption), qPrintable(installCaption));
+    QVERIFY2(quoted(installText), qPrintable(installText));
+    // The part on starting the program quotes nothing else.
+    const qsizetype start = manual.indexOf(QLatin1String("id=\"start\""));
+    const qsizetype panel = manual.indexOf(QLatin1String("id=\"panel\""));
+    QVERIFY(start > 0 && panel > start);
+    const QString starting = manual.mid(start, panel - start);
+    static const QRegularExpression ui(QStringLiteral("class=\"ui\"[^>]*>([^<]*)<"));
+    QStringList quotes;
+    for (auto it = ui.globalMatch(starting); it.hasNext();)
+        quotes << it.next().captured(1);
+    QCOMPARE(quotes, QStringList({installCaption, firstSettings}));
+
+    // The backup's name, through the catalogue.
     const Language shown(this, language);
     QVERIFY(shown.isLoaded());
     const QString backup = QCoreApplication::translate("VakToolbox", "Original") + QStringLiteral("1.vak");
@@ -698,6 +857,15 @@ void TestCatalogue::manualsQuoteTheProgram()
     for (auto it = named.globalMatch(manual); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         QCOMPARE(m.captured(2) + m.captured(3) + QStringLiteral(".vak"), backup);
+    }
+
+    // The serial-port group and how to join it, as the download wizard says.
+    VakDownload download;
+    const QString pageTwo = download.pageTwo()->textInstructions->toPlainText();
+    for (const QString &code : {QStringLiteral("dialout"), QStringLiteral("sudo usermod -aG dialout $USER")}) {
+        const QString tagged = QStringLiteral("<code>") + code.toHtmlEscaped() + QStringLiteral("</code>");
+        QVERIFY2(pageTwo.contains(code), qPrintable(code));
+        QVERIFY2(manual.contains(tagged), qPrintable(tagged));
     }
 }
 

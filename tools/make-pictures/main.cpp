@@ -1,8 +1,12 @@
 // Draws the start-up pictures (splash, chooser buttons) and the wizards' clipart.
 // Usage: make-pictures SOURCE_ROOT
+//
+// The pictures carry no words: the windows that show them paint their words
+// over them from the message catalogue, so every language reads its own. The
+// room those words take is left free here (see where each picture is shown:
+// VakControlPanel, PlanOne, RevOne).
 
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -25,14 +29,6 @@ const QColor planColour(30, 80, 200);
 const QColor ink(30, 30, 40);
 const QColor water(70, 130, 210);
 const QColor rigYellow(240, 190, 30);
-
-QFont font(int px, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 // Ground surface through the given points, sky above it, soil below down to the
 // bottom of the rectangle.
@@ -121,18 +117,9 @@ void drawJoints(QPainter &p, const QPainterPath &path, int count)
     }
 }
 
-void label(QPainter &p, QPointF at, const QString &text, int px = 11, bool bold = false,
-           Qt::Alignment align = Qt::AlignLeft, const QColor &c = ink)
-{
-    p.setFont(font(px, bold));
-    p.setPen(c);
-    const QRectF box(at.x() - (align & Qt::AlignRight ? 200 : align & Qt::AlignHCenter ? 100 : 0),
-                     at.y() - 20, 200, 40);
-    p.drawText(box, int(align | Qt::AlignVCenter), text);
-}
-
-// A vertical measure with arrow heads at both ends and its name beside it.
-void dimension(QPainter &p, double x, double y0, double y1, const QString &text, bool textLeft = false)
+// A vertical measure with arrow heads at both ends (its name is painted beside it
+// where the picture is shown).
+void dimension(QPainter &p, double x, double y0, double y1)
 {
     p.setPen(QPen(ink, 1.2));
     p.drawLine(QPointF(x, y0), QPointF(x, y1));
@@ -141,24 +128,12 @@ void dimension(QPainter &p, double x, double y0, double y1, const QString &text,
     p.setBrush(ink);
     p.drawPolygon(up);
     p.drawPolygon(down);
-    const double mid = (y0 + y1) / 2;
-    if (textLeft)
-        label(p, QPointF(x - 4, mid), text, 10, false, Qt::AlignRight);
-    else
-        label(p, QPointF(x + 4, mid), text, 10);
 }
 
 void dashedVertical(QPainter &p, double x, double y0, double y1)
 {
     p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DashLine));
     p.drawLine(QPointF(x, y0), QPointF(x, y1));
-}
-
-void title(QPainter &p, const QString &text)
-{
-    p.setFont(font(13, true));
-    p.setPen(ink);
-    p.drawText(QRectF(8, 4, 264, 18), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 bool save(const QImage &img, const QString &path, const char *format, int quality = -1)
@@ -201,7 +176,6 @@ QImage gradePicture()
     const std::vector<QPointF> surface{{0, 52}, {40, 50}, {80, 56}, {120, 52}, {160, 60},
                                        {200, 55}, {240, 48}, {280, 51}};
     drawGround(p, QRectF(0, 0, clipW, clipH), surface);
-    title(p, QStringLiteral("Grade Bore"));
 
     const QPointF entry(36, 50.5), nearAway(100, 112), farAway(195, 128), exit(258, 49.5);
     QPainterPath in(entry);
@@ -219,15 +193,10 @@ QImage gradePicture()
 
     dashedVertical(p, nearAway.x(), 56, 150);
     dashedVertical(p, farAway.x(), 58, 150);
-    dimension(p, nearAway.x(), 56, nearAway.y() - 3, QStringLiteral("Base depth"));
-    label(p, QPointF(nearAway.x(), 160), QStringLiteral("Near Away"), 10, false, Qt::AlignHCenter);
-    label(p, QPointF(farAway.x(), 160), QStringLiteral("Far Away"), 10, false, Qt::AlignHCenter);
+    dimension(p, nearAway.x(), 56, nearAway.y() - 3);
     // The grade: a small slope triangle under the straight part.
-    label(p, QPointF(145, 136), QStringLiteral("on grade"), 10, true, Qt::AlignHCenter, planColour);
 
     drawRig(p, entry, 14, false);
-    label(p, QPointF(entry.x() + 4, entry.y() - 12), QStringLiteral("Entry"), 10, true);
-    label(p, QPointF(274, 36), QStringLiteral("Exit"), 10, true, Qt::AlignRight);
     return img;
 }
 
@@ -241,14 +210,12 @@ QImage criticalPicture()
     const std::vector<QPointF> surface{{0, 52}, {50, 50}, {100, 54}, {140, 56}, {180, 53},
                                        {230, 49}, {280, 51}};
     drawGround(p, QRectF(0, 0, clipW, clipH), surface);
-    title(p, QStringLiteral("Critical-Point Bore"));
 
     // The obstacle: a buried gas main seen end on.
     const QPointF pipe(145, 92);
     p.setPen(QPen(ink, 1.2));
     p.setBrush(QColor(250, 215, 40));
     p.drawEllipse(pipe, 9, 9);
-    label(p, QPointF(158, 84), QStringLiteral("Obstacle"), 10);
 
     const QPointF entry(36, 50.5), critical(145, 140), exit(255, 49.5);
     QPainterPath path(entry);
@@ -257,24 +224,19 @@ QImage criticalPicture()
     drawPath(p, path, pathColour);
     drawJoints(p, path, 10);
 
-    dimension(p, pipe.x(), pipe.y() + 10, critical.y() - 3, QStringLiteral("Critical depth"));
+    dimension(p, pipe.x(), pipe.y() + 10, critical.y() - 3);
     // The critical point: level (zero pitch) under the obstacle.
     p.setPen(QPen(planColour, 2));
     p.drawLine(critical + QPointF(-5, -5), critical + QPointF(5, 5));
     p.drawLine(critical + QPointF(-5, 5), critical + QPointF(5, -5));
-    label(p, QPointF(critical.x(), 160), QStringLiteral("Critical point (level)"), 10, true,
-          Qt::AlignHCenter, planColour);
 
     drawRig(p, entry, 16, false);
-    label(p, QPointF(entry.x() + 4, entry.y() - 12), QStringLiteral("Entry"), 10, true);
-    label(p, QPointF(274, 36), QStringLiteral("Exit"), 10, true, Qt::AlignRight);
     return img;
 }
 
 // One profile of the reversing picture: an uneven surface (a hill near the far
 // end), the rig at the left-hand entry and the bore to the right-hand exit.
-void reverseProfile(QPainter &p, double top, bool mirrored, const QString &heading,
-                    const QString &leftName, const QString &rightName)
+void reverseProfile(QPainter &p, double top, bool mirrored)
 {
     const double h = 78;
     std::vector<QPointF> surface;
@@ -300,9 +262,6 @@ void reverseProfile(QPainter &p, double top, bool mirrored, const QString &headi
     drawPath(p, path, pathColour, 2.5);
     drawRig(p, entry, 14, false, 0.8);
 
-    label(p, QPointF(clipW / 2.0, top + 10), heading, 11, true, Qt::AlignHCenter);
-    label(p, QPointF(entry.x() + 4, entry.y() - 11), leftName, 10, true);
-    label(p, QPointF(exit.x() + 20, exit.y() - 12), rightName, 10, true, Qt::AlignRight);
 }
 
 // Reversing a job: the exit becomes the entry and the job is mirrored along away.
@@ -311,10 +270,8 @@ QImage reversePicture()
     QImage img = canvas(clipW, clipH);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    reverseProfile(p, 0, false, QStringLiteral("Before"), QStringLiteral("Entry A"),
-                   QStringLiteral("Exit B"));
-    reverseProfile(p, 102, true, QStringLiteral("After"), QStringLiteral("Entry B"),
-                   QStringLiteral("Exit A"));
+    reverseProfile(p, 0, false);
+    reverseProfile(p, 102, true);
     // Between the two: what the reversal does.
     p.fillRect(QRectF(0, 78, clipW, 24), Qt::white);
     p.setPen(QPen(planColour, 2));
@@ -323,8 +280,6 @@ QImage reversePicture()
         p.drawLine(QPointF(x, 81), QPointF(x, 95));
         p.drawPolygon(QPolygonF{QPointF(x, 100), QPointF(x - 4, 93), QPointF(x + 4, 93)});
     }
-    label(p, QPointF(clipW / 2.0, 90), QStringLiteral("reversed: exit B is the new entry"), 10, true,
-          Qt::AlignHCenter, planColour);
     p.setPen(QPen(ink, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, clipW - 1, clipH - 1));
@@ -339,7 +294,6 @@ QImage splashPicture()
     QImage img = canvas(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     // Ground with a river in the middle.
     const std::vector<QPointF> surface{{0, 150}, {60, 148}, {110, 152}, {125, 158}, {135, 170},
                                        {190, 170}, {200, 158}, {215, 151}, {270, 147}, {320, 150}};
@@ -376,19 +330,6 @@ QImage splashPicture()
 
     drawRig(p, entry, 14, false, 1.3);
 
-    // Name and purpose.
-    p.setFont(font(44, true));
-    p.setPen(QColor(255, 255, 255, 160));
-    p.drawText(QRectF(2, 12, w, 60), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Vakmar"));
-    p.setPen(QColor(20, 50, 120));
-    p.drawText(QRectF(0, 10, w, 60), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Vakmar"));
-    p.setFont(font(13, true));
-    p.setPen(ink);
-    p.drawText(QRectF(0, 70, w, 20), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Horizontal directional drilling"));
-    p.setFont(font(12));
-    p.drawText(QRectF(0, 90, w, 20), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Plan  \u2022  Track  \u2022  Report"));
     return img;
 }
 

@@ -38,7 +38,13 @@ SpinLength::SpinLength(QWidget *parent, const QString &name)
     setRange(-5000000, 5000000);
     setSingleStep(127);
     setValue(0);
-    setMinimumSize(32, 16);
+}
+
+QSize SpinLength::minimumSizeHint() const
+{
+    // Never below 32 x 16, and never below the widest value with its unit:
+    // a least size set on the box would let a layout squeeze its text.
+    return QSpinBox::minimumSizeHint().expandedTo(QSize(32, 16));
 }
 
 SpinLength::~SpinLength() = default;

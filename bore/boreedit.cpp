@@ -1,11 +1,14 @@
 #include "boreedit.h"
 
+#include "layoutfloor.h"
+
 #include <QtGlobal>
 
 BoreEdit::BoreEdit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
     : QDialog(parent, f)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     if (name)
         setObjectName(QString::fromLatin1(name));
     setModal(modal);

@@ -1,5 +1,7 @@
 #include "boreprops.h"
 
+#include "layoutfloor.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
@@ -35,6 +37,7 @@ BoreProps::BoreProps(QWidget *parent, const char *name, bool modal, Qt::WindowFl
     : QDialog(parent, f)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     if (name)
         setObjectName(QString::fromLatin1(name));
     setModal(modal);

@@ -1,9 +1,12 @@
 #include "planedit.h"
 
+#include "layoutfloor.h"
+
 PlanEdit::PlanEdit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
     : QDialog(parent, f)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("PlanEdit"));
     setModal(modal);
 }

@@ -1,5 +1,7 @@
 #include "importprops.h"
 
+#include "layoutfloor.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -39,6 +41,7 @@ ImportProps::ImportProps(QWidget *parent, const char *name, bool modal, Qt::Wind
     : QDialog(parent, flags)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("ImportProps"));
     setModal(modal);
     tbNew->setIcon(displayPicture());

@@ -1,5 +1,7 @@
 #include "chooser.h"
 
+#include "layoutfloor.h"
+
 #include <QtDebug>
 
 Chooser::Chooser(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
@@ -8,6 +10,7 @@ Chooser::Chooser(QWidget *parent, const char *name, bool modal, Qt::WindowFlags 
     // The pictures of the start-up dialogs are compiled into the workspace library.
     Q_INIT_RESOURCE(startup);
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("Chooser"));
     setModal(modal);
     connect(tbNew, &QToolButton::clicked, this, &Chooser::selectNewFileName);

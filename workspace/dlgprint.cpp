@@ -3,6 +3,7 @@
 #include "icons.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpinBox>
@@ -41,7 +42,12 @@ dlgPrint::dlgPrint(QWidget *parent, const QString &caption)
     list = new QTreeWidget(this);
     list->setColumnCount(1);
     list->setHeaderLabels({tr("Click pages to print:")});
-    list->setColumnWidth(0, 999);
+    // The column and the list are as wide as the header and the longest
+    // page name in the language shown.
+    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list->header()->setStretchLastSection(false);
+    list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    list->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     list->setSortingEnabled(false);
     list->setRootIsDecorated(false);
     itemMap = checkItem(list, tr("Map (at zoom level)"));
@@ -90,7 +96,8 @@ dlgPrint::dlgPrint(QWidget *parent, const QString &caption)
     spin->setButtonSymbols(QAbstractSpinBox::PlusMinus);
     scaleLayout->addWidget(spin);
     rightCol->addWidget(scale);
-    spin->setMinimumWidth(scale->width() * 3 / 4);
+    // Three quarters of the zoom box at least, and room for the widest zoom.
+    spin->setMinimumWidth(qMax(scale->width() * 3 / 4, spin->sizeHint().width()));
 
     auto *cancel = new QPushButton(tr("Cancel"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

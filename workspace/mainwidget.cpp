@@ -20,12 +20,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTextStream>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +62,7 @@ MainWidget::MainWidget(QWidget *parent, const QString &name)
     boxLayout->addWidget(toolbox);
     listButton = new QPushButton(QStringLiteral("<<"), box);
     listButton->setFlat(true);
-    listButton->setFixedWidth(20);
+    fitListButton();
     listButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     boxLayout->addWidget(listButton);
     connect(listButton, &QPushButton::clicked, this, &MainWidget::toggleListLayer);
@@ -69,6 +72,9 @@ MainWidget::MainWidget(QWidget *parent, const QString &name)
     // The box keeps its size when the splitter is resized; the map takes the rest.
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
+    // The columns of the layer list follow their texts; the box follows the list.
+    connect(toolbox->listLayer->header(), &QHeaderView::sectionResized, this, &MainWidget::fitLayerPane,
+            Qt::QueuedConnection);
 
     connect(this, &MainWidget::showGrid, mapView, &MapView::showGrid);
     connect(mapView, &MapView::profileMouseDown, this, &MainWidget::profileMouseDown);
@@ -357,6 +363,30 @@ void MainWidget::panTo(double away, double lateral, double elevation)
     emit autoSave();
     mapView->topMap()->panTo(away, lateral);
     mapView->sideMap()->panTo(away, elevation);
+}
+
+void MainWidget::fitListButton()
+{
+    const QFontMetrics fm = listButton->fontMetrics();
+    const int text = qMax(fm.horizontalAdvance(tr("<<")), fm.horizontalAdvance(tr(">>")));
+    const int frame = listButton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, listButton);
+    // 20 pixels at least, as the button always was.
+    listButton->setFixedWidth(qMax(20, text + 2 * frame + 2));
+}
+
+void MainWidget::fitLayerPane()
+{
+    const QList<int> now = sizes();
+    QTreeWidget *list = toolbox->listLayer;
+    if (!isVisible() || toolbox->isHidden() || now.size() < 2)
+        return;
+    // What the columns need beyond what the list shows of them.
+    const int more = list->header()->length() - list->viewport()->width();
+    if (more <= 0)
+        return;
+    const int total = now.at(0) + now.at(1);
+    const int wanted = qMin(total, now.at(0) + more);
+    setSizes({wanted, total - wanted});
 }
 
 void MainWidget::toggleListLayer()

@@ -126,6 +126,11 @@ signals:
     void useFeetInches();
 
 private:
+    // The button beside the layer list as wide as the wider of its two texts.
+    void fitListButton();
+    // Widens the layer list's side of the splitter when the list needs more
+    // room than it has (a new layer with a longer name); never narrows it.
+    void fitLayerPane();
     void pressAt(double away, double lateral, double elevation, bool side);
     void releaseAt(double away, double lateral, double elevation, bool side);
     void measure(double away, double lateral, double elevation);

@@ -39,8 +39,6 @@ SpinLength::SpinLength(QWidget *parent, const QString &name)
     setRange(-5000000, 5000000);
     setSingleStep(127);
     setValue(0);
-    setMinimumSize(32, 16);
-
     // Typing alone changes nothing yet: the typed text is taken when the
     // edit is finished (Enter, leaving the box).
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed = true; });
@@ -75,6 +73,13 @@ void SpinLength::restoreRange()
     const int mm = std::clamp(value(), rangeMinimum, rangeMaximum);
     setRange(rangeMinimum, rangeMaximum);
     putValue(mm);
+}
+
+QSize SpinLength::minimumSizeHint() const
+{
+    // Never below 32 x 16, and never below the widest value with its unit:
+    // a least size set on the box would let a layout squeeze its text.
+    return QSpinBox::minimumSizeHint().expandedTo(QSize(32, 16));
 }
 
 SpinLength::~SpinLength() = default;

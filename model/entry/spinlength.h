@@ -40,6 +40,8 @@ public:
     // greater than one half (an exact half goes down). Clamped to int.
     static int roundTyped(double y);
 
+    QSize minimumSizeHint() const override;
+
     // A step selects the number only, as entering the box does.
     void stepBy(int steps) override;
 

@@ -1,11 +1,14 @@
 #include "dataview.h"
 
+#include "layoutfloor.h"
+
 #include <QtGlobal>
 
 DataView::DataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
     : QDialog(parent, f)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     if (name)
         setObjectName(QString::fromLatin1(name));
     setModal(modal);

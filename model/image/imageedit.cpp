@@ -1,11 +1,14 @@
 #include "imageedit.h"
 
+#include "layoutfloor.h"
+
 #include <QStyle>
 
 ImageEdit::ImageEdit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("ImageEdit"));
     setModal(modal);
     tbOpen->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));

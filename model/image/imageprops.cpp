@@ -1,9 +1,12 @@
 #include "imageprops.h"
 
+#include "layoutfloor.h"
+
 ImageProps::ImageProps(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("ImageProps"));
     setModal(modal);
     languageChange();

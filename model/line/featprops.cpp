@@ -1,11 +1,14 @@
 #include "featprops.h"
 
+#include "layoutfloor.h"
+
 #include <QtGlobal>
 
 FeatProps::FeatProps(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("FeatProps"));
     setModal(modal);
     connect(bttnColor, &QToolButton::clicked, this, &FeatProps::getColor);

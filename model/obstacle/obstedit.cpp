@@ -1,9 +1,12 @@
 #include "obstedit.h"
 
+#include "layoutfloor.h"
+
 ObstEdit::ObstEdit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("ObstEdit"));
     setModal(modal);
     languageChange();

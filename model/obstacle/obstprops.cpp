@@ -1,9 +1,12 @@
 #include "obstprops.h"
 
+#include "layoutfloor.h"
+
 ObstProps::ObstProps(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("ObstProps"));
     setModal(modal);
     languageChange();

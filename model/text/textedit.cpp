@@ -1,9 +1,12 @@
 #include "textedit.h"
 
+#include "layoutfloor.h"
+
 TextEdit::TextEdit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("TextEdit"));
     setModal(modal);
     connect(btnFontChange, &QPushButton::clicked, this, [this] { chooseFont(); });

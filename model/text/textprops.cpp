@@ -1,9 +1,12 @@
 #include "textprops.h"
 
+#include "layoutfloor.h"
+
 TextProps::TextProps(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("TextProps"));
     setModal(modal);
     languageChange();

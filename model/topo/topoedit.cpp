@@ -1,9 +1,12 @@
 #include "topoedit.h"
 
+#include "layoutfloor.h"
+
 TopoEdit::TopoEdit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    LayoutFloor::keep(this);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("TopoEdit"));
     setModal(modal);
     languageChange();

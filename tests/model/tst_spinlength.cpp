@@ -44,7 +44,11 @@ void TstSpinLength::construction()
     QCOMPARE(box.unitSuffix(), QStringLiteral("\""));
     QVERIFY(box.suffix().isEmpty());
     QVERIFY(!box.keyboardTracking());
-    QCOMPARE(box.minimumSize(), QSize(32, 16));
+    // At least 32 x 16 as a hint, not as a least size of the widget: a set
+    // least size would let a layout squeeze the box below its text.
+    QCOMPARE(box.minimumSize(), QSize(0, 0));
+    QVERIFY(box.minimumSizeHint().width() >= 32);
+    QVERIFY(box.minimumSizeHint().height() >= 16);
     QCOMPARE(box.text(), QStringLiteral("0'0\""));
     QCOMPARE(box.doubleValidator()->decimals(), 2);
     QCOMPARE(box.doubleValidator()->decimalMark(), QStringLiteral("'"));

@@ -54,7 +54,7 @@ struct Window {
     explicit Window(const QString &job, QSize size = QSize(1000, 700))
     {
         asker.takeMessages();
-        gui.openManual = [](const QUrl &) {};
+        gui.openManual = [](const QUrl &) { return true; };
         gui.getAutosaveTimer()->stop();
         gui.resize(size);
         gui.show();

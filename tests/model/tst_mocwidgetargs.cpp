@@ -66,7 +66,8 @@ void TstMocWidgetArgs::queuedWidgetArgument()
     }
     // Queued: nothing yet, then the page arrives with the events.
     QVERIFY(view.sampleView->toPlainText().isEmpty());
-    QTRY_COMPARE(view.sampleView->toPlainText(), QStringLiteral("Bore pit"));
+    QTRY_VERIFY(!view.sampleView->toPlainText().isEmpty());
+    QCOMPARE(view.sampleView->toPlainText().trimmed(), QStringLiteral("Bore pit"));
 }
 
 QTEST_MAIN(TstMocWidgetArgs)

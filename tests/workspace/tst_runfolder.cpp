@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "vaktest.h"
+
 namespace {
 
 // Copies the folder `from` with everything in it into `to` (made); files keep
@@ -57,13 +59,15 @@ void TstRunFolder::copyStarts()
     QVERIFY(copyTree(runDir(), copy));
     const QString program = QDir(copy).filePath(QStringLiteral("vakmar"));
     QVERIFY(QFileInfo(program).isExecutable());
+    // A used run folder: preferences there, so no first-start settings dialog.
+    QVERIFY(VakTest::writeConfig(QDir(copy).filePath(QStringLiteral("vak.cfg"))));
 
     QProcess p;
     p.setProgram(program);
     p.setWorkingDirectory(copy);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VAKMAR_RUN_PROBE));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VAKMAR_START_PROBE));
     env.remove(QStringLiteral("LD_LIBRARY_PATH"));
     env.remove(QStringLiteral("VAKMAR_RUN_DIR"));
     p.setProcessEnvironment(env);
@@ -72,15 +76,18 @@ void TstRunFolder::copyStarts()
     if (!p.waitForFinished(45000)) {
         p.kill();
         p.waitForFinished(5000);
-        QFAIL(qPrintable("the copied program did not end at its control panel:\n" + p.readAllStandardError()));
+        QFAIL(qPrintable("the copied program did not end at its control panel:\n" + p.readAllStandardOutput()
+                         + p.readAllStandardError()));
     }
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(err));
-    QVERIFY2(out.contains(QStringLiteral("window VakControlPanel\n")), qPrintable(out + err));
+    // The first window is the control panel (closed by the probe, which ends the program).
+    QVERIFY2(out.startsWith(QStringLiteral("window VakControlPanel\n")), qPrintable(out + err));
 
     // Every library of the project came from the copy.
-    const QStringList libraries = out.split('\n').filter(QRegularExpression(QStringLiteral("^library ")));
+    QStringList libraries = out.split('\n').filter(QRegularExpression(QStringLiteral("^library ")));
+    libraries.removeDuplicates();
     QCOMPARE(libraries.size(), 5);    // platform, model, tracker, bore, workspace
     const QString copyReal = QDir(copy).canonicalPath() + '/';
     for (const QString &line : libraries) {

@@ -1,12 +1,15 @@
 // Loaded into the program with LD_PRELOAD by workspace_tst_runfolder, which
 // starts a copy of the run folder and must see it come up. Once the
-// application object exists this waits for the first window shown, then
-// prints its class and every one of the project's libraries the program has
-// loaded (with the path it was found at), and closes the window, which ends
-// the program at the control panel. It links Qt only, so it cannot itself
-// bring in the project's libraries from anywhere.
+// application object exists this watches for windows: each one shown is
+// reported with its class, then every one of the project's libraries the
+// program has loaded (with the path it was found at), and the window is
+// closed, as the user closing it would; closing the control panel ends the
+// program. It links Qt only, so it cannot itself bring in the project's
+// libraries from anywhere.
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,24 +29,26 @@ int printLibrary(dl_phdr_info *info, size_t, void *)
     return 0;
 }
 
-void watchForWindow()
+void watchForWindows()
 {
     auto *timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+    auto *seen = new QList<QPointer<QWidget>>;
+    QObject::connect(timer, &QTimer::timeout, timer, [seen] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible())
+            if (!w->isVisible() || seen->contains(w))
                 continue;
-            timer->stop();
+            seen->append(w);
             std::printf("window %s\n", w->metaObject()->className());
             dl_iterate_phdr(printLibrary, nullptr);
             std::fflush(stdout);
-            w->close();
-            return;
+            // Later, so that a modal window's own loop is running to end.
+            QTimer::singleShot(0, w, &QWidget::close);
         }
     });
+    QObject::connect(timer, &QObject::destroyed, [seen] { delete seen; });
     timer->start(50);
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(watchForWindow)
+Q_COREAPP_STARTUP_FUNCTION(watchForWindows)

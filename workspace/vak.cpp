@@ -123,11 +123,6 @@ int Vak::run(QApplication *app, const QStringList &arguments)
     return exitCode;
 }
 
-void Vak::runCommandLine(QApplication *app)
-{
-    runCommandLine(app->arguments());
-}
-
 void Vak::runCommandLine(const QStringList &args)
 {
     if (args.size() > 1) {

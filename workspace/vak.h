@@ -59,8 +59,9 @@ public:
     int run(QApplication *app, const QStringList &arguments);
 
     void init(QApplication *app);
-    void runCommandLine(QApplication *app);
-    // Opens the job named by the first argument after the program's name.
+    // Opens the job named by the first argument after the program's name;
+    // the arguments are given (main() passes the application's), so what it
+    // does never depends on how the calling process was started.
     void runCommandLine(const QStringList &arguments);
     bool step(QApplication *app);
     bool runControlPanel();

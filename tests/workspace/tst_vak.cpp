@@ -276,12 +276,6 @@ void TestVak::commandLine()
     QCOMPARE(s.opened, opened);
     QCOMPARE(vak.getState(), 0);   // the control panel comes next
     QVERIFY(s.alerts.isEmpty());
-    // The application's own arguments: this test names no job.
-    Vak plain;
-    Script t;
-    t.attach(plain);
-    plain.runCommandLine(qApp);
-    QVERIFY(t.opened.isEmpty());
 }
 
 void TestVak::programRun_data()

@@ -296,9 +296,11 @@ void TstPreviewWindows::publishAsksAboutTheWrittenName()
     QCOMPARE(w.asker.pending(), 0);
     QCOMPARE(w.asker.log.filter(QStringLiteral("run: QMessageBox")).size(), asked.isEmpty() ? 0 : 1);
     // The chooser itself was told not to ask: the question is the window's.
-    const auto saves = std::count_if(w.asker.calls.cbegin(), w.asker.calls.cend(), [](const auto &c) {
+    // It starts beside the job.
+    const QString start = QFileInfo(jobPath).absoluteDir().filePath(QStringLiteral("profilemap.htm"));
+    const auto saves = std::count_if(w.asker.calls.cbegin(), w.asker.calls.cend(), [&start](const auto &c) {
         return c.kind == QStringLiteral("save") && c.options.testFlag(QFileDialog::DontConfirmOverwrite)
-            && c.dir == QStringLiteral("profilemap.htm");
+            && c.dir == start;
     });
     QCOMPARE(int(saves), 1);
     QStringList files = existing;

@@ -764,7 +764,8 @@ void TstPrinting::publishNames()
     asker->saveFile(out.filePath(chosen));
     v.setText(QStringLiteral("<h1>Published</h1>"));
     v.publish();
-    QCOMPARE(asker->starts, QStringList{QStringLiteral("basemap.htm")});
+    // No main window names a job here: the chooser starts in the home folder.
+    QCOMPARE(asker->starts, QStringList{QDir::home().filePath(QStringLiteral("basemap.htm"))});
     QFile f(out.filePath(written));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().contains("Published"));

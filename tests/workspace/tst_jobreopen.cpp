@@ -39,7 +39,7 @@ struct Window {
     Window()
     {
         asker.takeMessages();
-        gui.openManual = [](const QUrl &) {};
+        gui.openManual = [](const QUrl &) { return true; };
         gui.getAutosaveTimer()->stop();
     }
     ~Window()

@@ -216,7 +216,7 @@ struct Window {
     Window()
     {
         asker.takeMessages();
-        gui.openManual = [](const QUrl &) {};
+        gui.openManual = [](const QUrl &) { return true; };
         gui.getAutosaveTimer()->stop();
         gui.resize(1280, 900);
         gui.show();

@@ -63,7 +63,7 @@ struct Window {
     Window()
     {
         asker.takeMessages().passOn();
-        gui.openManual = [](const QUrl &) {};
+        gui.openManual = [](const QUrl &) { return true; };
         gui.getAutosaveTimer()->stop();
         gui.resize(1000, 700);
         gui.show();

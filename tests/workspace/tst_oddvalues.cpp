@@ -47,10 +47,10 @@
 
 namespace {
 
-// Where the layer list starts in a job file of version 2050: the magic
-// word, the version, the scale and the view's centre come first. Those view
-// fields are left to the view's own tests; everything from the grid on is
-// compared byte for byte.
+// The view fields of a job file of version 2050: after the magic word and
+// the version come the scale and the view's centre. A test that zooms the
+// view compares everything else byte for byte; one that does not compares
+// the whole file.
 constexpr int ViewFieldsAt = 14;
 constexpr int ViewFieldsEnd = 14 + 4 + 3 * 8;
 
@@ -579,7 +579,7 @@ void TstOddValues::propertiesKeepOddSizes()
     QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
     const QByteArray saved = VakTest::readWholeFile(path);
     if (box.isEmpty())
-        QCOMPARE(VakTest::toHex(withoutViewFields(saved)), VakTest::toHex(withoutViewFields(original)));
+        QCOMPARE(VakTest::toHex(saved), VakTest::toHex(original));
     Window again;
     QVERIFY(again.open(path));
     VakLayerItem *reread = again.choose(layer);

@@ -39,6 +39,7 @@
 #include "imagedataview.h"
 #include "pagesetup.h"
 #include "printpreview.h"
+#include "programdialogs.h"
 #include "scriptedasker.h"
 #include "spinlength.h"
 #include "textdataview.h"
@@ -218,55 +219,19 @@ QSet<Lookup> extractedTexts(QString *problem)
     return texts;
 }
 
-struct Window {
-    const char *name;
-    std::function<QWidget *()> make;
-};
-
-template <class D>
-Window dialog(const char *name)
-{
-    return {name, [] { return new D(nullptr, "sweep", true); }};
-}
+using Window = VakTest::ProgramWindow;
 
 const QList<Window> &windows()
 {
-    static const QList<Window> all = {
+    static const QList<Window> all = QList<Window>{
         {"main window", [] {
              auto *g = new GUI;
              g->getAutosaveTimer()->stop();
              return g;
          }},
-        dialog<VakControlPanel>("control panel"),
-        dialog<VakChooser>("job chooser"),
-        dialog<VakAbout>("about"),
-        dialog<VakSettings>("settings"),
-        dialog<VakUnitSettings>("units"),
-        dialog<PageSetup>("page setup"),
-        dialog<VakJobProps>("job properties"),
-        dialog<VakNewLayer>("new layer"),
-        dialog<VakDataView>("go to"),
-        dialog<VakGridProps>("grid"),
-        dialog<VakTopoProps>("topography properties"),
-        dialog<VakTopoEdit>("topography point"),
-        dialog<VakObstProps>("obstacle properties"),
-        dialog<VakObstEdit>("obstacle point"),
-        dialog<VakTextProps>("text properties"),
-        dialog<TextDataView>("text note"),
-        dialog<VakImageProps>("picture properties"),
-        dialog<ImageDataView>("picture"),
-        dialog<VakFeatProps>("line properties"),
-        dialog<VakPlanProps>("plan properties"),
-        dialog<VakPlanEdit>("plan point"),
-        dialog<VakBoreProps>("bore properties"),
-        dialog<VakTLessEdit>("pipe"),
-        dialog<VakTLessData>("pipe data"),
-        dialog<VakPlanner>("planning wizard"),
-        dialog<VakReverser>("reversing wizard"),
-        dialog<VakDownload>("download wizard"),
-        dialog<VakImportProps>("import"),
-        dialog<VakReportView>("report"),
-        dialog<PrintPreview>("print preview"),
+    } + VakTest::programDialogs("sweep") + QList<Window>{
+        VakTest::programDialog<VakReportView>("report", "sweep"),
+        VakTest::programDialog<PrintPreview>("print preview", "sweep"),
     };
     return all;
 }

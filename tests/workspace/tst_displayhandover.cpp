@@ -6,10 +6,12 @@
 #include "gui.h"
 
 #include "boredoc.h"
+#include "casefolders.h"
 #include "dataorv.h"
 #include "jobfixtures.h"
 #include "mainwidget.h"
 #include "scriptedasker.h"
+#include "scriptedwindow.h"
 #include "simdisplay.h"
 #include "tlessdata.h"
 #include "vaklayerkinds.h"
@@ -108,15 +110,11 @@ BoreDoc *boreOf(GUI &g)
 
 // A main window whose questions and file choices come from the script and
 // whose messages are kept; a real box that opens fails the test.
-struct Window {
-    VakTest::ScriptedAsker asker;
-    GUI gui{QStringLiteral("Vak")};
+struct Window : VakTest::ScriptedWindow {
     VakTest::ModalAnswer noBox;
 
     Window()
     {
-        asker.takeMessages();
-        gui.getAutosaveTimer()->stop();
         noBox = VakTest::onNextModal(
             [](QWidget *box) {
                 const auto *m = qobject_cast<QMessageBox *>(box);
@@ -127,14 +125,6 @@ struct Window {
     ~Window()
     {
         noBox.cancel();
-        if (gui.undoCount() > 0)
-            asker.answer(QMessageBox::No, QStringLiteral("Save changes to"));
-    }
-    void trigger(const char *name)
-    {
-        QAction *a = gui.command(QString::fromLatin1(name));
-        QVERIFY2(a, name);
-        a->trigger();
     }
 };
 
@@ -145,37 +135,18 @@ class TstDisplayHandover : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { cases.start(); }
+    void init() { dir = cases.next(); }
+    void cleanup() { cases.clear(); }
     void openTakesTheLinkOver_data();
     void openTakesTheLinkOver();
     void undoAnswersARecordBegunBeforeIt();
     void failedUndoGivesTheLinkBack();
 
 private:
-    std::unique_ptr<VakTest::WorkDir> work;
+    VakTest::CaseFolders cases;
     QString dir;
-    int serial = 0;
 };
-
-void TstDisplayHandover::initTestCase()
-{
-    work = std::make_unique<VakTest::WorkDir>();
-    QVERIFY(work->isValid());
-    VakLayerKinds::registerAll();
-}
-
-void TstDisplayHandover::init()
-{
-    dir = work->filePath(QStringLiteral("case%1").arg(++serial));
-    QVERIFY(QDir().mkpath(dir));
-}
-
-void TstDisplayHandover::cleanup()
-{
-    QDir(dir).removeRecursively();
-}
 
 void TstDisplayHandover::openTakesTheLinkOver_data()
 {

@@ -2,6 +2,7 @@
 
 #include "basemap.h"
 #include "boredoc.h"
+#include "casefolders.h"
 #include "dataorv.h"
 #include "jobfixtures.h"
 #include "mainwidget.h"
@@ -9,6 +10,7 @@
 #include "mapwidget.h"
 #include "profilemap.h"
 #include "scriptedasker.h"
+#include "scriptedwindow.h"
 #include "topolayeritem.h"
 #include "vaktopoedit.h"
 #include "vaktopoprops.h"
@@ -85,23 +87,7 @@ const QString jobFilter = QStringLiteral("Vakmar file (*.vak)");
 // A main window whose questions, file choices and dialogs are answered by the
 // asker's script, and whose messages are kept. Each test scripts what the user
 // is asked; anything else fails it. Nothing modal ever opens.
-struct Window {
-    VakTest::ScriptedAsker asker;
-    GUI gui{QStringLiteral("Vak")};
-
-    Window()
-    {
-        asker.takeMessages();
-        gui.openManual = [](const QUrl &) { return true; };
-        gui.getAutosaveTimer()->stop();
-    }
-    // The window's end asks about the undo steps left: No.
-    ~Window()
-    {
-        if (gui.undoCount() > 0)
-            asker.answer(QMessageBox::No, QStringLiteral("Vak: Save changes to"));
-    }
-
+struct Window : VakTest::ScriptedWindow {
     // The texts of the boxes told, each after its caption, the program's name.
     QStringList alerts() const
     {
@@ -111,12 +97,6 @@ struct Window {
         return texts;
     }
     QString status() { return gui.statusBar()->currentMessage(); }
-    void trigger(const char *name)
-    {
-        QAction *a = gui.command(QString::fromLatin1(name));
-        QVERIFY2(a, name);
-        a->trigger();
-    }
 };
 
 // The head of a BORE record up to its link fields: the layer named `title`,
@@ -179,9 +159,9 @@ class TstGui : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { cases.start(); }
+    void init() { dir = cases.next(); }
+    void cleanup() { cases.clear(); }
     void buildsTheWindow();
     void shortcutsAreRealKeys_data();
     void shortcutsAreRealKeys();
@@ -222,28 +202,9 @@ private slots:
     void boxesAsShown();
 
 private:
-    std::unique_ptr<VakTest::WorkDir> work;
+    VakTest::CaseFolders cases;
     QString dir;    // a fresh folder for each test
-    int serial = 0;
 };
-
-void TstGui::initTestCase()
-{
-    work = std::make_unique<VakTest::WorkDir>();
-    QVERIFY(work->isValid());
-    VakLayerKinds::registerAll();
-}
-
-void TstGui::init()
-{
-    dir = work->filePath(QStringLiteral("case%1").arg(++serial));
-    QVERIFY(QDir().mkpath(dir));
-}
-
-void TstGui::cleanup()
-{
-    QDir(dir).removeRecursively();
-}
 
 void TstGui::buildsTheWindow()
 {

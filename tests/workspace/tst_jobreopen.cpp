@@ -13,6 +13,7 @@
 #include "mapwidget.h"
 #include "profilemap.h"
 #include "scriptedasker.h"
+#include "scriptedwindow.h"
 #include "vakmapframe.h"
 #include "vakstream.h"
 #include "vaktest.h"
@@ -32,27 +33,7 @@ const QString jobFilter = QStringLiteral("Vakmar file (*.vak)");
 
 // The main window as the user has it: shown at a real size, its questions
 // and file choices answered by the asker's script.
-struct Window {
-    VakTest::ScriptedAsker asker;
-    GUI gui{QStringLiteral("Vak")};
-
-    Window()
-    {
-        asker.takeMessages();
-        gui.openManual = [](const QUrl &) { return true; };
-        gui.getAutosaveTimer()->stop();
-    }
-    ~Window()
-    {
-        if (gui.undoCount() > 0)
-            asker.answer(QMessageBox::No, QStringLiteral("Vak: Save changes to"));
-    }
-    void trigger(const char *name)
-    {
-        QAction *a = gui.command(QString::fromLatin1(name));
-        QVERIFY2(a, name);
-        a->trigger();
-    }
+struct Window : VakTest::ScriptedWindow {
     // Lets the rescales that follow a new job or an open run (each saves).
     void settle() { QTest::qWait(GUI::RescaleDelay + 300); }
 };

@@ -9,6 +9,7 @@
 
 #include "basemap.h"
 #include "borelayeritem.h"
+#include "casefolders.h"
 #include "dlgprint.h"
 #include "jobfixtures.h"
 #include "mainwidget.h"
@@ -18,6 +19,7 @@
 #include "reamlayeritem.h"
 #include "reampipe.h"
 #include "scriptedasker.h"
+#include "scriptedwindow.h"
 #include "spinlength.h"
 #include "tlessdata.h"
 #include "vakboreprops.h"
@@ -209,29 +211,12 @@ bool haveEzdxf()
 
 // A main window whose questions, file choices and dialogs are answered by the
 // asker's script, and whose messages are kept.
-struct Window {
-    VakTest::ScriptedAsker asker;
-    GUI gui{QStringLiteral("Vak")};
-
+struct Window : VakTest::ScriptedWindow {
     Window()
     {
-        asker.takeMessages();
-        gui.openManual = [](const QUrl &) { return true; };
-        gui.getAutosaveTimer()->stop();
         gui.resize(1280, 900);
         gui.show();
         (void)QTest::qWaitForWindowExposed(&gui);
-    }
-    ~Window()
-    {
-        if (gui.undoCount() > 0)
-            asker.answer(QMessageBox::No, QStringLiteral("Vak: Save changes to"));
-    }
-    void trigger(const char *name)
-    {
-        QAction *a = gui.command(QString::fromLatin1(name));
-        QVERIFY2(a, name);
-        a->trigger();
     }
     // File > Open of `path`, answered in the file chooser.
     bool open(const QString &path)
@@ -293,36 +278,17 @@ void checkDrillString(const Doc &doc, bool carriedOn)
 class TstOddValues : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { cases.start(); }
+    void init() { dir = cases.next(); }
+    void cleanup() { cases.clear(); }
     void opensDrawsExportsAndSavesAsRead();
     void propertiesKeepOddSizes_data();
     void propertiesKeepOddSizes();
 
 private:
-    std::unique_ptr<VakTest::WorkDir> work;
+    VakTest::CaseFolders cases;
     QString dir;
-    int serial = 0;
 };
-
-void TstOddValues::initTestCase()
-{
-    work = std::make_unique<VakTest::WorkDir>();
-    QVERIFY(work->isValid());
-    VakLayerKinds::registerAll();
-}
-
-void TstOddValues::init()
-{
-    dir = work->filePath(QStringLiteral("case%1").arg(++serial));
-    QVERIFY(QDir().mkpath(dir));
-}
-
-void TstOddValues::cleanup()
-{
-    QDir(dir).removeRecursively();
-}
 
 void TstOddValues::opensDrawsExportsAndSavesAsRead()
 {

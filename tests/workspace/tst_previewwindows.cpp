@@ -16,6 +16,7 @@
 #include "profilemap.h"
 #include "sidemapview.h"
 #include "scriptedasker.h"
+#include "scriptedwindow.h"
 #include "tlessdata.h"
 #include "vaklayerkinds.h"
 #include "vakmapframe.h"
@@ -47,25 +48,14 @@ namespace {
 
 // The main window with a job open; its questions, files and dialogs are
 // answered by the asker's script, its messages kept.
-struct Window {
-    VakTest::ScriptedAsker asker;
-    GUI gui{QStringLiteral("Vak")};
-
+struct Window : VakTest::ScriptedWindow {
     explicit Window(const QString &job, QSize size = QSize(1000, 700))
     {
-        asker.takeMessages();
-        gui.openManual = [](const QUrl &) { return true; };
-        gui.getAutosaveTimer()->stop();
         gui.resize(size);
         gui.show();
         (void)QTest::qWaitForWindowExposed(&gui);
         QVERIFY(gui.load(job));
         QCoreApplication::processEvents();
-    }
-    ~Window()
-    {
-        if (gui.undoCount() > 0)
-            asker.answer(QMessageBox::No, QStringLiteral("Vak: Save changes to"));
     }
     MapView *mapView() { return gui.getWorkspace()->getMapView(); }
     void showView(bool side) { mapView()->tabs()->setCurrentIndex(side ? 1 : 0); }
@@ -79,12 +69,6 @@ struct Window {
             d.previewButton()->click();
             return d.result();
         });
-    }
-    void trigger(const char *name)
-    {
-        QAction *a = gui.command(QString::fromLatin1(name));
-        QVERIFY2(a, name);
-        a->trigger();
     }
 };
 

@@ -5,6 +5,7 @@
 // leaves no file of its own behind).
 #include "gui.h"
 
+#include "casefolders.h"
 #include "jobfixtures.h"
 #include "mainwidget.h"
 #include "scriptedasker.h"
@@ -76,35 +77,20 @@ class TstSaveThroughLinks : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { cases.start(); }
+    void init()
+    {
+        dir = cases.next();
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/jobs")));
+    }
+    void cleanup() { cases.clear(); }
     void fileSaveThroughAChainOfLinks();
     void fileSaveWhereLocksFail();
 
 private:
-    std::unique_ptr<VakTest::WorkDir> work;
+    VakTest::CaseFolders cases;
     QString dir;
-    int serial = 0;
 };
-
-void TstSaveThroughLinks::initTestCase()
-{
-    work = std::make_unique<VakTest::WorkDir>();
-    QVERIFY(work->isValid());
-    VakLayerKinds::registerAll();
-}
-
-void TstSaveThroughLinks::init()
-{
-    dir = work->filePath(QStringLiteral("case%1").arg(++serial));
-    QVERIFY(QDir().mkpath(dir + QStringLiteral("/jobs")));
-}
-
-void TstSaveThroughLinks::cleanup()
-{
-    QDir(dir).removeRecursively();
-}
 
 // chain.vak -> link.vak -> jobs/job.vak, opened as chain.vak: a change and
 // File > Save write jobs/job.vak, with its permissions, and both links stay.

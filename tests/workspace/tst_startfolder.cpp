@@ -3,6 +3,7 @@
 // program's own folder (the working folder), which is not the user's.
 #include "gui.h"
 
+#include "casefolders.h"
 #include "jobfixtures.h"
 #include "mainwidget.h"
 #include "scriptedasker.h"
@@ -36,37 +37,23 @@ class TstStartFolder : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
+    void init() { dir = cases.next(QStringLiteral("jobs")); }
+    void cleanup() { cases.clear(); }
     void choosersStartAtTheJob_data();
     void choosersStartAtTheJob();
     void saveAsMovesTheStart();
 
 private:
-    std::unique_ptr<VakTest::WorkDir> work;
+    VakTest::CaseFolders cases;
     QString dir;
-    int serial = 0;
 };
 
 void TstStartFolder::initTestCase()
 {
-    work = std::make_unique<VakTest::WorkDir>();
-    QVERIFY(work->isValid());
-    VakLayerKinds::registerAll();
+    cases.start();
     // A home of the test's own, apart from the working folder.
-    QVERIFY(QDir().mkpath(work->filePath(QStringLiteral("home"))));
-    qputenv("HOME", QFile::encodeName(work->filePath(QStringLiteral("home"))));
-}
-
-void TstStartFolder::init()
-{
-    dir = work->filePath(QStringLiteral("case%1/jobs").arg(++serial));
-    QVERIFY(QDir().mkpath(dir));
-}
-
-void TstStartFolder::cleanup()
-{
-    QDir(dir).removeRecursively();
+    QVERIFY(QDir().mkpath(cases.work().filePath(QStringLiteral("home"))));
+    qputenv("HOME", QFile::encodeName(cases.work().filePath(QStringLiteral("home"))));
 }
 
 void TstStartFolder::choosersStartAtTheJob_data()

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "gui.h"
+#include "languagerows.h"
 #include "mainwidget.h"
 #include "scriptedasker.h"
 #include "textfits.h"
@@ -28,40 +29,19 @@ class TestTextFits : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase() { dir.reset(); }
-    void mainWindow_data();
+    void initTestCase() { languages.start(); }
+    void cleanupTestCase() { languages.end(); }
+    void mainWindow_data() { VakTest::LanguageRows::addRows(); }
     void mainWindow();
 
 private:
-    std::unique_ptr<VakTest::WorkDir> dir;
+    VakTest::LanguageRows languages;
 };
-
-void TestTextFits::initTestCase()
-{
-    VakLayerKinds::registerAll();
-    dir = std::make_unique<VakTest::WorkDir>();
-    QVERIFY(dir->isValid());
-}
-
-void TestTextFits::mainWindow_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("imperial");
-    for (const char *l : {"en", "de", "es", "fr", "it", "zh", "ru"}) {
-        QTest::addRow("%s, metric", l) << QString::fromLatin1(l) << false;
-        QTest::addRow("%s, feet and inches", l) << QString::fromLatin1(l) << true;
-    }
-}
 
 void TestTextFits::mainWindow()
 {
-    QFETCH(QString, language);
-    QFETCH(bool, imperial);
-    VakTest::ConfigOptions o;
-    o.language = language;
-    o.imperial = imperial;
-    QVERIFY(dir->setConfig(o));
+    const QString language = languages.configure();
+    QVERIFY(!language.isEmpty());
     // The language, its catalogues and the font, as the program starts.
     Vak vak;
     vak.init(qApp);
@@ -76,7 +56,7 @@ void TestTextFits::mainWindow()
         if (g.undoCount() > 0)
             closing.answer(QMessageBox::No);
     });
-    QVERIFY(g.newJob(dir->filePath(QStringLiteral("job.vak")), QStringLiteral("template.kx")));
+    QVERIFY(g.newJob(languages.work().filePath(QStringLiteral("job.vak")), QStringLiteral("template.kx")));
     VakToolbox *toolbox = g.getWorkspace()->getToolbox();
     VakLayerFactory factory;
     for (int code : {VakLayerCode::Bore, VakLayerCode::Ream, VakLayerCode::Text, VakLayerCode::Line,

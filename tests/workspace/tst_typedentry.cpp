@@ -24,6 +24,7 @@
 #include "mainwidget.h"
 #include "planlayeritem.h"
 #include "scriptedasker.h"
+#include "scriptedwindow.h"
 #include "spinangle.h"
 #include "spinlength.h"
 #include "textdataview.h"
@@ -56,29 +57,13 @@ using VakTest::ScriptedAsker;
 namespace {
 
 // The real main window with the asker in place; dialogs open for real.
-struct Window {
-    ScriptedAsker asker;
-    GUI gui{QStringLiteral("Vak")};
-
+struct Window : VakTest::ScriptedWindow {
     Window()
     {
-        asker.takeMessages().passOn();
-        gui.openManual = [](const QUrl &) { return true; };
-        gui.getAutosaveTimer()->stop();
+        asker.passOn();
         gui.resize(1000, 700);
         gui.show();
         gui.activateWindow();
-    }
-    ~Window()
-    {
-        if (gui.undoCount() > 0)
-            asker.answer(QMessageBox::No, QStringLiteral("Save changes to"));
-    }
-    void trigger(const char *name)
-    {
-        QAction *a = gui.command(QString::fromLatin1(name));
-        QVERIFY2(a, name);
-        a->trigger();
     }
     QTreeWidget *layerList() { return gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>(); }
     // Layer > Add Layer with the kind chosen; its properties dialog accepted as offered.

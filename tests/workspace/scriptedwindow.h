@@ -1,0 +1,45 @@
+#pragma once
+// The real main window for the workspace tests, its questions and file
+// choices answered by the asker's script and its messages kept. The manual
+// never opens a browser and the autosave timer is stopped; at its end the
+// window's question about unsaved changes is answered No.
+
+#include "gui.h"
+#include "scriptedasker.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+namespace VakTest {
+
+struct ScriptedWindow {
+    ScriptedAsker asker;
+    GUI gui{QStringLiteral("Vak")};
+
+    ScriptedWindow()
+    {
+        asker.takeMessages();
+        gui.openManual = [](const QUrl &) { return true; };
+        gui.getAutosaveTimer()->stop();
+    }
+    ~ScriptedWindow()
+    {
+        if (gui.undoCount() > 0)
+            asker.answer(QMessageBox::No, QStringLiteral("Vak: Save changes to"));
+    }
+    ScriptedWindow(const ScriptedWindow &) = delete;
+    ScriptedWindow &operator=(const ScriptedWindow &) = delete;
+
+    // Runs the main window's command of that name.
+    void trigger(const char *name)
+    {
+        QAction *a = gui.command(QString::fromLatin1(name));
+        QVERIFY2(a, name);
+        a->trigger();
+    }
+};
+
+} // namespace VakTest

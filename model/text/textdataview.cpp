@@ -5,8 +5,8 @@
 #include "vakpreferences.h"
 
 #include <QColorDialog>
-#include <QShowEvent>
 #include <QFontDialog>
+#include <QShowEvent>
 
 TextDataView::TextDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : TextEdit(parent, name, modal, flags)

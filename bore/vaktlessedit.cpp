@@ -4,6 +4,8 @@
 #include "spinlength.h"
 #include "vakpreferences.h"
 
+#include <QShowEvent>
+
 VakTLessEdit::VakTLessEdit(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
     : BoreEdit(parent, name, modal, f)
     , prefs(new VakPreferences)
@@ -52,3 +54,12 @@ void VakTLessEdit::setManual(bool on)
 }
 
 bool VakTLessEdit::isManual() const { return manualLocate->isChecked(); }
+
+void VakTLessEdit::showEvent(QShowEvent *event)
+{
+    BoreEdit::showEvent(event);
+    // The focus chain starts at the "Walkover Locate" box; a number typed as
+    // the editor opens goes to the depth instead, replacing the one shown.
+    spinDepth->setFocus(Qt::OtherFocusReason);
+    spinDepth->selectAll();
+}

@@ -38,6 +38,10 @@ public slots:
     // metres, and clears all six boxes.
     void init() override;
 
+protected:
+    // Focuses the depth with its number selected.
+    void showEvent(QShowEvent *event) override;
+
 private:
     VakPreferences *prefs;
 };

@@ -77,6 +77,10 @@ QString SpinAngle::textFromValue(int value) const
 
 int SpinAngle::valueFromText(const QString &text) const
 {
+    // The text shown for the value stands for it (2345 shown as 2.3 %); see
+    // SpinLength::valueFromText.
+    if (text == textFromValue(value()))
+        return value();
     bool ok = false;
     const int v = mapTextToValue(text, &ok);
     return ok ? v : value();

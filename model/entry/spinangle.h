@@ -35,6 +35,7 @@ protected:
     // number, so that a number typed straight away replaces it.
     void focusInEvent(QFocusEvent *event) override;
     QString textFromValue(int value) const override;
+    // The text shown for the value reads as that value exactly.
     int valueFromText(const QString &text) const override;
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;

@@ -318,6 +318,11 @@ QString SpinLength::textFromValue(int value) const
 
 int SpinLength::valueFromText(const QString &text) const
 {
+    // The text the box shows for its value stands for that value: Enter or
+    // OK with nothing typed keeps a length finer than the display (3000 mm
+    // shown as 9'10") instead of rounding it to what is shown.
+    if (text == textFromValue(value()))
+        return value();
     bool ok = false;
     const int mm = mapTextToValue(text, &ok);
     return ok ? mm : value();

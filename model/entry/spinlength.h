@@ -64,6 +64,8 @@ public slots:
 
 protected:
     QString textFromValue(int value) const override;
+    // The text the box shows for its value reads as that value exactly, so
+    // that Enter with nothing typed never rounds it to the display.
     int valueFromText(const QString &text) const override;
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;

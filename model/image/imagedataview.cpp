@@ -5,6 +5,8 @@
 #include "startfolder.h"
 #include "vakpreferences.h"
 
+#include <QShowEvent>
+
 ImageDataView::ImageDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : ImageEdit(parent, name, modal, flags)
     , fileName(QStringLiteral("./img/PELVANE.png"))
@@ -96,4 +98,15 @@ int ImageDataView::getElevation() const
 QString ImageDataView::getImageFileName() const
 {
     return fileName;
+}
+
+void ImageDataView::showEvent(QShowEvent *event)
+{
+    ImageEdit::showEvent(event);
+    // A number typed as the dialog opens goes to the away box, replacing the
+    // one shown, and not to the first widget of the focus chain.
+    if (spinAway->isVisibleTo(this)) {
+        spinAway->setFocus(Qt::OtherFocusReason);
+        spinAway->selectAll();
+    }
 }

@@ -30,6 +30,11 @@ public slots:
     void setElevation(int mm);
     void setLateral(int mm);
 
+protected:
+    // Focuses the away box with its number selected while the position page
+    // is shown.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showFileName();
 

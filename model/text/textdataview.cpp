@@ -6,6 +6,7 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QShowEvent>
 
 TextDataView::TextDataView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
     : TextEdit(parent, name, modal, flags)
@@ -117,4 +118,15 @@ QString TextDataView::getTextNote() const
 QString TextDataView::buildHtml() const
 {
     return TextData::buildHtml(getTextNote(), textColor);
+}
+
+void TextDataView::showEvent(QShowEvent *event)
+{
+    TextEdit::showEvent(event);
+    // A number typed as the dialog opens goes to the away box, replacing the
+    // one shown, and not to the first widget of the focus chain.
+    if (spinAway->isVisibleTo(this)) {
+        spinAway->setFocus(Qt::OtherFocusReason);
+        spinAway->selectAll();
+    }
 }

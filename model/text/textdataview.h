@@ -39,6 +39,11 @@ public slots:
     void setTextNote(QString note) override;
     void updateValues(QWidget *page) override;
 
+protected:
+    // Focuses the away box with its number selected while the position page
+    // is shown.
+    void showEvent(QShowEvent *event) override;
+
 private:
     std::unique_ptr<VakPreferences> preferences;
     QColor textColor;

@@ -17,6 +17,8 @@ private slots:
     void typing();
     void everyTenthReadsExactly();
     void translatedMark();
+    void shownTextKeepsValue_data();
+    void shownTextKeepsValue();
 };
 
 void TstSpinAngle::construction()
@@ -107,6 +109,28 @@ void TstSpinAngle::translatedMark()
     QCOMPARE(box.text(), QStringLiteral("2,4 %"));
     typeAndEnter(&box, QStringLiteral("-12,25"));
     QCOMPARE(box.value(), -12250);
+}
+
+void TstSpinAngle::shownTextKeepsValue_data()
+{
+    // A slope finer than the box shows it: Enter with nothing typed, or the
+    // text taken otherwise, keeps it.
+    QTest::addColumn<int>("stored");
+    QTest::newRow("2345 (2.3 %)") << 2345;
+    QTest::newRow("-2399 (-2.4 %)") << -2399;
+    QTest::newRow("-200 (-0.2 %)") << -200;
+    QTest::newRow("-49 (-0.0 %)") << -49;
+}
+
+void TstSpinAngle::shownTextKeepsValue()
+{
+    QFETCH(int, stored);
+    SpinAngle box;
+    box.setValue(stored);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.value(), stored);
+    box.interpretText();
+    QCOMPARE(box.value(), stored);
 }
 
 QTEST_MAIN(TstSpinAngle)

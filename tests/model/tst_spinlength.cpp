@@ -30,6 +30,8 @@ private slots:
     void roundTyped();
     void storedValueKeptUntilEdited_data();
     void storedValueKeptUntilEdited();
+    void shownTextKeepsValue_data();
+    void shownTextKeepsValue();
 };
 
 void TstSpinLength::construction()
@@ -401,6 +403,55 @@ void TstSpinLength::storedValueKeptUntilEdited()
     // Once edited, the range holds again.
     if (!held)
         QCOMPARE(box.minimum(), 1);
+}
+
+void TstSpinLength::shownTextKeepsValue_data()
+{
+    // A length finer than the box shows it, and one it shows exactly: Enter
+    // with nothing typed, or the text taken otherwise, keeps it to the
+    // millimetre. Typing changes it to what was typed.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("typedValue");
+    QTest::newRow("feet and inches, -100 (-0'4\")") << int(SpinLength::FeetInches) << -100 << "-0'4" << -102;
+    QTest::newRow("feet and inches, -30000 (-98'5\")") << int(SpinLength::FeetInches) << -30000 << "-98'5" << -29997;
+    QTest::newRow("feet and inches, 3000 (9'10\")") << int(SpinLength::FeetInches) << 3000 << "9'10" << 2997;
+    QTest::newRow("feet and inches, 3048 (10'0\")") << int(SpinLength::FeetInches) << 3048 << "10'0" << 3048;
+    QTest::newRow("inches, -100 (-3.9 in)") << int(SpinLength::Inches) << -100 << "-3.9" << -99;
+    QTest::newRow("inches, -1 (-0.0 in)") << int(SpinLength::Inches) << -1 << "-0.0" << 0;
+    QTest::newRow("inches, 1000 (39.4 in)") << int(SpinLength::Inches) << 1000 << "39.4" << 1001;
+    QTest::newRow("inches, -450 (-17.7 in)") << int(SpinLength::Inches) << -450 << "-17.7" << -450;
+    QTest::newRow("metres, -100") << int(SpinLength::Metres) << -100 << "-0.1" << -100;
+    QTest::newRow("metres, -30000") << int(SpinLength::Metres) << -30000 << "-30" << -30000;
+    QTest::newRow("millimetres, 3000") << int(SpinLength::Millimetres) << 3000 << "3000" << 3000;
+}
+
+void TstSpinLength::shownTextKeepsValue()
+{
+    QFETCH(int, mode);
+    QFETCH(int, stored);
+    QFETCH(QString, typed);
+    QFETCH(int, typedValue);
+    SpinLength box;
+    box.setUnits(mode);
+    box.setValue(stored);
+    const QString shown = box.text();
+    QSignalSpy spy(&box, &QSpinBox::valueChanged);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.value(), stored);
+    QTest::keyClick(&box, Qt::Key_Enter);
+    QCOMPARE(box.value(), stored);
+    box.interpretText();
+    QCOMPARE(box.value(), stored);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(box.text(), shown);
+
+    // The shown number typed in over another value reads as it stands.
+    typeAndEnter(&box, QStringLiteral("0"));
+    QCOMPARE(box.value(), 0);
+    typeAndEnter(&box, typed);
+    QCOMPARE(box.value(), typedValue);
 }
 
 QTEST_MAIN(TstSpinLength)

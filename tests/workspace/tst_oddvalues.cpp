@@ -15,6 +15,7 @@
 #include "mainwidget.h"
 #include "mapview.h"
 #include "obstlayeritem.h"
+#include "pipelayerdoc.h"
 #include "profilemap.h"
 #include "reamlayeritem.h"
 #include "reampipe.h"
@@ -31,12 +32,14 @@
 #include "vaktoolbox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -284,6 +287,8 @@ private slots:
     void opensDrawsExportsAndSavesAsRead();
     void propertiesKeepOddSizes_data();
     void propertiesKeepOddSizes();
+    void enterKeepsUneditedSizes_data();
+    void enterKeepsUneditedSizes();
 
 private:
     VakTest::CaseFolders cases;
@@ -557,6 +562,126 @@ void TstOddValues::propertiesKeepOddSizes()
         auto *doc = dynamic_cast<ObstLayerItem *>(reread);
         QCOMPARE((QList<int>{doc->getDiameter(), doc->getZone()}), after);
     }
+}
+
+void TstOddValues::enterKeepsUneditedSizes_data()
+{
+    // The units of vak.cfg (metric: millimetres and metres; imperial: inches
+    // and feet and inches), the layer, the command that opens its dialog
+    // (Layer > Edit Layer, or Edit > Edit Item on the layer's first pipe) and
+    // the field Enter is pressed in with nothing typed ("": OK clicked).
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("layer");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("field");
+    struct Opened {
+        const char *layer;
+        const char *command;
+        QStringList fields;
+    };
+    const Opened dialogs[] = {
+        // -100 mm shows as -3.9 in, -30 000 mm as -98'5"; 0 as it is.
+        {"Bore zero length", "layerEdit", {"spinDiameter", "spinLength", "spinBend", "editName", ""}},
+        // -1 mm shows as -0.0 in, 3 000 mm as 9'10", -40 000 mm as -131'3".
+        {"Bore carried on", "layerEdit", {"spinDiameter", "spinLength", "spinBend"}},
+        // -450 mm (-17.7 in) and -3 048 mm (-10'0") read back exactly.
+        {"Backream negative length", "layerEdit", {"spinDiameter", "spinLength", ""}},
+        // -200 mm shows as -7.9 in, 1 000 mm as 39.4 in.
+        {"Cable", "layerEdit", {"spinDiameter", "spinZone", "editName", ""}},
+        // A pipe of 3 000 mm (9'10") 1.5 m deep (4'11").
+        {"Bore carried on", "editQuery", {"spinDepth", "spinLength", "spinPitch", ""}},
+    };
+    for (const bool imperial : {false, true}) {
+        for (const Opened &d : dialogs) {
+            for (const QString &field : d.fields) {
+                const QString name = QStringLiteral("%1, %2, %3, %4")
+                                         .arg(imperial ? QStringLiteral("imperial") : QStringLiteral("metric"),
+                                              QString::fromLatin1(d.layer),
+                                              QLatin1String(d.command) == QLatin1String("editQuery")
+                                                  ? QStringLiteral("pipe")
+                                                  : QStringLiteral("properties"),
+                                              field.isEmpty() ? QStringLiteral("OK") : QStringLiteral("Enter in ") + field);
+                QTest::newRow(qPrintable(name)) << imperial << QString::fromLatin1(d.layer)
+                                                << QString::fromLatin1(d.command) << field;
+            }
+        }
+    }
+}
+
+void TstOddValues::enterKeepsUneditedSizes()
+{
+    QFETCH(bool, imperial);
+    QFETCH(QString, layer);
+    QFETCH(QString, command);
+    QFETCH(QString, field);
+    VakTest::ConfigOptions units;
+    units.imperial = imperial;
+    QVERIFY(cases.work().setConfig(units));
+    VakTest::AtScopeEnd metric([this] { cases.work().setConfig({}); });
+    const QString path = dir + QStringLiteral("/odd.vak");
+    const QByteArray original = oddJob();
+    QVERIFY(VakTest::writeWholeFile(path, original));
+    Window w;
+    QVERIFY(w.open(path));
+    QVERIFY(w.choose(layer));
+    const bool pipe = command == QLatin1String("editQuery");
+    // The pipe's values as its editor takes them: millimetres and grades.
+    auto pipeValues = [&layer](Window &in) {
+        auto *doc = dynamic_cast<PipeLayerDoc *>(in.choose(layer));
+        TLessData *p = doc ? doc->currentPipe() : nullptr;
+        return p ? QList<int>{p->getAwayMm(), p->getLateralMm(), p->getDepthMm(), p->getPitchGrade(),
+                              p->getYawGrade(), p->getLengthMm()}
+                 : QList<int>{};
+    };
+    QList<int> pipeBefore;
+    if (pipe) {
+        w.trigger("editNext");
+        pipeBefore = pipeValues(w);
+        QVERIFY(!pipeBefore.isEmpty());
+    }
+
+    // The dialog runs as the user sees it: Enter in one field with nothing
+    // typed anywhere, or a click on OK.
+    w.asker.passOn();
+    QString opened;
+    bool accepted = false;
+    auto answered = VakTest::onNextModal([&](QWidget *m) {
+        opened = m->metaObject()->className();
+        if (field.isEmpty()) {
+            auto *ok = m->findChild<QPushButton *>(QStringLiteral("buttonOk"));
+            QVERIFY(ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            auto *f = m->findChild<QWidget *>(field);
+            QVERIFY2(f && f->isEnabled(), qPrintable(field));
+            f->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), f);
+            QTest::keyClick(f, Qt::Key_Return);
+        }
+        accepted = !m->isVisible() && static_cast<QDialog *>(m)->result() == QDialog::Accepted;
+        if (m->isVisible())
+            m->close();
+    });
+    w.trigger(qPrintable(command));
+    QVERIFY(answered.shown());
+    QVERIFY2(accepted, qPrintable(opened));
+
+    // Saved: every size is written back as read. The pipe editor sets the
+    // pipe's elevation from its depth and the ground, and its pitch from the
+    // grade, so there the pipe's values are compared as the editor has them,
+    // in the job read back.
+    w.trigger("fileSave");
+    QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
+    if (!pipe) {
+        QCOMPARE(VakTest::toHex(VakTest::readWholeFile(path)), VakTest::toHex(original));
+        return;
+    }
+    QCOMPARE(pipeValues(w), pipeBefore);
+    Window again;
+    QVERIFY(again.open(path));
+    QVERIFY(again.choose(layer));
+    again.trigger("editNext");
+    QCOMPARE(pipeValues(again), pipeBefore);
 }
 
 QTEST_MAIN(TstOddValues)

@@ -22,6 +22,7 @@
 #include "gui.h"
 #include "imagedataview.h"
 #include "mainwidget.h"
+#include "pipelayerdoc.h"
 #include "planlayeritem.h"
 #include "scriptedasker.h"
 #include "scriptedwindow.h"
@@ -119,27 +120,30 @@ void TstTypedEntry::initTestCase()
 
 void TstTypedEntry::numbersReplaceWhatTheBoxShows_data()
 {
-    // How the dialog is opened, the Tabs from the field focused as it opens
-    // to the first box, that box and the one Tab moves to next (empty: Tab
-    // leaves the numbers).
+    // How the dialog is opened, the dialog that opens, the box focused as it
+    // opens and the one Tab moves to next (empty: Tab leaves the numbers).
     QTest::addColumn<QString>("how");
-    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("survey point") << "survey" << 0 << "spinAway" << "spinLateral";
-    QTest::newRow("obstacle point") << "obstacle" << 0 << "spinAway" << "spinLateral";
-    QTest::newRow("plan point") << "plan" << 0 << "spinAway" << "spinLateral";
-    QTest::newRow("go to (F8)") << "goto" << 0 << "iAway" << "iLateral";
-    QTest::newRow("grid properties") << "grid" << 0 << "gridSize" << "";
-    // The pipe dialog opens on its "Walkover Locate" box.
-    QTest::newRow("pipe properties") << "pipe" << 1 << "spinDepth" << "spinPitch";
-    QTest::newRow("planning wizard, page two") << "wizard" << 0 << "bendRadius" << "nearAway";
+    QTest::newRow("survey point") << "survey" << "VakTopoEdit" << "spinAway" << "spinLateral";
+    QTest::newRow("obstacle point") << "obstacle" << "VakObstEdit" << "spinAway" << "spinLateral";
+    QTest::newRow("plan point") << "plan" << "VakPlanEdit" << "spinAway" << "spinLateral";
+    QTest::newRow("go to (F8)") << "goto" << "VakDataView" << "iAway" << "iLateral";
+    QTest::newRow("grid properties") << "grid" << "VakGridProps" << "gridSize" << "";
+    // The item dialogs open on their first number, past the pipe editor's
+    // "Walkover Locate" box and the note's text.
+    QTest::newRow("pipe, Edit > Add Item") << "pipe" << "VakTLessEdit" << "spinDepth" << "spinPitch";
+    QTest::newRow("pipe, Edit > Edit Item") << "pipe edit" << "VakTLessEdit" << "spinDepth" << "spinPitch";
+    QTest::newRow("text note, Edit > Add Item") << "text note" << "TextDataView" << "spinAway" << "spinLateral";
+    QTest::newRow("picture, Edit > Add Item") << "picture" << "ImageDataView" << "spinAway" << "spinLateral";
+    QTest::newRow("planning wizard, page two") << "wizard" << "VakPlanner" << "bendRadius" << "nearAway";
 }
 
 void TstTypedEntry::numbersReplaceWhatTheBoxShows()
 {
     QFETCH(QString, how);
-    QFETCH(int, tabs);
+    QFETCH(QString, dialog);
     QFETCH(QString, first);
     QFETCH(QString, second);
     Window w;
@@ -147,8 +151,23 @@ void TstTypedEntry::numbersReplaceWhatTheBoxShows()
     VakToolbox *toolbox = w.gui.getWorkspace()->getToolbox();
     if (how == QLatin1String("obstacle"))
         w.addLayer(VakLayerCode::Gas);
-    else if (how == QLatin1String("pipe"))
+    else if (how == QLatin1String("pipe") || how == QLatin1String("pipe edit"))
         w.addLayer(VakLayerCode::Bore);
+    else if (how == QLatin1String("text note"))
+        w.addLayer(VakLayerCode::Text);
+    else if (how == QLatin1String("picture"))
+        w.addLayer(VakLayerCode::Image);
+    if (how == QLatin1String("pipe edit")) {
+        // A pipe recorded as offered, then selected with Edit > Next Item
+        // past the pipes the layer only shows, to edit.
+        VakTest::acceptNextDialog();
+        w.trigger("editAdd");
+        auto *bore = dynamic_cast<PipeLayerDoc *>(w.layerList()->currentItem());
+        QVERIFY(bore && bore->recordedPipes().size() == 1);
+        for (int i = 0; i < 10 && bore->currentPipe() != bore->recordedPipes().front().get(); ++i)
+            w.trigger("editNext");
+        QCOMPARE(bore->currentPipe(), bore->recordedPipes().front().get());
+    }
     else if (how == QLatin1String("plan"))
         w.layerList()->setCurrentItem(toolbox->planLayerItem());
     else if (how == QLatin1String("survey"))
@@ -162,8 +181,6 @@ void TstTypedEntry::numbersReplaceWhatTheBoxShows()
             // Page one: Enter goes on to page two.
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
         }
-        for (int i = 0; i < tabs && QApplication::focusWidget(); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *box = QApplication::focusWidget();
         focusFirst = nameOf(box);
         if (!box || box->objectName() != first) {
@@ -194,10 +211,13 @@ void TstTypedEntry::numbersReplaceWhatTheBoxShows()
         w.trigger("editGrid");
     } else if (how == QLatin1String("wizard")) {
         w.trigger("wizardPlan");
+    } else if (how == QLatin1String("pipe edit")) {
+        w.trigger("editQuery");
     } else {
         w.trigger("editAdd");
     }
     QVERIFY2(typed.shown(), qPrintable(how));
+    QCOMPARE(opened, dialog);
     QCOMPARE(focusFirst, first);
     QVERIFY2(firstWanted != INT_MIN && firstWanted != 0, qPrintable(shownBefore));
     QCOMPARE(firstValue, firstWanted);

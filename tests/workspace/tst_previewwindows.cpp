@@ -26,10 +26,12 @@
 #include "vaktest.h"
 #include "vaktoolbox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>

@@ -3038,6 +3038,10 @@ existiert bereits... Überschreiben?
         <source>Could not write %1</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>The picture of the view could not be written, so the page was not published.</source>
+        <translation>Das Bild der Ansicht konnte nicht geschrieben werden, daher wurde die Seite nicht veröffentlicht.</translation>
+    </message>
 </context>
 <context>
     <name>VakReportView</name>

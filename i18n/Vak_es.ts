@@ -3038,6 +3038,10 @@ ya existe... ¿Sobrescribir?
         <source>Could not write %1</source>
         <translation>No se pudo escribir %1</translation>
     </message>
+    <message>
+        <source>The picture of the view could not be written, so the page was not published.</source>
+        <translation>No se pudo escribir la imagen de la vista, por lo que la página no se ha publicado.</translation>
+    </message>
 </context>
 <context>
     <name>VakReportView</name>

@@ -3038,6 +3038,10 @@ existe déjà... Le remplacer ?
         <source>Could not write %1</source>
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
+    <message>
+        <source>The picture of the view could not be written, so the page was not published.</source>
+        <translation>L&apos;image de la vue n&apos;a pas pu être écrite, la page n&apos;a donc pas été publiée.</translation>
+    </message>
 </context>
 <context>
     <name>VakReportView</name>

@@ -3038,6 +3038,10 @@ esiste già... Sovrascrivere?
         <source>Could not write %1</source>
         <translation>Impossibile scrivere %1</translation>
     </message>
+    <message>
+        <source>The picture of the view could not be written, so the page was not published.</source>
+        <translation>Non è stato possibile scrivere l&apos;immagine della vista, quindi la pagina non è stata pubblicata.</translation>
+    </message>
 </context>
 <context>
     <name>VakReportView</name>

@@ -3038,6 +3038,10 @@ exists... Overwrite?
         <source>Could not write %1</source>
         <translation>Не удалось записать %1</translation>
     </message>
+    <message>
+        <source>The picture of the view could not be written, so the page was not published.</source>
+        <translation>Не удалось записать изображение вида, поэтому страница не опубликована.</translation>
+    </message>
 </context>
 <context>
     <name>VakReportView</name>

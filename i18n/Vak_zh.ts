@@ -3038,6 +3038,10 @@ exists... Overwrite?
         <source>Could not write %1</source>
         <translation>无法写入 %1</translation>
     </message>
+    <message>
+        <source>The picture of the view could not be written, so the page was not published.</source>
+        <translation>无法写入视图的图片，因此未发布该页面。</translation>
+    </message>
 </context>
 <context>
     <name>VakReportView</name>

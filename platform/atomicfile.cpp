@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -163,6 +164,22 @@ bool discard(QFile &file, QString *error, const QString &why)
     return fail(error, why);
 }
 
+// The folder that holds `target` as the system resolves it: every link and
+// every ".." of the folder part followed, in that order (a ".." after a link
+// leads out of the folder the link points to, not out of the link's own).
+// Empty when the folder cannot be reached.
+QString realFolderOf(const QString &target)
+{
+    const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : target.left(slash);
+    char *real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    if (!real)
+        return QString();
+    const QString resolved = QFile::decodeName(real);
+    std::free(real);
+    return resolved;
+}
+
 } // namespace
 
 bool AtomicFile::write(const QString &fileName, const QByteArray &bytes, QString *error)
@@ -225,15 +242,24 @@ bool AtomicFile::write(const QString &fileName, const std::function<bool(QIODevi
 
 int AtomicFile::removeStaleTemporaries(const QString &fileName)
 {
-    const QFileInfo target(fileName);
-    const QDir folder = target.absoluteDir();
-    const QString prefix = target.fileName() + TemporaryMark;
+    // The temporaries lie beside the file a save replaces: at the end of any
+    // links, in the folder the system reaches. The path is never cut as text
+    // (a ".." after a link would lead to an unrelated folder).
+    QString target;
+    if (!followLinks(fileName, target, nullptr))
+        return 0;
+    const QString name = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString real = realFolderOf(target);
+    if (name.isEmpty() || real.isEmpty())
+        return 0;
+    const QDir folder(real);
+    const QString prefix = name + TemporaryMark;
     int removed = 0;
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString &name : names) {
-        if (!isTemporaryName(name, prefix))
+    for (const QString &entry : names) {
+        if (!isTemporaryName(entry, prefix))
             continue;
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const QByteArray path = QFile::encodeName(folder.filePath(entry));
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;

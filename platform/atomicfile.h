@@ -37,7 +37,8 @@ public:
                       QString *error = nullptr);
 
     // Removes the temporaries that saves of fileName killed part-way left
-    // beside it, and nothing else; answers how many. Every write does this
-    // first.
+    // beside the file those saves replace (links followed, the folder as the
+    // system reaches it), and nothing else; answers how many. Every write
+    // does this first.
     static int removeStaleTemporaries(const QString &fileName);
 };

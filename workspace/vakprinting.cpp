@@ -67,6 +67,16 @@ QString VakPrinting::publishedName(const QString &fileName)
     return fileName;
 }
 
+bool VakPrinting::mayReplace(QWidget *parent, const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return true;
+    // The program's own question about replacing a file, run as a dialog.
+    const auto box = VakChooser::overwriteQuestion(parent, QDir::toNativeSeparators(fileName));
+    Asker::user().run(box.get());
+    return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
+}
+
 QString VakPrinting::choosePublishedName(QWidget *parent, const QString &startName)
 {
     // The name may still gain ".htm": the file chooser does not ask about
@@ -77,14 +87,7 @@ QString VakPrinting::choosePublishedName(QWidget *parent, const QString &startNa
     if (chosen.isEmpty())
         return QString();
     const QString name = publishedName(chosen);
-    if (QFileInfo::exists(name)) {
-        // The program's own question about replacing a file, run as a dialog.
-        const auto box = VakChooser::overwriteQuestion(parent, QDir::toNativeSeparators(name));
-        Asker::user().run(box.get());
-        if (box->standardButton(box->clickedButton()) != QMessageBox::Yes)
-            return QString();
-    }
-    return name;
+    return mayReplace(parent, name) ? name : QString();
 }
 
 QByteArray VakPrinting::publishedBytes(const QString &html)
@@ -106,22 +109,42 @@ QByteArray VakPrinting::publishedBytes(const QString &html)
 bool VakPrinting::publishPage(QWidget *parent, const QString &html, const QString &picture)
 {
     const QFileInfo source(picture);
+    // The page shows the view's picture, as it was written for the page, byte
+    // for byte: without it there is nothing to publish, and the user hears
+    // why before choosing a name.
+    QFile file(picture);
+    QByteArray bytes;
+    bool read = !picture.isEmpty() && file.open(QIODevice::ReadOnly);
+    if (read) {
+        bytes = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+        file.close();
+    }
+    if (!read) {
+        warning(parent, QCoreApplication::translate("VakPrinting", "The picture of the view could not be written, "
+                                                                   "so the page was not published."));
+        return false;
+    }
+
     const QString name = choosePublishedName(parent, source.completeBaseName() + QStringLiteral(".htm"));
     if (name.isEmpty())
         return false;
-    bool ok = AtomicFile::write(name, publishedBytes(html));
-    if (!ok)
-        warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(name));
-    // The picture as it was written for the page, byte for byte.
-    QFile file(picture);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        const QString target = QFileInfo(name).absolutePath() + QLatin1Char('/') + source.fileName();
-        if (QFileInfo(target) != source && !AtomicFile::write(target, bytes)) {
-            warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(target));
-            ok = false;
-        }
+    // The page refers to its picture by its bare name, so the picture goes
+    // beside it. A file of that name there (an earlier page's picture) is
+    // replaced only after the same question as the page; kept, the page is
+    // not written either, since it would show that other picture.
+    const QString target = QFileInfo(name).absolutePath() + QLatin1Char('/') + source.fileName();
+    const bool copy = QFileInfo(target) != source;
+    if (copy && !mayReplace(parent, target))
+        return false;
+    // The picture first: a page is never left without its own picture.
+    if (copy && !AtomicFile::write(target, bytes)) {
+        warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(target));
+        return false;
     }
-    return ok;
+    if (!AtomicFile::write(name, publishedBytes(html))) {
+        warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(name));
+        return false;
+    }
+    return true;
 }

@@ -36,10 +36,17 @@ public:
     // The bytes of a published page: the HTML in UTF-8, declared as such, so
     // that a job name with accents or umlauts reads as typed in a browser.
     static QByteArray publishedBytes(const QString &html);
+    // True when fileName may be written: it does not exist, or the user
+    // answered Yes to the question about replacing it.
+    static bool mayReplace(QWidget *parent, const QString &fileName);
     // Saves an HTML page under a chosen name (published as above) and copies
     // the picture `picture` (a file the page refers to by its bare name)
-    // beside it. Answers false when cancelled or when something could not
-    // be written; what cannot be written is reported.
+    // beside it, first. A picture of that name already there is replaced
+    // only after the same question as the page; No keeps it and publishes
+    // nothing. A picture that is missing or cannot be read is reported
+    // before any name is asked, and nothing is written. Answers false when
+    // cancelled or when something could not be written; what cannot be
+    // written is reported.
     static bool publishPage(QWidget *parent, const QString &html, const QString &picture);
     // True when the printer can take output: a named printer or a file.
     static bool hasOutput(const QPrinter *printer);

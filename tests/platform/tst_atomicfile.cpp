@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -80,6 +81,8 @@ private slots:
     void savesWhereLocksFail();
     void writesThroughAChainOfLinks_data();
     void writesThroughAChainOfLinks();
+    void cleansUpBesideTheRealFileOnly_data();
+    void cleansUpBesideTheRealFileOnly();
     void refusesALoopOfLinks();
     void keepsThePermissions_data();
     void keepsThePermissions();
@@ -323,6 +326,53 @@ void TstAtomicFile::writesThroughAChainOfLinks()
         for (const QString &n : names)
             QVERIFY2(!n.contains("vaksave"), qPrintable(sub + "/" + n));
     }
+}
+
+void TstAtomicFile::cleansUpBesideTheRealFileOnly_data()
+{
+    // The name saved to; in every row it leads through the folder link
+    // L -> a/b and then up out of a/b, to a/sites/job.vak. Cut as text,
+    // "L/.." would be the top folder, and the file sites/job.vak.
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("a link in a linked folder, pointing up") << "L/link.vak";
+    QTest::newRow("a name going up out of a linked folder") << "L/../sites/job.vak";
+}
+
+// A save clears the temporaries killed saves left beside the file it
+// replaces, found as the system resolves the path (links, then ".."), and
+// touches nothing in the folder that cutting ".." as text would name.
+void TstAtomicFile::cleansUpBesideTheRealFileOnly()
+{
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    QDir top(dir.path());
+    QVERIFY(top.mkpath("a/b") && top.mkpath("a/sites") && top.mkpath("sites"));
+    QCOMPARE(::symlink("a/b", QFile::encodeName(top.filePath("L")).constData()), 0);
+    QCOMPARE(::symlink("../sites/job.vak", QFile::encodeName(top.filePath("a/b/link.vak")).constData()), 0);
+    const QString job = top.filePath("a/sites/job.vak");
+    QVERIFY(put(job, "old"));
+    QVERIFY(put(top.filePath("a/sites/job.vak.vaksave-Stale1"), "partial"));
+    // Not locked, so a save of sites/job.vak would take it for its own.
+    const QString decoy = top.filePath("sites/job.vak.vaksave-Decoy1");
+    QVERIFY(put(decoy, "another job's"));
+
+    QString why;
+    QVERIFY2(AtomicFile::write(top.filePath(saved), QByteArray("new bytes"), &why), qPrintable(why));
+    QCOMPARE(readAll(job), QByteArray("new bytes"));
+    QCOMPARE(QDir(top.filePath("a/sites")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"job.vak"});
+    QCOMPARE(readAll(decoy), QByteArray("another job's"));
+    QCOMPARE(QDir(top.filePath("sites")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"job.vak.vaksave-Decoy1"});
+    QVERIFY(QFileInfo(top.filePath("L")).isSymLink());
+    QVERIFY(QFileInfo(top.filePath("a/b/link.vak")).isSymLink());
+
+    // Asked by the same name, the clean-up looks beside the real file too.
+    QVERIFY(put(top.filePath("a/sites/job.vak.vaksave-Stale2"), "partial"));
+    QCOMPARE(AtomicFile::removeStaleTemporaries(top.filePath(saved)), 1);
+    QCOMPARE(QDir(top.filePath("a/sites")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"job.vak"});
+    QCOMPARE(readAll(decoy), QByteArray("another job's"));
 }
 
 // Links that lead round in a circle name no file: the save is refused and

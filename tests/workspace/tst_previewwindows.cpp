@@ -6,6 +6,7 @@
 #include "gui.h"
 
 #include "dlgprint.h"
+#include "filesizelimit.h"
 #include "jobfixtures.h"
 #include "mainwidget.h"
 #include "basemap.h"
@@ -25,9 +26,12 @@
 #include "vaktest.h"
 #include "vaktoolbox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -144,6 +148,8 @@ private slots:
     void screenPreviewKeepsItsPictureToItself();
     void publishAsksAboutTheWrittenName_data();
     void publishAsksAboutTheWrittenName();
+    void publishWithoutThePictureSaysSo_data();
+    void publishWithoutThePictureSaysSo();
     void screenPreviewShowsTheWholePage_data();
     void screenPreviewShowsTheWholePage();
     void pagePreviewKeepsLightLinesBlack();
@@ -241,44 +247,63 @@ void TstPreviewWindows::publishAsksAboutTheWrittenName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<QString>("asked");     // "" when no question
-    QTest::addColumn<QString>("written");   // "" when nothing is written
+    QTest::addColumn<QStringList>("asked");   // the files asked about, in order
+    QTest::addColumn<QString>("answers");     // Y or N for each question
+    QTest::addColumn<QString>("written");     // "" when nothing is written
+    const QString picture = QStringLiteral("profilemap.png");
     QTest::newRow("typed .html, .html.htm exists: kept on No")
-        << "x.html" << QStringList{"x.html.htm"} << false << "x.html.htm" << "";
+        << "x.html" << QStringList{"x.html.htm"} << QStringList{"x.html.htm"} << "N" << "";
     QTest::newRow("typed .html, .html.htm exists: replaced on Yes")
-        << "x.html" << QStringList{"x.html.htm"} << true << "x.html.htm" << "x.html.htm";
+        << "x.html" << QStringList{"x.html.htm"} << QStringList{"x.html.htm"} << "Y" << "x.html.htm";
     QTest::newRow("only the typed name exists: no question")
-        << "x.html" << QStringList{"x.html"} << false << "" << "x.html.htm";
-    QTest::newRow("typed .htm exists: kept on No") << "x.htm" << QStringList{"x.htm"} << false << "x.htm" << "";
-    QTest::newRow("a new name: no question") << "new" << QStringList{} << false << "" << "new.htm";
+        << "x.html" << QStringList{"x.html"} << QStringList{} << "" << "x.html.htm";
+    QTest::newRow("typed .htm exists: kept on No") << "x.htm" << QStringList{"x.htm"} << QStringList{"x.htm"} << "N" << "";
+    QTest::newRow("a new name: no question") << "new" << QStringList{} << QStringList{} << "" << "new.htm";
+    // An earlier page's picture beside the new page: the same question.
+    QTest::newRow("a picture beside: replaced on Yes")
+        << "new" << QStringList{picture} << QStringList{picture} << "Y" << "new.htm";
+    QTest::newRow("a picture beside: kept on No, no page")
+        << "new" << QStringList{picture} << QStringList{picture} << "N" << "";
+    QTest::newRow("page and picture exist: both replaced on Yes, Yes")
+        << "x.htm" << QStringList{"x.htm", picture} << QStringList{"x.htm", picture} << "YY" << "x.htm";
+    QTest::newRow("page and picture exist: Yes, then No keeps both")
+        << "x.htm" << QStringList{"x.htm", picture} << QStringList{"x.htm", picture} << "YN" << "";
+    QTest::newRow("page and picture exist: No asks nothing more")
+        << "x.htm" << QStringList{"x.htm", picture} << QStringList{"x.htm"} << "N" << "";
 }
 
 // The question before a file is replaced names the file that would be
-// written (".htm" appended), and No leaves it, and the picture, as they were.
+// written (".htm" appended); the picture that goes beside the page is asked
+// about the same way. No leaves every file as it was and writes nothing.
 void TstPreviewWindows::publishAsksAboutTheWrittenName()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, existing);
-    QFETCH(bool, answer);
-    QFETCH(QString, asked);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, answers);
     QFETCH(QString, written);
+    QCOMPARE(answers.size(), asked.size());
+    const QString picture = QStringLiteral("profilemap.png");
     QTemporaryDir out;
     for (const QString &name : existing)
         QVERIFY(VakTest::writeWholeFile(out.filePath(name), "old"));
     Window w(jobPath);
     w.showView(true);
+    QByteArray shownPicture;
     w.previewFromPrintDialog(false, true, false);
     w.asker.dialog<SideMapView>([&](SideMapView &view) {
+        shownPicture = VakTest::readWholeFile(view.picturePath());
         w.asker.saveFile(out.filePath(typed));
-        if (!asked.isEmpty())
-            w.asker.click(answer ? QMessageBox::Yes : QMessageBox::No, question(out.filePath(asked)));
+        for (qsizetype i = 0; i < asked.size(); ++i)
+            w.asker.click(answers.at(i) == QLatin1Char('Y') ? QMessageBox::Yes : QMessageBox::No,
+                          question(out.filePath(asked.at(i))));
         view.bttnPublish->click();
         return int(QDialog::Rejected);
     });
     w.trigger("filePrint");
     QCOMPARE(w.asker.pending(), 0);
-    QCOMPARE(w.asker.log.filter(QStringLiteral("run: QMessageBox")).size(), asked.isEmpty() ? 0 : 1);
+    QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join('\n')));
+    QCOMPARE(w.asker.log.filter(QStringLiteral("run: QMessageBox")).size(), asked.size());
     // The chooser itself was told not to ask: the question is the window's.
     // It starts beside the job.
     const QString start = QFileInfo(jobPath).absoluteDir().filePath(QStringLiteral("profilemap.htm"));
@@ -288,17 +313,84 @@ void TstPreviewWindows::publishAsksAboutTheWrittenName()
     });
     QCOMPARE(int(saves), 1);
     QStringList files = existing;
-    if (!written.isEmpty() && !files.contains(written))
-        files << written;
     if (!written.isEmpty())
-        files << QStringLiteral("profilemap.png");
+        files << written << picture;
+    files.removeDuplicates();
     files.sort();
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), files);
     for (const QString &name : existing)
-        if (name != written)
+        if (written.isEmpty() || (name != written && name != picture))
             QCOMPARE(VakTest::readWholeFile(out.filePath(name)), QByteArray("old"));
-    if (!written.isEmpty())
+    if (!written.isEmpty()) {
         QVERIFY(VakTest::readWholeFile(out.filePath(written)).contains("<h1>River crossing</h1>"));
+        QVERIFY(shownPicture.startsWith("\x89PNG"));
+        QCOMPARE(VakTest::readWholeFile(out.filePath(picture)), shownPicture);
+    }
+}
+
+void TstPreviewWindows::publishWithoutThePictureSaysSo_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<bool>("noFolder");   // else the picture does not fit on the disk
+    QTest::newRow("top view, the picture could not be written") << false << false;
+    QTest::newRow("side view, the picture could not be written") << true << false;
+    QTest::newRow("side view, no folder for the picture") << true << true;
+}
+
+// When the preview's picture could not be written, Save As HTML says so and
+// writes nothing: no name is asked for, no page is left without its picture.
+void TstPreviewWindows::publishWithoutThePictureSaysSo()
+{
+    QFETCH(bool, side);
+    QFETCH(bool, noFolder);
+    Window w(jobPath);
+    w.showView(side);
+    QTemporaryDir out;
+    // Temporary folders are made in TMPDIR: a file there makes none.
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const auto putTempBack = [oldTemp] {
+        if (oldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+    };
+    VakTest::AtScopeEnd tempBack(putTempBack);
+    const QString notAFolder = out.filePath(QStringLiteral("not a folder"));
+    QVERIFY(VakTest::writeWholeFile(notAFolder, "a file"));
+    // While the preview draws its picture, files may grow no larger than
+    // this (a full disk) or there is no folder to draw it into.
+    std::unique_ptr<VakTest::FileSizeLimit> fullDisk;
+    w.asker.dialog<dlgPrint>([&](dlgPrint &d) {
+        d.mapItem()->setCheckState(0, Qt::Unchecked);
+        d.screenItem()->setCheckState(0, Qt::Checked);
+        d.reportItem()->setCheckState(0, Qt::Unchecked);
+        if (noFolder)
+            qputenv("TMPDIR", QFile::encodeName(notAFolder));
+        else
+            fullDisk = std::make_unique<VakTest::FileSizeLimit>(64);
+        d.previewButton()->click();
+        return d.result();
+    });
+    bool missing = false;
+    w.asker.dialog([&](QDialog &d) {
+        auto *view = qobject_cast<MapPageView *>(&d);
+        if (!view)
+            return int(QDialog::Rejected);
+        fullDisk.reset();
+        putTempBack();
+        missing = view->picturePath().isEmpty() || !QFileInfo::exists(view->picturePath());
+        view->bttnPublish->click();
+        return int(QDialog::Rejected);
+    });
+    w.trigger("filePrint");
+    fullDisk.reset();
+    QCOMPARE(w.asker.pending(), 0);
+    QVERIFY(missing);
+    QVERIFY2(w.asker.messages.filter(QStringLiteral("could not be written, so the page was not published")).size() == 1,
+             qPrintable(w.asker.messages.join('\n')));
+    QCOMPARE(w.asker.log.filter(QStringLiteral("save:")).size(), 0);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"not a folder"});
+    QVERIFY(picturesHere().isEmpty());
 }
 
 void TstPreviewWindows::screenPreviewShowsTheWholePage_data()

@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -85,6 +87,7 @@ private slots:
     }
     void cleanup() { cases.clear(); }
     void fileSaveThroughAChainOfLinks();
+    void fileSaveThroughALinkThatGoesUp();
     void fileSaveWhereLocksFail();
 
 private:
@@ -138,6 +141,49 @@ void TstSaveThroughLinks::fileSaveThroughAChainOfLinks()
              (QStringList{"chain.vak", "link.vak"}));
     QCOMPARE(QDir(dir + QStringLiteral("/jobs")).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"job.vak"});
+}
+
+// L -> a/b and a/b/link.vak -> ../sites/job.vak, opened as L/link.vak: the
+// ".." is taken from where the link L leads, so File > Save writes
+// a/sites/job.vak and clears the temporary a killed save left beside it;
+// sites/ (what cutting "L/.." as text would give) is not touched, though an
+// unlocked temporary of a job.vak lies there.
+void TstSaveThroughLinks::fileSaveThroughALinkThatGoesUp()
+{
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/a/b")) && QDir().mkpath(dir + QStringLiteral("/a/sites"))
+            && QDir().mkpath(dir + QStringLiteral("/sites")));
+    const QString job = dir + QStringLiteral("/a/sites/job.vak");
+    const QString opened = dir + QStringLiteral("/L/link.vak");
+    QVERIFY(VakTest::writeWholeFile(job, jobFile(2050, twoLayers({{0.0, 100.0}, {40.0, 99.0}}))));
+    QVERIFY(QFile::link(QStringLiteral("a/b"), dir + QStringLiteral("/L")));
+    QVERIFY(QFile::link(QStringLiteral("../sites/job.vak"), dir + QStringLiteral("/a/b/link.vak")));
+    QCOMPARE(linkText(dir + QStringLiteral("/a/b/link.vak")), QByteArray("../sites/job.vak"));
+    const QString stale = dir + QStringLiteral("/a/sites/job.vak.vaksave-Killed");
+    const QString decoy = dir + QStringLiteral("/sites/job.vak.vaksave-Other1");
+    QVERIFY(VakTest::writeWholeFile(stale, "partial"));
+    QVERIFY(VakTest::writeWholeFile(decoy, "another job's save"));
+
+    VakTest::ScriptedAsker asker;
+    asker.takeMessages();
+    {
+        GUI g;
+        g.getAutosaveTimer()->stop();
+        QVERIFY(g.load(opened));
+        g.getWorkspace()->setJobName(QStringLiteral("Renamed"));
+        g.command(QStringLiteral("fileSave"))->trigger();
+        QCOMPARE(jobNameIn(job), QStringLiteral("Renamed"));
+        QVERIFY(!QFileInfo::exists(stale));
+        QCOMPARE(VakTest::readWholeFile(decoy), QByteArray("another job's save"));
+        QVERIFY(QFileInfo(dir + QStringLiteral("/L")).isSymLink());
+        QCOMPARE(linkText(dir + QStringLiteral("/a/b/link.vak")), QByteArray("../sites/job.vak"));
+        asker.answer(QMessageBox::No, QStringLiteral("Save changes to"));
+    }
+    QCOMPARE(asker.messages, QStringList());
+    QCOMPARE(asker.pending(), 0);
+    QCOMPARE(QDir(dir + QStringLiteral("/a/sites")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"job.vak"});
+    QCOMPARE(QDir(dir + QStringLiteral("/sites")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"job.vak.vaksave-Other1"});
 }
 
 // No locks: File > Save, the change saves and the undo steps all go through,

@@ -1,6 +1,5 @@
 #include "wholewords.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QScreen>
 #include <QScrollBar>

@@ -1,6 +1,7 @@
 #include "textfits.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPair>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>

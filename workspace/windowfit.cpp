@@ -5,6 +5,19 @@
 
 #include <algorithm>
 
+QSize WindowFit::frameAround(const QWidget *window)
+{
+    const auto frameOf = [](const QWidget *w) {
+        return (w->frameGeometry().size() - w->size()).expandedTo(QSize(0, 0));
+    };
+    const QWidget *over = window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (over && over->isVisible())
+        return frameOf(over);
+    if (window && window->isVisible())
+        return frameOf(window);
+    return QSize(FrameAllowance, FrameAllowance);
+}
+
 QSize WindowFit::room(const QWidget *window)
 {
     if (!window)
@@ -12,7 +25,7 @@ QSize WindowFit::room(const QWidget *window)
     const QScreen *where = window->parentWidget() ? window->parentWidget()->screen() : window->screen();
     if (!where)
         return QSize();
-    const QSize room = where->availableGeometry().size() - QSize(FrameAllowance, FrameAllowance);
+    const QSize room = where->availableGeometry().size() - frameAround(window);
     return room.isValid() && !room.isEmpty() ? room : QSize();
 }
 

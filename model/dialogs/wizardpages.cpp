@@ -1,9 +1,12 @@
 #include "wizardpages.h"
 
+#include "wholewords.h"
+
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 
 namespace {
 
@@ -41,6 +44,9 @@ void showPage(QStackedWidget *stack, const QList<QPushButton *> &buttons, int in
 
 void WizardPages::follow(QStackedWidget *stack, const QList<QPushButton *> &buttons)
 {
+    for (QTextEdit *help : stack->findChildren<QTextEdit *>())
+        if (help->isReadOnly())
+            WholeWords::keep(help);
     QObject::connect(stack, &QStackedWidget::currentChanged, stack,
                      [stack, buttons](int index) { showPage(stack, buttons, index); });
     showPage(stack, buttons, stack->currentIndex());

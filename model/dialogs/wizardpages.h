@@ -2,7 +2,8 @@
 // The pages of a wizard, one shown at a time on a stack. The page shown gives
 // Enter to its own button (Next, Finish, Continue, Done), whichever page set
 // itself up last, and the focus to its first entry field, so that what the
-// user types on a new page goes into it.
+// user types on a new page goes into it. The help texts of the pages keep
+// their words whole (WholeWords): the window grows for a long word.
 
 #include <QList>
 

@@ -1,6 +1,7 @@
 #include "textfits.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPair>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -19,9 +21,16 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace VakTest {
@@ -111,6 +120,8 @@ public:
             tabBar(t);
         else if (auto *m = qobject_cast<QMenuBar *>(w))
             menuBar(m);
+        else if (auto *e = qobject_cast<QTextEdit *>(w))
+            textEdit(e);
     }
 
 private:
@@ -182,14 +193,27 @@ private:
             l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         if (l->wordWrap()) {
             // A wrapped label needs the height its width gives it, and room
-            // for its longest word.
+            // for each of its words: laid out at the width it has, no word
+            // may be broken inside itself or run past the edge.
+            QTextDocument doc;
+            doc.setDocumentMargin(0);
+            doc.setDefaultFont(l->font());
+            if (rich)
+                doc.setHtml(text);
+            else
+                doc.setPlainText(text);
+            QTextOption wrap = doc.defaultTextOption();
+            wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            doc.setDefaultTextOption(wrap);
+            doc.setTextWidth(has.width());
+            const int broken = brokenWords(l, &doc, has.width());
             const int frame = l->height() - room.height();
             const int needsHeight = l->heightForWidth(l->width()) - frame;
             if (needsHeight > has.height())
                 cut(l, "text", text, needsHeight, has.height(), "high");
             const int frameAcross = l->width() - room.width();
             const int longest = l->minimumSizeHint().width() - frameAcross;
-            if (longest > has.width())
+            if (broken == 0 && longest > has.width())
                 cut(l, "text", text, longest, has.width());
             return;
         }
@@ -205,6 +229,86 @@ private:
             cut(l, "text", text, needs.width(), has.width());
         else if (needs.height() > has.height())
             cut(l, "text", text, needs.height(), has.height(), "high");
+    }
+
+    // Every word of a document laid out `width` pixels wide: a line that
+    // starts where the text may not be broken (inside a word) is a word
+    // broken in two; a line whose text runs past the width is a word that
+    // did not fit. Each such word is reported with the width it needs;
+    // answers how many were.
+    int brokenWords(const QWidget *w, QTextDocument *doc, qreal width)
+    {
+        // Lays the whole document out.
+        doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+        int found = 0;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            if (!layout || layout->lineCount() == 0)
+                continue;
+            const QString text = block.text();
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+            // The start of the unbreakable run (word) around `at`, and its end.
+            const auto wordAt = [&](int at) {
+                breaks.setPosition(at);
+                int start = breaks.isAtBoundary() ? at : breaks.toPreviousBoundary();
+                breaks.setPosition(at);
+                int end = breaks.toNextBoundary();
+                if (start < 0)
+                    start = 0;
+                if (end < 0)
+                    end = int(text.size());
+                return QPair<int, int>(start, end);
+            };
+            const auto report = [&](QPair<int, int> word) {
+                // The word's width: its pieces on the lines it lies on.
+                qreal needs = 0;
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    const int from = std::max(word.first, line.textStart());
+                    const int to = std::min(word.second, line.textStart() + line.textLength());
+                    if (from < to)
+                        needs += std::abs(line.cursorToX(to) - line.cursorToX(from));
+                }
+                cut(w, "word", text.mid(word.first, word.second - word.first).trimmed(), int(std::ceil(needs)),
+                    int(std::floor(layout->lineAt(0).width())));
+                ++found;
+            };
+            int reportedUpTo = -1;
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const int start = line.textStart();
+                if (i > 0 && start > 0 && start > reportedUpTo) {
+                    // The text breaks where its language allows, and after
+                    // any space.
+                    breaks.setPosition(start);
+                    if (!breaks.isAtBoundary() && !text.at(start - 1).isSpace()) {
+                        const auto word = wordAt(start);
+                        report(word);
+                        reportedUpTo = word.second;
+                        continue;
+                    }
+                }
+                // A word that runs past the line's end.
+                if (line.naturalTextWidth() > std::min<qreal>(line.width(), width) + 0.5
+                    && start + line.textLength() > reportedUpTo) {
+                    const auto word = wordAt(start);
+                    report(word);
+                    reportedUpTo = word.second;
+                }
+            }
+        }
+        return found;
+    }
+
+    // A text view that wraps its text at its own width breaks no word inside
+    // itself.
+    void textEdit(QTextEdit *e)
+    {
+        if (e->lineWrapMode() == QTextEdit::NoWrap || e->document()->isEmpty())
+            return;
+        QTextDocument *doc = e->document();
+        const qreal width = doc->textWidth() > 0 ? doc->textWidth() : e->viewport()->width();
+        brokenWords(e, doc, width - 2 * doc->documentMargin());
     }
 
     // The text and icon of a button against the room its style gives them.

@@ -3,7 +3,9 @@
 // button, line edit, spin box, combo box, item of a list or tree (with its
 // header) and tab of a tab bar is measured with its own font and compared
 // with the room its box gives it on the screen, after the window is shown
-// and laid out. What its parents cut off counts as cut.
+// and laid out. What its parents cut off counts as cut. Text that wraps (a
+// text view, a word-wrapped label) is laid out at its width: a word broken
+// inside itself, or running past the edge, is cut too.
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +17,8 @@ namespace VakTest {
 // Shows `window` (as it is: a window opens at the size it gives itself, or
 // larger where its layout asks for more), lets it lay itself out and answers
 // each text that does not fit, one line each: the widget's class and names
-// from the window down, what the text is (text, item, header, tab ...), the
-// text, and the pixels it needs against those it has. Only what is visible
+// from the window down, what the text is (text, item, header, tab, word ...),
+// the text, and the pixels it needs against those it has. Only what is visible
 // in the window is looked at.
 QStringList cutTexts(QWidget *window);
 

@@ -177,6 +177,8 @@ private slots:
     void growth();
     void plannedBore();
     void emptyWorkspace();
+    void layerPane_data();
+    void layerPane();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -250,6 +252,58 @@ void BenchJob::emptyWorkspace()
 {
     QBENCHMARK {
         MainWidget fresh;
+    }
+}
+
+void BenchJob::layerPane_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rename, same width") << QStringLiteral("same");
+    QTest::newRow("rename long and short") << QStringLiteral("long");
+    QTest::newRow("add and delete a long layer") << QStringLiteral("add");
+}
+
+// The large job shown at 1000 x 700: a layer renamed or a layer added and
+// deleted, and everything that follows until the window is still again (the
+// list's columns, the fitting of the layer pane, the map drawn anew when the
+// pane's width changed).
+void BenchJob::layerPane()
+{
+    QFETCH(QString, change);
+    MainWidget shown;
+    shown.load(path);
+    shown.resize(1000, 700);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    VakToolbox &toolbox = *shown.getToolbox();
+    VakLayerItem *obstacles = nullptr;
+    for (VakLayerItem *item : toolbox.layerItems())
+        if (item->getType() == VakLayerCode::Water)
+            obstacles = item;
+    QVERIFY(obstacles);
+    const QString longName = QStringLiteral("Water main, Long Street 12-48 (north side) beside the old gas main");
+    bool flip = false;
+    QBENCHMARK {
+        if (change == QLatin1String("same")) {
+            obstacles->setName(flip ? QStringLiteral("Water A") : QStringLiteral("Water B"));
+        } else if (change == QLatin1String("long")) {
+            obstacles->setName(flip ? longName : QStringLiteral("Water"));
+        } else {
+            auto *added = dynamic_cast<VakLayerItem *>(addLayer(toolbox, VakLayerCode::Gas));
+            QVERIFY(added);
+            added->setName(longName);
+            settle();
+            delete added;
+        }
+        flip = !flip;
+        settle();
     }
 }
 

@@ -26,6 +26,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QStyle>
@@ -77,6 +78,9 @@ MainWidget::MainWidget(QWidget *parent, const QString &name)
     // The columns of the layer list follow their texts; the box follows the
     // list up to its bound, until the user drags the splitter.
     connect(toolbox->listLayer->header(), &QHeaderView::sectionResized, this, &MainWidget::fitLayerPane,
+            Qt::QueuedConnection);
+    // Rows enough to bring up the scroll bar down the side take room across.
+    connect(toolbox->listLayer->verticalScrollBar(), &QScrollBar::rangeChanged, this, &MainWidget::fitLayerPane,
             Qt::QueuedConnection);
     connect(this, &QSplitter::splitterMoved, this, [this] { paneSetByUser = true; });
 

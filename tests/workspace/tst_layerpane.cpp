@@ -153,6 +153,7 @@ private slots:
     void longNameKeepsTheMap();
     void draggedWidthStays_data();
     void draggedWidthStays();
+    void manyLayersKeepEveryColumn();
 
 private:
     VakTest::CaseFolders cases;
@@ -291,6 +292,27 @@ void TstLayerPane::draggedWidthStays()
     QCOMPARE(w.paneWidth(), dragged);
     w.deleteLayer();
     QCOMPARE(w.paneWidth(), dragged);
+    QCOMPARE(w.asker.pending(), 0);
+}
+
+void TstLayerPane::manyLayersKeepEveryColumn()
+{
+    // More layers than the list has room for down the side: the scroll bar
+    // that comes up takes its room from the pane, not from the columns.
+    Window w(1000, 700, dir);
+    QScrollBar *down = w.list()->verticalScrollBar();
+    int added = 0;
+    while (!down->isVisible() && added < 40) {
+        w.addLayer(QStringLiteral("Fence %1").arg(++added, 2, 10, QLatin1Char('0')));
+        QVERIFY(w.listShowsAll());
+    }
+    QVERIFY2(down->isVisible(), "the list never filled");
+    w.addLayer(QStringLiteral("Fence %1").arg(++added, 2, 10, QLatin1Char('0')));
+    QVERIFY(w.listShowsAll());
+    QVERIFY(!w.scrollsAcross());
+    QVERIFY(w.mapWidth() * 3 >= 2 * 1000);
+    const QStringList cuts = VakTest::cutTexts(&w.gui);
+    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(u'\n')));
     QCOMPARE(w.asker.pending(), 0);
 }
 

@@ -154,6 +154,7 @@ private slots:
     void draggedWidthStays_data();
     void draggedWidthStays();
     void manyLayersKeepEveryColumn();
+    void boundFollowsTheWindow();
 
 private:
     VakTest::CaseFolders cases;
@@ -313,6 +314,24 @@ void TstLayerPane::manyLayersKeepEveryColumn()
     QVERIFY(w.mapWidth() * 3 >= 2 * 1000);
     const QStringList cuts = VakTest::cutTexts(&w.gui);
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(u'\n')));
+    QCOMPARE(w.asker.pending(), 0);
+}
+
+void TstLayerPane::boundFollowsTheWindow()
+{
+    // A long name on a large window, then the window made smaller and large
+    // again: the pane keeps to the third of the window it has each time.
+    Window w(1920, 1080, dir);
+    w.addLayer(nameOf(77));
+    const int large = w.paneWidth();
+    QVERIFY(w.mapWidth() * 3 >= 2 * 1920);
+    w.gui.resize(1000, 700);
+    w.settle();
+    QVERIFY2(w.mapWidth() * 3 >= 2 * 1000, qPrintable(QStringLiteral("map %1 px of 1000").arg(w.mapWidth())));
+    QVERIFY(w.scrollsAcross());
+    w.gui.resize(1920, 1080);
+    w.settle();
+    QCOMPARE(w.paneWidth(), large);
     QCOMPARE(w.asker.pending(), 0);
 }
 

@@ -6,7 +6,9 @@
 // 8 000 pipes in the bore and the backream shows how the load grows with the
 // pipes. A planned bore (the same job with no pipe recorded in the bore and
 // the backream) has its drill string predicted along the whole plan, about
-// 2 200 pipes. Run from the run-time folder:
+// 2 200 pipes. The same job shown in a workspace times a layer renamed, added
+// and deleted, with the layer pane fitted to the names and the map drawn anew
+// when the pane's width changes. Run from the run-time folder:
 //     cd build/run && QT_QPA_PLATFORM=offscreen ../bench/bench_job
 
 #include "boredoc.h"
@@ -177,6 +179,8 @@ private slots:
     void growth();
     void plannedBore();
     void emptyWorkspace();
+    void layerPane_data();
+    void layerPane();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -250,6 +254,65 @@ void BenchJob::emptyWorkspace()
 {
     QBENCHMARK {
         MainWidget fresh;
+    }
+}
+
+void BenchJob::layerPane_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rename, same width") << QStringLiteral("same");
+    QTest::newRow("rename long and short") << QStringLiteral("long");
+    QTest::newRow("add and delete a long layer") << QStringLiteral("add");
+    // What the map costs when the pane's width changes by itself: the
+    // splitter set 40 pixels wider and back, without a layer changed.
+    QTest::newRow("splitter alone, 40 px") << QStringLiteral("splitter");
+}
+
+// The large job shown at 1000 x 700: a layer renamed or a layer added and
+// deleted, and everything that follows until the window is still again (the
+// list's columns, the fitting of the layer pane, the map drawn anew when the
+// pane's width changed).
+void BenchJob::layerPane()
+{
+    QFETCH(QString, change);
+    MainWidget shown;
+    shown.load(path);
+    shown.resize(1000, 700);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    VakToolbox &toolbox = *shown.getToolbox();
+    VakLayerItem *obstacles = nullptr;
+    for (VakLayerItem *item : toolbox.layerItems())
+        if (item->getType() == VakLayerCode::Water)
+            obstacles = item;
+    QVERIFY(obstacles);
+    const QString longName = QStringLiteral("Water main, Long Street 12-48 (north side) beside the old gas main");
+    bool flip = false;
+    QBENCHMARK {
+        if (change == QLatin1String("splitter")) {
+            const QList<int> now = shown.sizes();
+            const int step = flip ? -40 : 40;
+            shown.setSizes({now.at(0) + step, now.at(1) - step});
+        } else if (change == QLatin1String("same")) {
+            obstacles->setName(flip ? QStringLiteral("Water A") : QStringLiteral("Water B"));
+        } else if (change == QLatin1String("long")) {
+            obstacles->setName(flip ? longName : QStringLiteral("Water"));
+        } else {
+            auto *added = dynamic_cast<VakLayerItem *>(addLayer(toolbox, VakLayerCode::Gas));
+            QVERIFY(added);
+            added->setName(longName);
+            settle();
+            delete added;
+        }
+        flip = !flip;
+        settle();
     }
 }
 

@@ -25,6 +25,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTextStream>
@@ -72,9 +75,14 @@ MainWidget::MainWidget(QWidget *parent, const QString &name)
     // The box keeps its size when the splitter is resized; the map takes the rest.
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
-    // The columns of the layer list follow their texts; the box follows the list.
+    // The columns of the layer list follow their texts; the box follows the
+    // list up to its bound, until the user drags the splitter.
     connect(toolbox->listLayer->header(), &QHeaderView::sectionResized, this, &MainWidget::fitLayerPane,
             Qt::QueuedConnection);
+    // Rows enough to bring up the scroll bar down the side take room across.
+    connect(toolbox->listLayer->verticalScrollBar(), &QScrollBar::rangeChanged, this, &MainWidget::fitLayerPane,
+            Qt::QueuedConnection);
+    connect(this, &QSplitter::splitterMoved, this, [this] { paneSetByUser = true; });
 
     connect(this, &MainWidget::showGrid, mapView, &MapView::showGrid);
     connect(mapView, &MapView::profileMouseDown, this, &MainWidget::profileMouseDown);
@@ -374,19 +382,40 @@ void MainWidget::fitListButton()
     listButton->setFixedWidth(qMax(20, text + 2 * frame + 2));
 }
 
+int MainWidget::layerPaneBound(int total) const
+{
+    // The map keeps at least two thirds of the window's width.
+    const int mapLeast = (2 * window()->width() + 2) / 3;
+    return total - mapLeast;
+}
+
 void MainWidget::fitLayerPane()
 {
     const QList<int> now = sizes();
     QTreeWidget *list = toolbox->listLayer;
-    if (!isVisible() || toolbox->isHidden() || now.size() < 2)
+    if (paneSetByUser || !isVisible() || toolbox->isHidden() || list->isHidden() || now.size() < 2)
         return;
-    // What the columns need beyond what the list shows of them.
-    const int more = list->header()->length() - list->viewport()->width();
-    if (more <= 0)
-        return;
+    // The box as wide as it is now and what the columns need beyond what the
+    // list shows of them (less when they need less).
+    const int needed = now.at(0) + list->header()->length() - list->viewport()->width();
     const int total = now.at(0) + now.at(1);
-    const int wanted = qMin(total, now.at(0) + more);
-    setSizes({wanted, total - wanted});
+    const int least = widget(0)->minimumSizeHint().width();
+    const int wanted = qMax(least, qMin(needed, layerPaneBound(total)));
+    if (wanted != now.at(0))
+        setSizes({wanted, total - wanted});
+}
+
+void MainWidget::resizeEvent(QResizeEvent *e)
+{
+    QSplitter::resizeEvent(e);
+    fitLayerPane();
+}
+
+void MainWidget::showEvent(QShowEvent *e)
+{
+    QSplitter::showEvent(e);
+    // The list lays itself out once shown; fit the box to it then.
+    QMetaObject::invokeMethod(this, &MainWidget::fitLayerPane, Qt::QueuedConnection);
 }
 
 void MainWidget::toggleListLayer()

@@ -24,6 +24,8 @@ class MapWidget;
 class QCursor;
 class QPainter;
 class QPushButton;
+class QResizeEvent;
+class QShowEvent;
 class QSpinBox;
 class VakToolbox;
 
@@ -107,6 +109,11 @@ public slots:
     // report. The dialogs run through VakPrinting's seams.
     void print();
 
+protected:
+    // A resize moves the bound of the layer list's side along with the window.
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
 signals:
     void autoSave();
     void setSelect();
@@ -128,9 +135,14 @@ signals:
 private:
     // The button beside the layer list as wide as the wider of its two texts.
     void fitListButton();
-    // Widens the layer list's side of the splitter when the list needs more
-    // room than it has (a new layer with a longer name); never narrows it.
+    // Sets the layer list's side of the splitter to what the list's columns
+    // need, wider or narrower, but never so wide that the map keeps less than
+    // two thirds of the window's width: beyond that the list scrolls sideways.
+    // Once the user has dragged the splitter, the width is theirs and stays.
     void fitLayerPane();
+    // The widest the layer list's side may be made when the splitter's two
+    // sides share `total` pixels.
+    int layerPaneBound(int total) const;
     void pressAt(double away, double lateral, double elevation, bool side);
     void releaseAt(double away, double lateral, double elevation, bool side);
     void measure(double away, double lateral, double elevation);
@@ -144,6 +156,8 @@ private:
     QList<double> viewState() const;
 
     int opCode = Select;
+    // The user dragged the splitter: the layer list keeps the width they gave it.
+    bool paneSetByUser = false;
     MapView *mapView = nullptr;
     VakToolbox *toolbox = nullptr;
     QPushButton *listButton = nullptr;

@@ -78,6 +78,15 @@ QString VakLayerItem::getName()
     return text(0);
 }
 
+QVariant VakLayerItem::data(int column, int role) const
+{
+    if (column == 0 && role == Qt::ToolTipRole) {
+        const QString name = text(0);
+        return name.trimmed().isEmpty() ? QVariant() : QVariant(name);
+    }
+    return QTreeWidgetItem::data(column, role);
+}
+
 void VakLayerItem::setVisible(bool on)
 {
     visible = on;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTreeWidgetItem>
+#include <QVariant>
 
 class QMenu;
 class QObject;
@@ -39,6 +40,9 @@ public:
     // Text of column 0.
     virtual void setName(QString name);
     virtual QString getName();
+    // The name column answers its whole text as its tool tip, so a name wider
+    // than the list shows stays readable; it follows every rename.
+    QVariant data(int column, int role) const override;
     // Column 1 shows the mark when visible, else the blank picture.
     virtual void setVisible(bool on);
     virtual bool isVisible();

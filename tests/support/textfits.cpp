@@ -15,6 +15,7 @@
 #include <QPair>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
@@ -147,6 +148,24 @@ private:
             r &= c->parentWidget()->rect().translated(-offset);
         }
         return r;
+    }
+
+    // How much of `cell` (a cell or a header section, in the coordinates of
+    // the view's viewport `port`) the user can see. A view that scrolls
+    // across brings any part of a cell into sight: a cell is then cut only by
+    // its own width, or, where the view scrolls item by item, by the width of
+    // the viewport as well (the end of a cell wider than that is never
+    // reached). A viewport its parents cut is measured as it is shown.
+    int reachableWidth(const QAbstractItemView *v, const QWidget *port, const QRect &cell) const
+    {
+        const QScrollBar *bar = v->horizontalScrollBar();
+        const bool scrolls = v->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && bar
+            && bar->maximum() > bar->minimum() && bar->isVisibleTo(window);
+        if (!scrolls || shown(port, port->rect()) != port->rect())
+            return shown(port, cell).width();
+        if (v->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel)
+            return cell.width();
+        return qMin(cell.width(), port->width());
     }
 
     void cut(const QWidget *w, const char *what, const QString &text, int needs, int has,
@@ -450,8 +469,13 @@ private:
             const QSize needs = (h->*&HeaderMeasure::sectionSizeFromContents)(logical);
             const int at = h->sectionViewportPosition(logical);
             if (h->orientation() == Qt::Horizontal) {
-                across(h->viewport(), "header", text, needs.width(),
-                       QRect(at, 0, h->sectionSize(logical), h->viewport()->height()));
+                const QRect section(at, 0, h->sectionSize(logical), h->viewport()->height());
+                // The header of a view scrolls across with the view.
+                auto *view = qobject_cast<QAbstractItemView *>(h->parentWidget());
+                const int has =
+                    view ? reachableWidth(view, h->viewport(), section) : shown(h->viewport(), section).width();
+                if (needs.width() > has)
+                    cut(h->viewport(), "header", text, needs.width(), has);
             } else {
                 const int has = shown(h->viewport(), QRect(0, at, h->viewport()->width(), h->sectionSize(logical)))
                                     .width();
@@ -478,7 +502,9 @@ private:
                     const QModelIndex index = model->index(r, c, parent);
                     ++looked;
                     const QRect cell = v->visualRect(index);
-                    // Rows out of sight above or below are scrolled to, as lists are.
+                    // Rows out of sight above or below are scrolled to, as
+                    // lists are; across, only a view that scrolls that way
+                    // brings a cell into sight (see reachableWidth).
                     if (cell.isEmpty() || cell.bottom() < 0 || cell.top() >= port->height())
                         continue;
                     const QString text = index.data(Qt::DisplayRole).toString();
@@ -487,7 +513,7 @@ private:
                     QStyleOptionViewItem item = opt;
                     item.rect = cell;
                     const int needs = v->itemDelegateForIndex(index)->sizeHint(item, index).width();
-                    const int has = shown(port, cell).width();
+                    const int has = reachableWidth(v, port, cell);
                     if (needs > has)
                         cut(v, "item", text, needs, has);
                 }

@@ -2,7 +2,8 @@
 // program speaks, in metric and in feet and inches: the layer list with a
 // layer of every kind, its header, the button beside it, the menus, the tool
 // bars and the views' tabs. A layer added through the Layer menu with a long
-// name widens the list.
+// name widens the list as far as the map allows; beyond that the list scrolls
+// across, and a text reached by scrolling counts as whole.
 
 #include <QApplication>
 #include <QHeaderView>

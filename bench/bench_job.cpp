@@ -6,7 +6,10 @@
 // 8 000 pipes in the bore and the backream shows how the load grows with the
 // pipes. A planned bore (the same job with no pipe recorded in the bore and
 // the backream) has its drill string predicted along the whole plan, about
-// 2 200 pipes. Run from the run-time folder:
+// 2 200 pipes. The job's extent (the union of its layers' extents that the
+// whole-job zoom, the zoom percentage and the printed map take) and View > Fit
+// Width are timed on the large job, as it is and with an empty layer added.
+// Run from the run-time folder:
 //     cd build/run && QT_QPA_PLATFORM=offscreen ../bench/bench_job
 
 #include "boredoc.h"
@@ -177,6 +180,8 @@ private slots:
     void growth();
     void plannedBore();
     void emptyWorkspace();
+    void jobExtent_data();
+    void jobExtent();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -250,6 +255,35 @@ void BenchJob::emptyWorkspace()
 {
     QBENCHMARK {
         MainWidget fresh;
+    }
+}
+
+void BenchJob::jobExtent_data()
+{
+    QTest::addColumn<bool>("emptyLayer");
+    QTest::addColumn<bool>("fit");
+    for (bool emptyLayer : {false, true})
+        for (bool fit : {false, true})
+            QTest::addRow("%s, %s", fit ? "Fit Width" : "extent", emptyLayer ? "with an empty layer" : "as it is")
+                << emptyLayer << fit;
+}
+
+void BenchJob::jobExtent()
+{
+    QFETCH(bool, emptyLayer);
+    QFETCH(bool, fit);
+    MainWidget probe;
+    probe.load(path);
+    probe.resize(1280, 900);
+    VakToolbox &toolbox = *probe.getToolbox();
+    if (emptyLayer)
+        QVERIFY(addLayer(toolbox, VakLayerCode::Text));
+    double v[6] = {};
+    QBENCHMARK {
+        if (fit)
+            probe.fitWidth();
+        else
+            toolbox.getMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]);
     }
 }
 

@@ -292,6 +292,7 @@ private slots:
     void cleanup() { cases.clear(); }
     void fitWidthShowsTheJob_data() { addRows(); }
     void fitWidthShowsTheJob();
+    void fitWidthOfAJobWithoutData();
     void printedMapHoldsTheJob_data() { addRows(); }
     void printedMapHoldsTheJob();
     void previewHoldsTheJob_data() { addRows(); }
@@ -330,6 +331,24 @@ void TstJobExtent::fitWidthShowsTheJob()
                  && std::abs(shown.width - job.width) < 0.01,
              qPrintable(shown.text() + QStringLiteral(" against ") + job.text()));
     QCOMPARE(shown.percent, job.percent);
+}
+
+// No layer holds data (a new job): the stand-ins round the origin make the
+// job's extent, an empty text layer's among them.
+void TstJobExtent::fitWidthOfAJobWithoutData()
+{
+    const QString path = dir + QStringLiteral("/new.vak");
+    QVERIFY(VakTest::writeWholeFile(path, jobFile(2050, twoLayers())));
+    Window w;
+    QVERIFY2(w.open(path), qPrintable(w.asker.log.join(QLatin1Char('\n'))));
+    const Shown empty = w.fitWidth();
+    QVERIFY2(std::abs(empty.away) < 0.1 && std::abs(empty.elevation) < 0.1, qPrintable(empty.text()));
+    QVERIFY2(empty.width > 20 && empty.width < 25, qPrintable(empty.text()));
+    w.addLayer(VakLayerCode::Text);
+    const Shown shown = w.fitWidth();
+    QVERIFY2(std::abs(shown.away - empty.away) < 0.01 && std::abs(shown.elevation - empty.elevation) < 0.01
+                 && std::abs(shown.width - empty.width) < 0.01,
+             qPrintable(shown.text() + QStringLiteral(" against ") + empty.text()));
 }
 
 void TstJobExtent::printedMapHoldsTheJob()

@@ -1,9 +1,9 @@
-// The job's extent, which View > Fit Width, the zoom percentage and the
-// printed map take, in the real main window: a layer that holds nothing yet
-// (a new backream, text, picture, line or obstacle layer) takes no part in
-// it. The job is a ground surveyed at about 100 m, a plan about 3 m under it
-// and a bore with no pipe recorded yet, whose pipes are all predicted along
-// the plan.
+// The job's extent, which View > Fit Width, the zoom percentage, the printed
+// map and its preview take, in the real main window: a layer that holds
+// nothing yet (a new backream, text, picture, line or obstacle layer) takes
+// no part in it. The job is a ground surveyed at about 100 m, a plan about
+// 3 m under it and a bore with no pipe recorded yet, whose pipes are all
+// predicted along the plan.
 
 #include "dlgprint.h"
 #include "gui.h"
@@ -21,9 +21,7 @@
 #include "vaktest.h"
 #include "vaktoolbox.h"
 
-#include <QColor>
 #include <QDataStream>
-#include <QDir>
 #include <QImage>
 #include <QListWidget>
 #include <QPrintDialog>

@@ -8,7 +8,10 @@
 // the backream) has its drill string predicted along the whole plan, about
 // 2 200 pipes. The same job shown in a workspace times a layer renamed, added
 // and deleted, with the layer pane fitted to the names and the map drawn anew
-// when the pane's width changes. Run from the run-time folder:
+// when the pane's width changes. The job's extent (the union of its layers'
+// extents that the whole-job zoom, the zoom percentage and the printed map
+// take) and View > Fit Width are timed on the large job, as it is and with an
+// empty layer added. Run from the run-time folder:
 //     cd build/run && QT_QPA_PLATFORM=offscreen ../bench/bench_job
 
 #include "boredoc.h"
@@ -181,6 +184,8 @@ private slots:
     void emptyWorkspace();
     void layerPane_data();
     void layerPane();
+    void jobExtent_data();
+    void jobExtent();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -313,6 +318,35 @@ void BenchJob::layerPane()
         }
         flip = !flip;
         settle();
+    }
+}
+
+void BenchJob::jobExtent_data()
+{
+    QTest::addColumn<bool>("emptyLayer");
+    QTest::addColumn<bool>("fit");
+    for (bool emptyLayer : {false, true})
+        for (bool fit : {false, true})
+            QTest::addRow("%s, %s", fit ? "Fit Width" : "extent", emptyLayer ? "with an empty layer" : "as it is")
+                << emptyLayer << fit;
+}
+
+void BenchJob::jobExtent()
+{
+    QFETCH(bool, emptyLayer);
+    QFETCH(bool, fit);
+    MainWidget probe;
+    probe.load(path);
+    probe.resize(1280, 900);
+    VakToolbox &toolbox = *probe.getToolbox();
+    if (emptyLayer)
+        QVERIFY(addLayer(toolbox, VakLayerCode::Text));
+    double v[6] = {};
+    QBENCHMARK {
+        if (fit)
+            probe.fitWidth();
+        else
+            toolbox.getMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]);
     }
 }
 

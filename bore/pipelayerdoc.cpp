@@ -167,6 +167,13 @@ bool PipeLayerDoc::getStrictExtent(double &minAway, double &minLateral, double &
     return true;
 }
 
+bool PipeLayerDoc::holdsData()
+{
+    // With no recorded pipe the shown list is the origin pipe alone, or the
+    // origin followed by the pipes predicted from it.
+    return !pipes.empty() || display.size() > 1;
+}
+
 void PipeLayerDoc::currentPosition(double &away, double &lateral, double &elevation)
 {
     away = lateral = elevation = 0.0;

@@ -85,6 +85,10 @@ public:
                    double &maxAway, double &maxLateral, double &maxElevation) override;
     bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
                          double &maxAway, double &maxLateral, double &maxElevation) override;
+    // A recorded pipe, or a shown pipe besides the origin the shown list
+    // starts with when there is no recorded pipe (a planned bore's predicted
+    // pipes).
+    bool holdsData() override;
     void importData() override;
     void exportData() override;
     QString createReport(QString jobName) override;

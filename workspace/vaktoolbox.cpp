@@ -251,20 +251,30 @@ struct Box {
 void VakToolbox::getMaxExtents(double &minAway, double &minLateral, double &minElevation,
                                double &maxAway, double &maxLateral, double &maxElevation)
 {
-    Box all;
-    bool first = true;
+    // The union of the padded extents of the layers that hold data. An empty
+    // layer offers a stand-in extent round the origin, which would pull the
+    // whole-job view and the printed map away from the job; only when no
+    // layer holds data (a new job) do the stand-ins make the union.
+    Box held, every;
+    bool anyHeld = false, anyLayer = false;
+    const auto join = [](Box &into, bool &any, const Box &b) {
+        if (any)
+            into.unite(b);
+        else
+            into = b;
+        any = true;
+    };
     for (VakLayerItem *item : layerItems()) {
         VakInterface *layer = layerOf(item);
         if (!layer)
             continue;
         Box b;
         layer->getExtent(b.v[0], b.v[1], b.v[2], b.v[3], b.v[4], b.v[5]);
-        if (first)
-            all = b;
-        else
-            all.unite(b);
-        first = false;
+        join(every, anyLayer, b);
+        if (layer->holdsData())
+            join(held, anyHeld, b);
     }
+    const Box &all = anyHeld ? held : every;
     minAway = all.v[0];
     minLateral = all.v[1];
     minElevation = all.v[2];

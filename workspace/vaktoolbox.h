@@ -159,6 +159,8 @@ public slots:
 
     void getExtent(double &minAway, double &minLateral, double &minElevation,
                    double &maxAway, double &maxLateral, double &maxElevation);
+    // The job's extent: the union of the padded extents of the layers that
+    // hold data; with none holding data, of every layer (all 0 without layers).
     void getMaxExtents(double &minAway, double &minLateral, double &minElevation,
                        double &maxAway, double &maxLateral, double &maxElevation);
     bool getStrictMaxExtents(double &minAway, double &minLateral, double &minElevation,

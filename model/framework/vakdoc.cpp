@@ -44,6 +44,12 @@ bool VakDoc::getStrictExtent(double &, double &, double &, double &, double &, d
     return false;
 }
 
+bool VakDoc::holdsData()
+{
+    double a0 = 0, l0 = 0, e0 = 0, a1 = 0, l1 = 0, e1 = 0;
+    return getStrictExtent(a0, l0, e0, a1, l1, e1);
+}
+
 bool VakDoc::getLowestPoint(double &, double &, double &)
 {
     return false;

@@ -48,6 +48,8 @@ public:
                    double &maxAway, double &maxLateral, double &maxElevation) override;
     bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
                          double &maxAway, double &maxLateral, double &maxElevation) override;
+    // A layer holds data when it has an exact extent.
+    bool holdsData() override;
     bool getLowestPoint(double &away, double &lateral, double &elevation) override;
 
     void importData() override;

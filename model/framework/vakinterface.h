@@ -27,6 +27,11 @@ public:
     // Exact extent of the data; false when the layer has none.
     virtual bool getStrictExtent(double &minAway, double &minLateral, double &minElevation,
                                  double &maxAway, double &maxLateral, double &maxElevation) = 0;
+    // Whether the layer holds anything of its own: a point, note, picture or
+    // vertex, or a pipe besides the origin a drill string starts from (a
+    // planned bore's predicted pipes count). The job's extent is the union of
+    // such layers only: an empty layer's stand-in extent has no place in it.
+    virtual bool holdsData() = 0;
     // The data point of lowest elevation; false when there is none.
     virtual bool getLowestPoint(double &away, double &lateral, double &elevation) = 0;
 

@@ -45,6 +45,7 @@ public:
     {
         return records.getStrictExtent(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation);
     }
+    bool holdsData() override { return count() > 0; }
     void currentPosition(double &away, double &lateral, double &elevation) override
     {
         records.currentPosition(away, lateral, elevation);

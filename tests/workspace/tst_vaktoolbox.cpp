@@ -1,5 +1,7 @@
 #include "mapwidget.h"
+#include "pipelayerdoc.h"
 #include "planlayeritem.h"
+#include "reampipe.h"
 #include "scriptedasker.h"
 #include "tlessdata.h"
 #include "topodata.h"
@@ -220,6 +222,8 @@ private slots:
     void refusedListLeavesJobAsItWas();
     void missingTopographyOrPlanIsCreated();
     void extentsUnite();
+    void jobExtentLeavesOutEmptyLayers_data();
+    void jobExtentLeavesOutEmptyLayers();
     void editsReachCurrentLayer_data();
     void editsReachCurrentLayer();
     void withoutCurrentLayer();
@@ -414,26 +418,45 @@ void TstVakToolbox::extentsUnite()
 {
     VakToolbox tb;
     double v[6] = {99, 99, 99, 99, 99, 99};
-    // An empty topography pads to -10..10; the plan's own empty extent joins it.
+    // The empty topography and plan offer stand-ins round the origin (-10..10);
+    // a layer with data makes the union alone.
     auto *pic = new FakeLayer(tb.listLayer, "pic");
-    pic->box[0] = -20, pic->box[1] = -5, pic->box[2] = -3, pic->box[3] = 200, pic->box[4] = 5, pic->box[5] = 3;
+    pic->box[0] = -20, pic->box[1] = -5, pic->box[2] = 103, pic->box[3] = 200, pic->box[4] = 5, pic->box[5] = 97;
+    tb.getMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(v[i], pic->box[i]);
+
+    // A second layer with data: the smaller minima and larger maxima of both.
+    auto *wide = new FakeLayer(tb.listLayer, "wide");
+    wide->box[0] = -3, wide->box[1] = -40, wide->box[2] = 90, wide->box[3] = 50, wide->box[4] = 1, wide->box[5] = 99;
+    tb.getMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]);
+    QCOMPARE(v[0], -20.0);
+    QCOMPARE(v[1], -40.0);
+    QCOMPARE(v[2], 90.0);
+    QCOMPARE(v[3], 200.0);
+    QCOMPARE(v[4], 5.0);
+    QCOMPARE(v[5], 99.0);
+
+    // Strict extents skip layers without data.
+    QVERIFY(tb.getStrictMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]));
+    QCOMPARE(v[0], -20.0);
+    QCOMPARE(v[5], 99.0);
+
+    // No layer holds data: the union of every layer's extent, the stand-ins
+    // of the empty topography and plan included.
+    pic->hasData = wide->hasData = false;
     double t[6];
     tb.topoLayerItem()->getExtent(t[0], t[1], t[2], t[3], t[4], t[5]);
     double pl[6];
     tb.planLayerItem()->getExtent(pl[0], pl[1], pl[2], pl[3], pl[4], pl[5]);
     tb.getMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(v[i], std::min({t[i], pl[i], pic->box[i]}));
-        QCOMPARE(v[i + 3], std::max({t[i + 3], pl[i + 3], pic->box[i + 3]}));
+        QCOMPARE(v[i], std::min({t[i], pl[i], pic->box[i], wide->box[i]}));
+        QCOMPARE(v[i + 3], std::max({t[i + 3], pl[i + 3], pic->box[i + 3], wide->box[i + 3]}));
     }
     QCOMPARE(v[0], -20.0);
-    QCOMPARE(v[3], 200.0);
-
-    // Strict extents skip layers without data.
-    QVERIFY(tb.getStrictMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]));
-    QCOMPARE(v[0], -20.0);
-    QCOMPARE(v[5], 3.0);
-    pic->hasData = false;
+    QCOMPARE(v[2], 10.0);    // the stand-ins' elevation minimum
+    QCOMPARE(v[5], 99.0);
     QVERIFY(!tb.getStrictMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]));
     for (double x : v)
         QCOMPARE(x, 0.0);
@@ -450,6 +473,101 @@ void TstVakToolbox::extentsUnite()
     tb.getMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]);
     for (double x : v)
         QCOMPARE(x, 0.0);
+}
+
+void TstVakToolbox::jobExtentLeavesOutEmptyLayers_data()
+{
+    // A layer of each kind added to a surveyed job, holding nothing; and a
+    // bore added to a planned job, whose predicted pipes are data.
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("planned");
+    QTest::addColumn<bool>("surveyed");
+    QTest::addColumn<bool>("onePipe");   // a located pipe recorded in the bore or backream
+    VakToolbox registers; // enters the program's kinds
+    for (int code = 0; code <= 20; ++code)
+        if (VakLayerFactory::hasKind(code))
+            QTest::addRow("empty, code %d", code) << code << false << true << false;
+    QTest::newRow("bore following the plan") << int(VakLayerCode::Bore) << true << true << false;
+    QTest::newRow("backream in a planned job") << int(VakLayerCode::Ream) << true << true << false;
+    // Alone with data: the union is its extent, the empty survey and plan left out.
+    QTest::newRow("backream with a located pipe") << int(VakLayerCode::Ream) << false << false << true;
+    QTest::newRow("nothing holds data: every layer") << int(VakLayerCode::Ream) << false << false << false;
+}
+
+void TstVakToolbox::jobExtentLeavesOutEmptyLayers()
+{
+    QFETCH(int, code);
+    QFETCH(bool, planned);
+    QFETCH(bool, surveyed);
+    QFETCH(bool, onePipe);
+    VakToolbox tb;
+    if (surveyed)
+        QVERIFY(loadInto(tb.topoLayerItem(), topoRecord({{0, 0, 100}, {40, 2, 101.6}, {80, -1, 99.8}})));
+    if (planned) {
+        PlanLayerItem *plan = tb.planLayerItem();
+        QVERIFY(plan->addPoint(false, 0, 0, 100));
+        QVERIFY(plan->addPoint(false, 15, 0, 97));
+        QVERIFY(plan->addPoint(false, 60, 0, 97));
+        QVERIFY(plan->addPoint(false, 78, 0, 100));
+    }
+    VakLayerFactory factory;
+    VakLayerItem *item = factory.createLayer(tb.listLayer, code);
+    QVERIFY(item);
+    item->initConnections(&tb);
+    // What the properties dialog's OK does to a bore or backream: its shown
+    // list is built (a backream's holds its origin pipe).
+    auto *added = dynamic_cast<VakInterface *>(item);
+    QVERIFY(added);
+    if (onePipe) {
+        // A pass with one located pipe at away 30.
+        QVERIFY(loadInto(added, VakTest::streamBytes([&](QDataStream &s) {
+            s << (code == VakLayerCode::Ream ? VakTags::Ream : VakTags::Bore) << 3.0 << QStringLiteral("Pass")
+              << qint32(0) << qint32(100) << qint32(3000) << qint32(30000) << qint32(0) << qint32(1) << qint32(1);
+            for (int c = 0; c < 13; ++c)
+                s << qint32(1);
+            ReamPipe pipe;
+            pipe.setAway(30);
+            pipe.setChained(false);
+            pipe.setLengthMm(3000);
+            s << qint32(1);
+            pipe.write(s);
+            s << qint32(0);
+        })));
+    }
+    if (auto *pipes = dynamic_cast<PipeLayerDoc *>(item))
+        pipes->updateDrillString();
+    const bool withData = (planned && code == VakLayerCode::Bore) || onePipe;
+    QCOMPARE(added->holdsData(), withData);
+
+    // The expected union: the layers with data, or every layer when none has.
+    QList<VakInterface *> taken;
+    if (surveyed)
+        taken << tb.topoLayerItem();
+    if (planned)
+        taken << tb.planLayerItem();
+    if (withData)
+        taken << added;
+    if (taken.isEmpty())
+        taken << tb.topoLayerItem() << tb.planLayerItem() << added;
+    double want[6];
+    bool first = true;
+    for (VakInterface *layer : taken) {
+        double b[6];
+        layer->getExtent(b[0], b[1], b[2], b[3], b[4], b[5]);
+        for (int i = 0; i < 3; ++i) {
+            want[i] = first ? b[i] : std::min(want[i], b[i]);
+            want[i + 3] = first ? b[i + 3] : std::max(want[i + 3], b[i + 3]);
+        }
+        first = false;
+    }
+    double v[6];
+    tb.getMaxExtents(v[0], v[1], v[2], v[3], v[4], v[5]);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(v[i], want[i]);
+    if (surveyed) {
+        // The job's middle elevation, not pulled down towards 0.
+        QVERIFY2((v[2] + v[5]) / 2 > 95, qPrintable(QString::number((v[2] + v[5]) / 2)));
+    }
 }
 
 using Op = std::function<bool(VakToolbox &)>;

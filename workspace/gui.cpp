@@ -376,11 +376,13 @@ void GUI::dropWorkspace(MainWidget *w)
 void GUI::replaceWorkspace(MainWidget *w)
 {
     MainWidget *old = workspace;
+    const QList<int> dragged = old ? old->draggedPaneSizes() : QList<int>();
     if (old)
         takeCentralWidget();
     workspace = w;
     setCentralWidget(w);
     w->show();
+    w->keepDraggedPaneSizes(dragged);
     dropWorkspace(old);
     resetToolbar();
 }

@@ -405,6 +405,19 @@ void MainWidget::fitLayerPane()
         setSizes({wanted, total - wanted});
 }
 
+QList<int> MainWidget::draggedPaneSizes() const
+{
+    return paneSetByUser ? sizes() : QList<int>();
+}
+
+void MainWidget::keepDraggedPaneSizes(const QList<int> &dragged)
+{
+    if (dragged.size() != 2)
+        return;
+    paneSetByUser = true;
+    setSizes(dragged);
+}
+
 void MainWidget::resizeEvent(QResizeEvent *e)
 {
     QSplitter::resizeEvent(e);

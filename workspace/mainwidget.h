@@ -109,6 +109,13 @@ public slots:
     // report. The dialogs run through VakPrinting's seams.
     void print();
 
+public:
+    // The splitter's sizes when the user has dragged it, else none.
+    QList<int> draggedPaneSizes() const;
+    // Takes over the splitter's sizes the user dragged in the workspace this
+    // one replaces (an undo, an open): they stay the user's.
+    void keepDraggedPaneSizes(const QList<int> &dragged);
+
 protected:
     // A resize moves the bound of the layer list's side along with the window.
     void resizeEvent(QResizeEvent *e) override;

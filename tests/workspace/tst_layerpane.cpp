@@ -293,6 +293,21 @@ void TstLayerPane::draggedWidthStays()
     QCOMPARE(w.paneWidth(), dragged);
     w.deleteLayer();
     QCOMPARE(w.paneWidth(), dragged);
+    // Edit > Undo and File > Open build a new workspace: the width the user
+    // gave the list goes over to it.
+    const MainWidget *before = w.workspace();
+    w.trigger("editUndo");
+    w.settle();
+    QVERIFY(w.workspace() != before);
+    QVERIFY(w.layerNamed(QStringLiteral("Fence")));
+    QCOMPARE(w.paneWidth(), dragged);
+    w.addLayer(nameOf(77));
+    QCOMPARE(w.paneWidth(), dragged);
+    w.asker.answer(QMessageBox::No, QStringLiteral("Save changes to"))
+        .openFile(dir + QStringLiteral("/job.vak"));
+    w.trigger("fileOpen");
+    w.settle();
+    QCOMPARE(w.paneWidth(), dragged);
     QCOMPARE(w.asker.pending(), 0);
 }
 

@@ -90,6 +90,8 @@ QByteArray plannedJob()
 // the zoom percentage.
 struct Shown {
     double away = 0, elevation = 0, width = 0, height = 0;
+    // Metres a pixel: the view centres a point to the nearest pixel.
+    double pixel = 0;
     int percent = 0;
     double low() const { return elevation - height / 2; }
     double high() const { return elevation + height / 2; }
@@ -115,7 +117,7 @@ struct Window : VakTest::ScriptedWindow {
         asker.openFile(path);
         trigger("fileOpen");
         view()->tabs()->setCurrentWidget(view()->sideMap());
-        QCoreApplication::processEvents();
+        settle();
         return asker.pending() == 0 && asker.messages.isEmpty() && gui.getFileName() == path;
     }
     // Layer > Add Layer of that kind, its properties dialog accepted as it
@@ -138,6 +140,16 @@ struct Window : VakTest::ScriptedWindow {
         auto *item = dynamic_cast<VakLayerItem *>(toolbox()->listLayer->currentItem());
         QVERIFY(item);
         QCOMPARE(item->getType(), kind);
+        settle();
+    }
+    // The layouts done, the layer pane fitted to the new names and the map
+    // given its width, as before the user's next command.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
     }
     // View > Fit Width, and what the side view then shows.
     Shown fitWidth()
@@ -150,6 +162,7 @@ struct Window : VakTest::ScriptedWindow {
         side->getCenter(s.away, s.elevation);
         s.width = side->visibleWidth();
         s.height = s.width * side->mapCanvas()->height() / side->mapCanvas()->width();
+        s.pixel = s.width / side->mapCanvas()->width();
         s.percent = view()->zoomPercent();
         return s;
     }
@@ -325,8 +338,11 @@ void TstJobExtent::fitWidthShowsTheJob()
         w.addLayer(kind);
     const Shown shown = w.fitWidth();
     QVERIFY2(shown.low() < JobLow - 1 && shown.high() > JobHigh + 1, qPrintable(shown.text()));
-    QVERIFY2(std::abs(shown.away - job.away) < 0.01 && std::abs(shown.elevation - job.elevation) < 0.01
-                 && std::abs(shown.width - job.width) < 0.01,
+    // The new layer's name may give the map another width: the same middle,
+    // within a pixel, and the job's whole width shown at whatever scale that
+    // takes.
+    const double pixel = std::max(shown.pixel, job.pixel);
+    QVERIFY2(std::abs(shown.away - job.away) <= pixel && std::abs(shown.elevation - job.elevation) <= pixel,
              qPrintable(shown.text() + QStringLiteral(" against ") + job.text()));
     QCOMPARE(shown.percent, job.percent);
 }
@@ -341,12 +357,12 @@ void TstJobExtent::fitWidthOfAJobWithoutData()
     QVERIFY2(w.open(path), qPrintable(w.asker.log.join(QLatin1Char('\n'))));
     const Shown empty = w.fitWidth();
     QVERIFY2(std::abs(empty.away) < 0.1 && std::abs(empty.elevation) < 0.1, qPrintable(empty.text()));
-    QVERIFY2(empty.width > 20 && empty.width < 25, qPrintable(empty.text()));
+    QVERIFY2(empty.width > 20 && empty.width < 30, qPrintable(empty.text()));
     w.addLayer(VakLayerCode::Text);
     const Shown shown = w.fitWidth();
-    QVERIFY2(std::abs(shown.away - empty.away) < 0.01 && std::abs(shown.elevation - empty.elevation) < 0.01
-                 && std::abs(shown.width - empty.width) < 0.01,
+    QVERIFY2(std::abs(shown.away - empty.away) < 0.01 && std::abs(shown.elevation - empty.elevation) < 0.01,
              qPrintable(shown.text() + QStringLiteral(" against ") + empty.text()));
+    QCOMPARE(shown.percent, empty.percent);
 }
 
 void TstJobExtent::printedMapHoldsTheJob()

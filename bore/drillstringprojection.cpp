@@ -71,7 +71,7 @@ DrillStringProjection::Result DrillStringProjection::build(PipeList &pipes) cons
     PipeList &projected = out.projected;
 
     // One reading of the clock dates every pipe this string makes.
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = TLessData::now();
     const double L = pipeLength * 0.001;
     int number = 0;
     TLessData *previous = nullptr;

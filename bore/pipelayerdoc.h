@@ -39,7 +39,7 @@ public:
     // length still read back. Zero and negative lengths are read as stored
     // (older wizards wrote them); the properties dialog gives positive ones
     // only, and the drill string, drawing and outputs cope with the others.
-    // A record holding a length beyond 5 000 km either way is refused.
+    // A record holding a length beyond 5 km either way is refused.
     static constexpr qint32 MaxLengthMm = TLessData::MaxLengthMm;
     static bool isStoredLength(qint32 mm) { return TLessData::isDialogLength(mm); }
 

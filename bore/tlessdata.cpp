@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -104,9 +105,30 @@ TLessData::~TLessData() = default;
 void TLessData::stampNow()
 {
     // One reading: a date and a time read apart could straddle midnight.
-    const QDateTime now = QDateTime::currentDateTime();
-    date = now.date();
-    time = wholeSeconds(now.time());
+    const QDateTime reading = now();
+    date = reading.date();
+    time = wholeSeconds(reading.time());
+}
+
+namespace {
+
+TLessData::Clock &clockInPlace()
+{
+    static TLessData::Clock clock;
+    return clock;
+}
+
+} // namespace
+
+QDateTime TLessData::now()
+{
+    const Clock &clock = clockInPlace();
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+void TLessData::setClock(Clock clock)
+{
+    clockInPlace() = std::move(clock);
 }
 
 void TLessData::copy(const VakData &other)

@@ -6,9 +6,12 @@
 #include "vakdata.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTime>
+
+#include <functional>
 
 class DataOrv;
 class DataTev;
@@ -122,6 +125,13 @@ public:
     virtual void setTime(const QTime &t);
     // Date and time of now, from one reading of the clock.
     void stampNow();
+    // The clock every pipe's date and time is read from: each call is one
+    // reading of it. The local time, unless setClock put another clock in
+    // place (tests count and fix the readings so); an empty one puts the
+    // local time back.
+    using Clock = std::function<QDateTime()>;
+    static QDateTime now();
+    static void setClock(Clock clock);
 
     virtual void getAway(double &v) const { VakData::getAway(v); }
     virtual int getAwayMm() const { return VakData::getAwayMm(); }

@@ -21,6 +21,7 @@
 #include "vaktoolbox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -416,10 +418,27 @@ void GUI::guarded(const char *what, const std::function<void()> &f)
 
 void GUI::scheduleRescale()
 {
-    QTimer::singleShot(RescaleDelay, this, [this] { guarded("reScale", [this] { reScale(); }); });
+    QTimer::singleShot(RescaleDelay, this, [this] {
+        guarded("reScale", [this] { reScale(); });
+        emit rescaled();
+    });
 }
 
 // --- public operations ----------------------------------------------------------
+
+bool GUI::runJob(QApplication &app, const QString &captionBase, const QString &fileName)
+{
+    GUI window(captionBase);
+    if (!window.load(fileName))
+        return false;
+    // Without a window manager (or with one that ignores it) a maximised
+    // window keeps its normal size: make that the screen's free area too.
+    if (const QScreen *screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    app.exec();
+    return true;
+}
 
 bool GUI::load(const QString &name)
 {

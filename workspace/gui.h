@@ -27,6 +27,7 @@
 
 class MainWidget;
 class QAction;
+class QApplication;
 class QCloseEvent;
 class QDialog;
 class QFrame;
@@ -55,6 +56,12 @@ public:
     // captionBase: the program's name, the first word of the caption.
     explicit GUI(const QString &captionBase = QStringLiteral("Vak"));
     ~GUI() override;
+
+    // The program's job window: opens fileName in a main window of its own,
+    // shows it maximised over the screen's free area and runs app until the
+    // window closes. False when the job could not be loaded (the window has
+    // told the user).
+    static bool runJob(QApplication &app, const QString &captionBase, const QString &fileName);
 
     // Opens a job file in a fresh workspace. On failure tells the user
     // "Could not load ..." and keeps the job that was open; false then.
@@ -153,6 +160,9 @@ public slots:
     void getUnusedBackupFilename(QString base, QString &name);
 
 signals:
+    // The rescale a load, a new job or an open schedules (RescaleDelay
+    // later) has run.
+    void rescaled();
     void showGrid(bool on);
     void writeData(QString text);
     void readData(QString text);

@@ -378,7 +378,7 @@ void MainWidget::fitListButton()
     const QFontMetrics fm = listButton->fontMetrics();
     const int text = qMax(fm.horizontalAdvance(tr("<<")), fm.horizontalAdvance(tr(">>")));
     const int frame = listButton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, listButton);
-    // 20 pixels at least, as the button always was.
+    // 20 pixels at least, wider when the arrows and the style's frame need it.
     listButton->setFixedWidth(qMax(20, text + 2 * frame + 2));
 }
 

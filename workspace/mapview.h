@@ -53,7 +53,7 @@ public:
     int printSideScreen(QPrinter *printer, const QString &title, int pages, QPainter *active = nullptr);
     // The page preview of the map sheets at zoomPercent with the job's
     // extents (min away, lateral, elevation, then the maxima) fitted first;
-    // true when Print was pressed in it. The views are as before afterwards.
+    // true when Print was pressed in it. The views are left as they were.
     bool previewMap(const QString &title, int zoomPercent, const double extents[6]);
     // The screen preview: the current view's report page, its picture in the
     // preview's own folder, which goes when the preview closes; its Print

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "asker.h"
+#include "gui.h"
 #include "reasonof.h"
 #include "usermanual.h"
 #include "vakchooser.h"
@@ -121,6 +122,12 @@ int Vak::run(QApplication *app, const QStringList &arguments)
     while (step(app)) {
     }
     return exitCode;
+}
+
+int Vak::runWithJobWindows(QApplication *app, const QStringList &arguments)
+{
+    openJob = [this, app](const QString &fileName) { return GUI::runJob(*app, name, fileName); };
+    return run(app, arguments);
 }
 
 void Vak::runCommandLine(const QStringList &args)

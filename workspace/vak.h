@@ -57,6 +57,9 @@ public:
     // on the command line (arguments as the application's: the program
     // first), then the state machine until it stops; the exit code.
     int run(QApplication *app, const QStringList &arguments);
+    // main(): run() with every job opened in the program's job window
+    // (GUI::runJob, captioned with the program's name) until it closes.
+    int runWithJobWindows(QApplication *app, const QStringList &arguments);
 
     void init(QApplication *app);
     // Opens the job named by the first argument after the program's name;

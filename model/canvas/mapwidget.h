@@ -44,8 +44,8 @@ public:
     void paperSize(QPrinter *printer, int &width, int &height) const;
     // The same for a page-size code and orientation (0 portrait, 1 landscape).
     static void paperSize(int pageSizeCode, int orientation, int &width, int &height);
-    // The stored page-size codes (0 A4, 1 B5, 2 Letter ... 29 Tabloid) follow the
-    // old printer numbering, which QPageSize no longer uses: convert both ways.
+    // The stored page-size codes (0 A4, 1 B5, 2 Letter ... 29 Tabloid) follow a
+    // printer numbering of their own, not QPageSize's: convert both ways.
     // An unknown code gives QPageSize::Custom, an unknown size the code 30.
     // The table itself is SheetLayout's.
     static QPageSize::PageSizeId pageSizeForCode(int code);

@@ -20,7 +20,7 @@ public:
     // Version of the "Obst" record this program writes; it reads every version
     // up to this one the same way.
     static constexpr double RecordVersion = 3.0;
-    // Diameter and clearance zone as a record may hold them: within 5 000 km
+    // Diameter and clearance zone as a record may hold them: within 5 km
     // either way, as far as a length box reaches. A negative size is read as
     // stored (files from elsewhere hold them) and drawn as nothing; the
     // properties dialog gives none below nothing. A record holding a size

@@ -145,7 +145,7 @@ void TstPipeLayerDoc::recordRefused_data()
         row("cut in a pipe") << int(k.kind) << SourceHead + 50 << 0 << QByteArray();
         row("cut before the deleted count") << int(k.kind) << SourceHead + 2 * PipeBytes << 0 << QByteArray();
         row("negative pipe count") << int(k.kind) << -2 << 0 << QByteArray();
-        // Lengths beyond 5 000 km either way (a pipe given such a length
+        // Lengths beyond 5 km either way (a pipe given such a length
         // would not read back).
         row("diameter past the limit") << int(k.kind) << -1 << DiameterAt << hex("00 4c 4b 41");
         row("pipe length past the limit") << int(k.kind) << -1 << LengthAt << hex("00 4c 4b 41");
@@ -197,15 +197,15 @@ void TstPipeLayerDoc::storedLengthsTaken_data()
         // What the properties dialog gives, and what older wizards and other
         // programs wrote: zero and negative lengths.
         QTest::addRow("%s: 1 mm", k.name) << int(k.kind) << 1;
-        QTest::addRow("%s: 5 000 km", k.name) << int(k.kind) << 5000000;
+        QTest::addRow("%s: 5 km", k.name) << int(k.kind) << 5000000;
         QTest::addRow("%s: zero", k.name) << int(k.kind) << 0;
         QTest::addRow("%s: -1 mm", k.name) << int(k.kind) << -1;
         QTest::addRow("%s: -3.048 m", k.name) << int(k.kind) << -3048;
-        QTest::addRow("%s: -5 000 km", k.name) << int(k.kind) << -5000000;
+        QTest::addRow("%s: -5 km", k.name) << int(k.kind) << -5000000;
     }
 }
 
-// Every length within 5 000 km either way is read as stored, written back
+// Every length within 5 km either way is read as stored, written back
 // byte for byte, and the drill string built from it stays finite.
 template <class Doc, class Pipe>
 void expectLengths(qint32 mm)

@@ -304,7 +304,7 @@ void TstObstDoc::refusedRecordLeavesLayer_data()
     QTest::newRow("NaN away") << recordOf({{1, 2, 3, 4}, {nan, 6, 7, 8}});
     QTest::newRow("infinite depth") << recordOf({{1, 2, 3, inf}});
     QTest::newRow("infinite elevation") << recordOf({{1, 2, -inf, 4}});
-    // Sizes beyond 5 000 km either way.
+    // Sizes beyond 5 km either way.
     QTest::newRow("diameter past the limit") << recordOf({{1, 2, 3, 4}}, "New", 5000001, 1000);
     QTest::newRow("zone past the limit") << recordOf({{1, 2, 3, 4}}, "New", 100, 5000001);
     QTest::newRow("zone below the negative limit") << recordOf({{1, 2, 3, 4}}, "New", 100, -5000001);
@@ -325,7 +325,7 @@ void TstObstDoc::storedSizesRead_data()
 
 void TstObstDoc::storedSizesRead()
 {
-    // Every size within 5 000 km either way is read as stored and written
+    // Every size within 5 km either way is read as stored and written
     // back byte for byte.
     QFETCH(int, diameter);
     QFETCH(int, zone);

@@ -355,7 +355,7 @@ void TstSpinLength::roundTyped()
 
 void TstSpinLength::storedValueKeptUntilEdited_data()
 {
-    // A box that takes 1 mm to 5 000 km, as the bore's properties dialog has
+    // A box that takes 1 mm to 5 km, as the bore's properties dialog has
     // them, given a stored length; then what the user does, and the value.
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("edit");

@@ -15,7 +15,7 @@
 namespace {
 
 // A TOPO record with the given (away, elevation) points, lateral 0.
-QByteArray topoRecord(const QList<QPointF> &points, const QString &title = QStringLiteral("Ground"))
+inline QByteArray topoRecord(const QList<QPointF> &points, const QString &title = QStringLiteral("Ground"))
 {
     return VakTest::streamBytes([&](QDataStream &s) {
         s << VakTags::Topo << 3.02 << title << qint32(0) << qint32(0) << qint32(points.size());
@@ -24,7 +24,7 @@ QByteArray topoRecord(const QList<QPointF> &points, const QString &title = QStri
     });
 }
 
-QByteArray planRecord(const QList<QPointF> &points)
+inline QByteArray planRecord(const QList<QPointF> &points)
 {
     return VakTest::streamBytes([&](QDataStream &s) {
         s << VakTags::Plan << PlanDoc::RecordVersion << QStringLiteral("Plan") << qint32(0) << qint32(points.size());
@@ -35,7 +35,7 @@ QByteArray planRecord(const QList<QPointF> &points)
 }
 
 // A job file: header fields by version, then a layer list of topography and plan.
-QByteArray jobFile(qint32 version, const QByteArray &layers, qint32 scale = 80, double away = 12.5,
+inline QByteArray jobFile(qint32 version, const QByteArray &layers, qint32 scale = 80, double away = 12.5,
                    double lateral = -2.0, double elevation = 3.25, qint32 grid = 5000,
                    const QString &name = QStringLiteral("River crossing"))
 {
@@ -50,7 +50,7 @@ QByteArray jobFile(qint32 version, const QByteArray &layers, qint32 scale = 80, 
     });
 }
 
-QByteArray twoLayers(const QList<QPointF> &topo = {}, const QList<QPointF> &plan = {})
+inline QByteArray twoLayers(const QList<QPointF> &topo = {}, const QList<QPointF> &plan = {})
 {
     QByteArray out = VakTest::streamBytes([](QDataStream &s) { s << qint32(2) << qint32(VakLayerCode::Plan); });
     out += planRecord(plan);

@@ -34,8 +34,23 @@ const QString jobFilter = QStringLiteral("Vakmar file (*.vak)");
 // The main window as the user has it: shown at a real size, its questions
 // and file choices answered by the asker's script.
 struct Window : VakTest::ScriptedWindow {
-    // Lets the rescales that follow a new job or an open run (each saves).
-    void settle() { QTest::qWait(GUI::RescaleDelay + 300); }
+    // Rescales the window has run, and how many of them were waited for.
+    int rescales = 0;
+    int settled = 0;
+    Window()
+    {
+        QObject::connect(&gui, &GUI::rescaled, &gui, [this] { ++rescales; });
+    }
+    // Waits for the `count` rescales the last command scheduled (each saves
+    // the job): one after File > New, two after File > Open (its load's and
+    // its own). False when they have not run within ten seconds.
+    bool settle(int count)
+    {
+        if (!QTest::qWaitFor([&] { return rescales >= settled + count; }, 10000))
+            return false;
+        settled += count;
+        return true;
+    }
 };
 
 // The header of a job file.
@@ -180,7 +195,7 @@ void TstJobReopen::reopenKeepsTheView()
         w.trigger("fileNew");
         QCOMPARE(w.asker.pending(), 0);
         QCOMPARE(g.getFileName(), job);
-        w.settle();
+        QVERIFY(w.settle(1));
     } else {
         // Centred off the origin, at a scale of 80 mm a pixel.
         QVERIFY(VakTest::writeWholeFile(
@@ -206,7 +221,8 @@ void TstJobReopen::reopenKeepsTheView()
             g.getWorkspace()->getMapView()->tabs()->setCurrentIndex(0);
         checkViews(g, stored.away, stored.lateral, stored.elevation, step + QStringLiteral(", tab chosen"));
         // The rescales after the open save the job; then the user saves it.
-        w.settle();
+        QVERIFY(w.settle(2));
+        QCOMPARE(g.undoCount(), 2);    // a snapshot from each
         checkViews(g, stored.away, stored.lateral, stored.elevation, step + QStringLiteral(", rescaled"));
         w.trigger("fileSave");
         const QByteArray now = VakTest::readWholeFile(job);
@@ -243,7 +259,7 @@ void TstJobReopen::newJobCentresBothViews()
     checkViews(g, 0.0, 0.0, 0.0, QStringLiteral("made"));
     g.getWorkspace()->getMapView()->tabs()->setCurrentIndex(0);
     checkViews(g, 0.0, 0.0, 0.0, QStringLiteral("top tab chosen"));
-    w.settle();
+    QVERIFY(w.settle(1));
     checkViews(g, 0.0, 0.0, 0.0, QStringLiteral("rescaled"));
     const JobLayers::Header h = headerOf(VakTest::readWholeFile(job));
     const double pixel = h.scale * 0.001;

@@ -35,12 +35,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -191,6 +193,8 @@ bool holdsNoNumber(const QString &text)
     return text.contains(word);
 }
 
+// Runs a program and answers what it wrote; its exit code in *exitCode, -1
+// when it did not start or end.
 QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
 {
     QProcess p;
@@ -198,18 +202,26 @@ QString run(const QString &program, const QStringList &args, int *exitCode = nul
     if (!p.waitForFinished(30000)) {
         if (exitCode)
             *exitCode = -1;
-        return QString();
+        return p.errorString();
     }
     if (exitCode)
         *exitCode = p.exitCode();
     return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
 }
 
-bool haveEzdxf()
+// The outside readers the outputs are checked with, which the set-up
+// installs: empty when all are there, else what is missing.
+QString missingReaders()
 {
+    QStringList missing;
     int code = -1;
     run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")}, &code);
-    return code == 0;
+    if (code != 0)
+        missing << QStringLiteral("ezdxf for /usr/bin/python3 (package python3-ezdxf)");
+    for (const char *tool : {"pdftoppm", "pdftotext"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            missing << QLatin1String(tool) + QStringLiteral(" (package poppler-utils)");
+    return missing.join(QStringLiteral(", "));
 }
 
 // A main window whose questions, file choices and dialogs are answered by the
@@ -297,6 +309,10 @@ private:
 
 void TstOddValues::opensDrawsExportsAndSavesAsRead()
 {
+    // The outputs are read with the real readers the set-up installs.
+    const QString missing = missingReaders();
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("missing: ") + missing));
     const QString path = dir + QStringLiteral("/odd.vak");
     const QByteArray original = oddJob();
     QVERIFY(VakTest::writeWholeFile(path, original));
@@ -389,7 +405,7 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
     const QString dxfText = QString::fromLatin1(VakTest::readWholeFile(dxf));
     QVERIFY(dxfText.contains(QStringLiteral("CIRCLE")));
     QVERIFY2(!holdsNoNumber(dxfText), "the DXF drawing holds a word that is no number");
-    if (haveEzdxf()) {
+    {
         int code = -1;
         QStringList args{QStringLiteral("-c"),
                                  QStringLiteral("import sys, math, ezdxf\n"
@@ -416,8 +432,6 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
         QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  QStringList({"CIRCLE COMMO 1.0000", "CIRCLE COMMO 1.0000", "CIRCLE GAS 0.0000",
                               "CIRCLE GAS 0.0000", "CIRCLE WATER 0.0000", "CIRCLE WATER 0.0000"}));
-    } else {
-        qWarning("ezdxf is not installed: the DXF files were not read by a real reader");
     }
 
     // File > Print of the map, the screen and the backream's report to a PDF;
@@ -444,23 +458,19 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
     const QString rendered = run(QStringLiteral("pdftoppm"),
                                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf, prefix},
                                  &code);
-    if (code == -1 || (code != 0 && rendered.contains(QStringLiteral("not found")))) {
-        qWarning("pdftoppm did not run: the printed pages were not rendered");
-    } else {
-        QCOMPARE(code, 0);
-        const QStringList pages = QDir(dir).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
-        QVERIFY(pages.size() >= 3);
-        int inked = 0;
-        for (const QString &page : pages) {
-            const QImage image(dir + QLatin1Char('/') + page);
-            QVERIFY(!image.isNull());
-            inked += inkedPixels(image);
-        }
-        QVERIFY(inked > 0);
+    QVERIFY2(code == 0, qPrintable(QStringLiteral("pdftoppm: ") + rendered));
+    const QStringList pages = QDir(dir).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    QVERIFY(pages.size() >= 3);
+    int inked = 0;
+    for (const QString &page : pages) {
+        const QImage image(dir + QLatin1Char('/') + page);
+        QVERIFY(!image.isNull());
+        inked += inkedPixels(image);
     }
+    QVERIFY(inked > 0);
     const QString pdfText = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &code);
-    if (code == 0)
-        QVERIFY2(!holdsNoNumber(pdfText), qPrintable(pdfText));
+    QVERIFY2(code == 0, qPrintable(QStringLiteral("pdftotext: ") + pdfText));
+    QVERIFY2(!holdsNoNumber(pdfText), qPrintable(pdfText));
 
     // File > Save writes the job back as it was read.
     w.trigger("fileSave");

@@ -13,6 +13,15 @@
 
 #include "vaktest.h"
 
+// The probe library preloaded into the started copy, and the build folder no
+// RUNPATH may name: tests/CMakeLists.txt gives both.
+#ifndef VAKMAR_START_PROBE
+#error "VAKMAR_START_PROBE (the start probe library's path) is not defined"
+#endif
+#ifndef VAKMAR_BUILD_DIR
+#error "VAKMAR_BUILD_DIR (the build folder) is not defined"
+#endif
+
 namespace {
 
 // Copies the folder `from` with everything in it into `to` (made); files keep

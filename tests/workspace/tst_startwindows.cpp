@@ -1,20 +1,24 @@
 // Which windows the user meets when the program starts with a job on its
 // command line: the first-start settings dialog when "vak.cfg" is missing,
-// then the job's own main window and nothing beside it, then the control
-// panel once that window has closed, with no main window left behind.
+// then the job's own main window and nothing beside it once its rescale has
+// run, then the control panel once that window has closed, with no main
+// window left behind. The program starts as main() starts it.
 
 #include <QApplication>
-#include <QDir>
+#include <QDialog>
 #include <QFile>
-#include <QPointer>
-#include <QScreen>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
+#include <QVariant>
+#include <QWidget>
 #include <QtTest>
 
 #include "gui.h"
 #include "mainwidget.h"
 #include "scriptedasker.h"
 #include "vak.h"
+#include "vakapplication.h"
 #include "vakcontrolpanel.h"
 #include "vaklayerkinds.h"
 #include "vaksettings.h"
@@ -91,54 +95,66 @@ void TstStartWindows::jobOnCommandLine()
             return d.result();
         });
     }
+    // The rescale took an undo step: closing the window asks about it.
+    asker.answer(QMessageBox::No, QStringLiteral("Save changes to ") + job);
     asker.dialog<VakControlPanel>([&](VakControlPanel &) {
         atPanel = shownWindows();
         mainWindowsAtPanel = mainWindows();
         return int(QDialog::Rejected);
     });
 
+    // The program's own start-up, as main() runs it, in the program's own
+    // application object (main() below). The job window is watched from the
+    // start: once it is shown and its rescale has run, what is on the screen
+    // is noted, and the window is closed with its close box.
     Vak vak;
-    // As the program opens a job window: maximised over the screen's free
-    // area, running until it closes. Here it is closed as soon as the event
-    // loop has shown it and what is on the screen has been noted.
     int opened = 0;
-    int loopResult = -1;
     int settingsBeforeJob = -1;
-    vak.openJob = [&](const QString &fileName) {
-        ++opened;
-        settingsBeforeJob = int(asker.log.filter(QStringLiteral("run: VakSettings")).size());
-        GUI window(vak.getName());
-        if (!window.load(fileName))
-            return false;
-        if (const QScreen *screen = window.screen())
-            window.setGeometry(screen->availableGeometry());
-        window.showMaximized();
-        QTimer::singleShot(300, qApp, [&] {
-            atJob = shownWindows();
-            mainWindowsAtJob = mainWindows();
-            qApp->exit(0);
-        });
-        // Never waits for ever, whatever goes wrong.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, qApp, [] { qApp->exit(1); });
-        guard.start(15000);
-        loopResult = qApp->exec();
-        return true;
-    };
+    bool rescaled = false;
+    bool guardFired = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, qApp, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *g = qobject_cast<GUI *>(w);
+            if (!g || !g->isVisible() || g->property("watched").toBool())
+                continue;
+            g->setProperty("watched", true);
+            ++opened;
+            settingsBeforeJob = int(asker.log.filter(QStringLiteral("run: VakSettings")).size());
+            QObject::connect(g, &GUI::rescaled, qApp, [&, g] {
+                rescaled = true;
+                atJob = shownWindows();
+                mainWindowsAtJob = mainWindows();
+                g->close();
+            });
+        }
+    });
+    watch.start();
+    // Never waits for ever, whatever goes wrong.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
+        guardFired = true;
+        qApp->exit(1);
+    });
+    guard.start(10000);
 
-    QCOMPARE(vak.run(qApp, {QStringLiteral("vakmar"), job}), -1);
+    QCOMPARE(vak.runWithJobWindows(qApp, {QStringLiteral("vakmar"), job}), -1);
+    watch.stop();
 
     QCOMPARE(opened, 1);
-    QCOMPARE(loopResult, 0);    // closed by the test, not by the guard
+    QVERIFY(rescaled);
+    // The job's window alone: no report window or other window beside it.
+    QCOMPARE(atJob, QStringList{QStringLiteral("GUI: Vak \"%1\"").arg(jobName)});
+    QCOMPARE(mainWindowsAtJob, 1);
+    // Its close box ended the program's event loop.
+    QVERIFY(!guardFired);
     // The settings dialog comes first, on an empty screen, and is the only one.
     QCOMPARE(asker.log.filter(QStringLiteral("run: VakSettings")).size(), config ? 0 : 1);
     QCOMPARE(settingsBeforeJob, config ? 0 : 1);
     QVERIFY2(atSettings.isEmpty(), qPrintable(atSettings.join(u'|')));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("vak.cfg"))));
-    // The job's window alone: no report window or other main window beside it.
-    QCOMPARE(atJob, QStringList{QStringLiteral("GUI: Vak \"%1\"").arg(jobName)});
-    QCOMPARE(mainWindowsAtJob, 1);
     // Then the control panel, with nothing left of the job's window.
     QCOMPARE(asker.log.filter(QStringLiteral("run: VakControlPanel")).size(), 1);
     QVERIFY2(atPanel.isEmpty(), qPrintable(atPanel.join(u'|')));
@@ -146,5 +162,14 @@ void TstStartWindows::jobOnCommandLine()
     QCOMPARE(asker.pending(), 0);
 }
 
-QTEST_MAIN(TstStartWindows)
+// The program's own application object, as main() makes it.
+int main(int argc, char **argv)
+{
+    VakApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstStartWindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_startwindows.moc"

@@ -214,23 +214,25 @@ QSize ReportView::contentSize(const QString &html) const
     const qreal width = page.size().width();
     page.setTextWidth(width);
     qreal height = page.size().height();
-    // The rows left out take the height of the rows kept, row for row.
+    // Each row left out takes the height of a kept row: the distance from
+    // the first row under the headings to the last, shared among them.
     QList<QTextTable *> tables;
     collectTables(page.rootFrame(), tables);
-    qreal tablesHeight = 0;
-    int keptRows = 0;
-    for (QTextTable *table : tables) {
-        tablesHeight += page.documentLayout()->frameBoundingRect(table).height();
-        keptRows += table->rows();
-    }
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (rows[i].kept == rows[i].all || rows[i].kept == 0)
-            continue;
-        const qreal rowHeight = tables.size() == rows.size()
-            ? page.documentLayout()->frameBoundingRect(tables[i]).height() / std::max(1, tables[i]->rows())
-            : tablesHeight / std::max(1, keptRows);
-        height += rowHeight * (rows[i].all - rows[i].kept);
-    }
+    const auto rowPitch = [&page](const QTextTable *table) -> qreal {
+        const int rows = table->rows();
+        if (rows < 3)
+            return 0;
+        const auto top = [&](int row) {
+            return page.documentLayout()->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block()).top();
+        };
+        return (top(rows - 1) - top(1)) / (rows - 2);
+    };
+    qreal pitch = 0;
+    for (const QTextTable *table : std::as_const(tables))
+        pitch = std::max(pitch, rowPitch(table));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].kept < rows[i].all)
+            height += (tables.size() == rows.size() ? rowPitch(tables[i]) : pitch) * (rows[i].all - rows[i].kept);
     return QSize(int(std::ceil(width)), int(std::ceil(height)));
 }
 

@@ -260,6 +260,11 @@ void ReportView::sizeToContent(const QSize &content)
     if (!room.isEmpty() && wanted.width() > room.width())
         wanted.rheight() += bar;
     neededWidth = content.width();
+    // A page taller than the screen is laid out with the bar down the side
+    // already in place: else the view lays it out once without, finds it
+    // needs the bar, and lays it out again.
+    if (!room.isEmpty() && wanted.height() > room.height())
+        txtView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     resize(WindowFit::sized(this, wanted, LeastSize));
 }
 
@@ -308,6 +313,8 @@ void ReportView::showEvent(QShowEvent *event)
     // laid out now.
     if (txtView->document()->pageSize().isNull())
         txtView->setLineWrapColumnOrWidth(txtView->lineWrapColumnOrWidth());
+    if (txtView->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        txtView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fitScrollBarAcross();
 }
 

@@ -50,7 +50,7 @@ QByteArray jobFile(qint32 version, const QByteArray &layers, qint32 scale = 80, 
     });
 }
 
-QByteArray twoLayers(const QList<QPointF> &topo = {}, const QList<QPointF> &plan = {})
+[[maybe_unused]] QByteArray twoLayers(const QList<QPointF> &topo = {}, const QList<QPointF> &plan = {})
 {
     QByteArray out = VakTest::streamBytes([](QDataStream &s) { s << qint32(2) << qint32(VakLayerCode::Plan); });
     out += planRecord(plan);

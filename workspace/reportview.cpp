@@ -7,8 +7,11 @@
 #include <QLayout>
 #include <QList>
 #include <QScrollBar>
+#include <QString>
 #include <QStringView>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>

@@ -25,11 +25,13 @@
 #include "vaktest.h"
 #include "vaktoolbox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>

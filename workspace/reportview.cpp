@@ -222,13 +222,13 @@ QSize ReportView::contentSize(const QString &html) const
     QList<QTextTable *> tables;
     collectTables(page.rootFrame(), tables);
     const auto rowPitch = [&page](const QTextTable *table) -> qreal {
-        const int rows = table->rows();
-        if (rows < 3)
+        const int count = table->rows();
+        if (count < 3)
             return 0;
         const auto top = [&](int row) {
             return page.documentLayout()->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block()).top();
         };
-        return (top(rows - 1) - top(1)) / (rows - 2);
+        return (top(count - 1) - top(1)) / (count - 2);
     };
     qreal pitch = 0;
     for (const QTextTable *table : std::as_const(tables))
@@ -274,8 +274,10 @@ void ReportView::sizeToContent(const QSize &content)
 void ReportView::setPageUnlaid(const QString &html)
 {
     // A text view lays its page out at once at the width it last had; with
-    // no page size the layout waits for the view's next size.
-    txtView->document()->setPageSize(QSizeF(0, 0));
+    // no page size the layout waits until the window shows. A window on the
+    // screen lays it out at once.
+    if (!isVisible())
+        txtView->document()->setPageSize(QSizeF(0, 0));
     txtView->setHtml(html);
 }
 

@@ -597,6 +597,8 @@ void TstPreviewWindows::reportWindowScrollsOnlyWhatDoesNotFit()
             const QString seen = QStringLiteral("round %1: window %2 x %3, page needs %4, shows %5, scrolls %6")
                                      .arg(round).arg(d.width()).arg(d.height()).arg(need)
                                      .arg(view->txtView->viewport()->width()).arg(across->maximum());
+            // Laid out to the view's width, the second time too.
+            QCOMPARE(qRound(view->txtView->document()->pageSize().width()), view->txtView->viewport()->width());
             QVERIFY2(view->txtView->viewport()->width() >= need, qPrintable(seen));
             QVERIFY2(across->maximum() == 0 && !across->isVisible(), qPrintable(seen));
             if (wider)

@@ -84,7 +84,7 @@ QSize MapPageView::layOutPage()
         doc->setTextWidth(width);
         return QSize(width, int(std::ceil(doc->size().height())));
     }
-    return contentSize();
+    return contentSize(shownHtml);
 }
 
 void MapPageView::print()

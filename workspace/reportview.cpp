@@ -3,13 +3,169 @@
 #include "icons.h"
 #include "windowfit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLayout>
+#include <QList>
+#include <QScrollBar>
+#include <QString>
+#include <QStringView>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtDebug>
-#include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A table of more rows is measured on a copy that keeps at most about this
+// many: its first rows (the headings) and, for each column, the rows with
+// the longest cells.
+constexpr int KeptRows = 48;
+constexpr int HeadRows = 4;
+constexpr int WidestPerColumn = 2;
+
+// Whether the tag `name` (in lower case) opens at `at`.
+bool opensTag(QStringView page, qsizetype at, QLatin1StringView name)
+{
+    if (at + 1 + name.size() >= page.size() || page[at] != u'<')
+        return false;
+    for (qsizetype k = 0; k < name.size(); ++k)
+        if (page[at + 1 + k].toLower() != QLatin1Char(name[k]))
+            return false;
+    const QChar after = page[at + 1 + name.size()];
+    return after == u'>' || after == u'/' || after.isSpace();
+}
+
+// The characters a piece of HTML shows: the text between its tags, an
+// entity counted once.
+int shownLength(QStringView html)
+{
+    int n = 0;
+    bool tag = false, entity = false;
+    for (const QChar c : html) {
+        if (tag) {
+            tag = c != u'>';
+        } else if (c == u'<') {
+            tag = true;
+            entity = false;
+        } else if (entity) {
+            entity = c != u';' && !c.isSpace();
+            n += c.isSpace();
+        } else {
+            entity = c == u'&';
+            ++n;
+        }
+    }
+    return n;
+}
+
+struct TableRows {
+    int all;
+    int kept;
+};
+
+// `html` with each table of more than KeptRows rows cut down to the rows
+// that set its width; `tables` gets every table's rows, all and kept, in
+// the page's order. A page with a table inside a table is left whole.
+QString cutTables(const QString &html, QList<TableRows> &tables)
+{
+    const QStringView page(html);
+    QString out;
+    qsizetype copied = 0;
+    qsizetype scan = 0;
+    for (;;) {
+        qsizetype start = page.indexOf(QLatin1StringView("<table"), scan, Qt::CaseInsensitive);
+        while (start >= 0 && !opensTag(page, start, QLatin1StringView("table")))
+            start = page.indexOf(QLatin1StringView("<table"), start + 1, Qt::CaseInsensitive);
+        if (start < 0)
+            break;
+        const qsizetype end = page.indexOf(QLatin1StringView("</table"), start, Qt::CaseInsensitive);
+        if (end < 0)
+            break;
+        // The rows, and for each column the longest cells (length, row).
+        std::vector<qsizetype> rows;
+        std::vector<std::array<std::pair<int, int>, WidestPerColumn>> widest;
+        int column = -1;
+        qsizetype cell = -1;
+        const auto endCell = [&](qsizetype at) {
+            if (cell < 0 || rows.empty())
+                return;
+            const qsizetype open = page.indexOf(u'>', cell);
+            const int length = open >= 0 && open < at ? shownLength(page.sliced(open + 1, at - open - 1)) : 0;
+            if (int(widest.size()) <= column)
+                widest.resize(size_t(column) + 1, {std::pair{-1, -1}, std::pair{-1, -1}});
+            auto &best = widest[size_t(column)];
+            const int row = int(rows.size()) - 1;
+            if (length > best.back().first) {
+                best.back() = {length, row};
+                std::sort(best.begin(), best.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+            }
+            cell = -1;
+        };
+        for (qsizetype at = page.indexOf(u'<', start + 1); at >= 0 && at < end; at = page.indexOf(u'<', at + 1)) {
+            if (opensTag(page, at, QLatin1StringView("table")))
+                return tables.clear(), html;
+            if (opensTag(page, at, QLatin1StringView("tr"))) {
+                endCell(at);
+                rows.push_back(at);
+                column = -1;
+            } else if (opensTag(page, at, QLatin1StringView("td")) || opensTag(page, at, QLatin1StringView("th"))) {
+                endCell(at);
+                cell = at;
+                ++column;
+            }
+        }
+        endCell(end);
+        const int all = int(rows.size());
+        if (all <= KeptRows) {
+            tables.append({all, all});
+            scan = end + 1;
+            continue;
+        }
+        std::vector<bool> keep(size_t(all), false);
+        std::fill(keep.begin(), keep.begin() + HeadRows, true);
+        for (const auto &best : widest)
+            for (const auto &[length, row] : best)
+                if (row >= 0)
+                    keep[size_t(row)] = true;
+        out += page.sliced(copied, rows.front() - copied);
+        int kept = 0;
+        for (int r = 0; r < all; ++r) {
+            if (!keep[size_t(r)])
+                continue;
+            const qsizetype next = r + 1 < all ? rows[size_t(r) + 1] : end;
+            out += page.sliced(rows[size_t(r)], next - rows[size_t(r)]);
+            ++kept;
+        }
+        tables.append({all, kept});
+        copied = end;
+        scan = end + 1;
+    }
+    if (copied == 0)
+        return html;
+    out += page.sliced(copied);
+    return out;
+}
+
+// The document's tables, in the page's order.
+void collectTables(QTextFrame *frame, QList<QTextTable *> &tables)
+{
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            tables << table;
+        collectTables(child, tables);
+    }
+}
+
+} // namespace
 
 
 ReportView::ReportView(QWidget *parent, const char *name, bool modal, Qt::WindowFlags f)
@@ -25,6 +181,7 @@ ReportView::ReportView(QWidget *parent, const char *name, bool modal, Qt::Window
     connect(bttnDone, &QPushButton::clicked, this, &QDialog::reject);
     txtView->document()->setDefaultStyleSheet(
         QStringLiteral("td, th { white-space: nowrap; padding-left: 4px; padding-right: 4px; }"));
+    connect(txtView->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitScrollBarAcross(); });
 }
 
 ReportView::~ReportView() = default;
@@ -44,16 +201,42 @@ void ReportView::publish()
     qWarning("ReportView::publish(): Not implemented yet!");
 }
 
-QSize ReportView::contentSize() const
+QSize ReportView::contentSize(const QString &html) const
 {
-    QTextDocument *doc = txtView->document();
-    const qreal kept = doc->textWidth();
-    doc->setTextWidth(1);
-    const qreal width = doc->size().width();
-    doc->setTextWidth(width);
-    const QSize size(int(std::ceil(width)), int(std::ceil(doc->size().height())));
-    doc->setTextWidth(kept);
-    return size;
+    QList<TableRows> rows;
+    const QString cut = cutTables(html, rows);
+    // Laid out like the view's own page; pictures are found where the view
+    // finds them.
+    const QTextDocument *shown = txtView->document();
+    QTextDocument page(txtView);
+    page.setDefaultFont(shown->defaultFont());
+    page.setDefaultStyleSheet(shown->defaultStyleSheet());
+    page.setDocumentMargin(shown->documentMargin());
+    page.setHtml(cut);
+    page.setTextWidth(1);
+    const qreal width = page.size().width();
+    page.setTextWidth(width);
+    qreal height = page.size().height();
+    // Each row left out takes the height of a kept row: the distance from
+    // the first row under the headings to the last, shared among them.
+    QList<QTextTable *> tables;
+    collectTables(page.rootFrame(), tables);
+    const auto rowPitch = [&page](const QTextTable *table) -> qreal {
+        const int count = table->rows();
+        if (count < 3)
+            return 0;
+        const auto top = [&](int row) {
+            return page.documentLayout()->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block()).top();
+        };
+        return (top(count - 1) - top(1)) / (count - 2);
+    };
+    qreal pitch = 0;
+    for (const QTextTable *table : std::as_const(tables))
+        pitch = std::max(pitch, rowPitch(table));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].kept < rows[i].all)
+            height += (tables.size() == rows.size() ? rowPitch(tables[i]) : pitch) * (rows[i].all - rows[i].kept);
+    return QSize(int(std::ceil(width)), int(std::ceil(height)));
 }
 
 void ReportView::sizeToContent(const QSize &content)
@@ -79,7 +262,40 @@ void ReportView::sizeToContent(const QSize &content)
     wanted.rwidth() += bar;
     if (!room.isEmpty() && wanted.width() > room.width())
         wanted.rheight() += bar;
+    neededWidth = content.width();
+    // A page taller than the screen is laid out with the bar down the side
+    // already in place: else the view lays it out once without, finds it
+    // needs the bar, and lays it out again.
+    if (!room.isEmpty() && wanted.height() > room.height())
+        txtView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     resize(WindowFit::sized(this, wanted, LeastSize));
+}
+
+void ReportView::setPageUnlaid(const QString &html)
+{
+    // A text view lays its page out at once at the width it last had; with
+    // no page size the layout waits until the window shows. A window on the
+    // screen lays it out at once.
+    if (!isVisible())
+        txtView->document()->setPageSize(QSizeF(0, 0));
+    txtView->setHtml(html);
+}
+
+void ReportView::fitScrollBarAcross()
+{
+    if (neededWidth < 0)
+        return;
+    QScrollBar *across = txtView->horizontalScrollBar();
+    if (neededWidth <= txtView->viewport()->width()) {
+        // Tables laid out to the view's width may reach a pixel or two past
+        // it, which is their spacing: nothing to scroll to.
+        if (txtView->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            txtView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (across->maximum() != 0)
+            across->setRange(0, 0);
+    } else if (txtView->horizontalScrollBarPolicy() != Qt::ScrollBarAsNeeded) {
+        txtView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 void ReportView::showEvent(QShowEvent *event)
@@ -98,19 +314,13 @@ void ReportView::showEvent(QShowEvent *event)
             resize(WindowFit::sized(this, size() + missing, size()));
     }
     WindowFit::keepOnScreen(this);
-    // The view first laid the text out at the form's own size and took
-    // scroll bars then; each keeps the other once the window has grown. Once
-    // laid out at its size, a text that fits gets none.
-    QTimer::singleShot(0, this, [this] {
-        if (!wantedContent.isValid() || txtView->viewport()->size() == txtView->contentsRect().size())
-            return;
-        const Qt::ScrollBarPolicy across = txtView->horizontalScrollBarPolicy();
-        const Qt::ScrollBarPolicy down = txtView->verticalScrollBarPolicy();
-        txtView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        txtView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        txtView->setHorizontalScrollBarPolicy(across);
-        txtView->setVerticalScrollBarPolicy(down);
-    });
+    // A page put in unlaid and shown at the size the view already had is
+    // laid out now.
+    if (txtView->document()->pageSize().isNull())
+        txtView->setLineWrapColumnOrWidth(txtView->lineWrapColumnOrWidth());
+    if (txtView->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        txtView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    fitScrollBarAcross();
 }
 
 void ReportView::languageChange()

@@ -30,9 +30,9 @@ VakReportView::~VakReportView() = default;
 void VakReportView::setText(QString html)
 {
     shownHtml = html;
-    txtView->setHtml(html);
+    setPageUnlaid(html);
     // Wide enough for the report's tables where the screen allows.
-    sizeToContent(contentSize());
+    sizeToContent(contentSize(html));
 }
 
 int VakReportView::printHtml(QPrinter *printer, const QString &html, int firstPage)

@@ -27,6 +27,7 @@
 #include "vaktoolbox.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QColor>
 #include <QDataStream>
 #include <QDialog>
@@ -34,12 +35,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QImage>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringDecoder>
@@ -118,18 +121,19 @@ QString question(const QString &file)
 }
 
 // A job of a plan, a survey and a bore of `pipes` recorded pipes with every
-// report column on, each pipe dated 15 December 2026.
-QByteArray boreJob(int pipes, const QString &name = QStringLiteral("River crossing"))
+// report column on (or only the first four), each pipe dated 15 December 2026.
+QByteArray boreJob(int pipes, const QString &name = QStringLiteral("River crossing"), bool everyColumn = true,
+                   const QList<QPointF> &plan = {})
 {
     QByteArray layers = VakTest::streamBytes([](QDataStream &s) { s << qint32(3) << qint32(VakLayerCode::Plan); });
-    layers += planRecord({});
+    layers += planRecord(plan);
     layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
     layers += topoRecord({{0, 100}, {60, 100}});
     layers += VakTest::streamBytes([&](QDataStream &s) {
         s << qint32(VakLayerCode::Bore) << QStringLiteral("BORE") << 3.0 << QStringLiteral("Drill") << qint32(0)
           << qint32(100) << qint32(3000) << qint32(40000) << qint32(0) << qint32(1) << qint32(1);
         for (int c = 0; c < 4 + 1 + 8; ++c)
-            s << qint32(1);
+            s << qint32(everyColumn || c < 4 ? 1 : 0);
         s << qint32(pipes);
         for (int i = 0; i < pipes; ++i) {
             TLessData pipe;
@@ -166,6 +170,8 @@ private slots:
     void pagePreviewKeepsLightLinesBlack();
     void reportWindowKeepsDatesAndNumbersWhole_data();
     void reportWindowKeepsDatesAndNumbersWhole();
+    void reportWindowScrollsOnlyWhatDoesNotFit_data();
+    void reportWindowScrollsOnlyWhatDoesNotFit();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -634,6 +640,76 @@ void TstPreviewWindows::reportWindowKeepsDatesAndNumbersWhole()
     w.trigger("layerView");
     QVERIFY(looked);
     QCOMPARE(w.asker.pending(), 0);
+}
+
+void TstPreviewWindows::reportWindowScrollsOnlyWhatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("layer");
+    QTest::addColumn<bool>("everyColumn");
+    QTest::addColumn<double>("fontScale");
+    QTest::addColumn<bool>("wider");   // the table needs more than the form's least width
+    // The plan's seven columns of long coordinates, in a larger font, are
+    // wider than the form; the survey's four and a bore's first columns fit
+    // the form.
+    QTest::newRow("plan, seven columns") << QStringLiteral("Plan") << true << 1.0 << false;
+    QTest::newRow("plan, seven columns, larger font") << QStringLiteral("Plan") << true << 1.4 << true;
+    QTest::newRow("survey") << QStringLiteral("Ground") << true << 1.0 << false;
+    QTest::newRow("bore, four columns") << QStringLiteral("Drill") << false << 1.0 << false;
+}
+
+// Layer > View Layer, twice (the toolbox keeps its one window): a table that
+// fits the screen opens in a window wide enough for it, wider than the
+// form's least width where it needs to be, and shows no scroll bar across,
+// not even one that scrolls a pixel or two.
+void TstPreviewWindows::reportWindowScrollsOnlyWhatDoesNotFit()
+{
+    QFETCH(QString, layer);
+    QFETCH(bool, everyColumn);
+    QFETCH(double, fontScale);
+    QFETCH(bool, wider);
+    const QFont font = QApplication::font();
+    const auto restoreFont = qScopeGuard([font] { QApplication::setFont(font); });
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * fontScale);
+    QApplication::setFont(larger);
+    QList<QPointF> plan;
+    for (int i = 0; i < 12; ++i)
+        plan << QPointF(-1234567.891 + 3000.25 * i, -123456.789 - 10.5 * i);
+    const QString path = work->filePath(QStringLiteral("report.vak"));
+    QVERIFY(VakTest::writeWholeFile(path, boreJob(120, QStringLiteral("River crossing"), everyColumn, plan)));
+    Window w(path);
+    auto *list = w.gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
+    QVERIFY(list);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == layer)
+            list->setCurrentItem(list->topLevelItem(i));
+    QVERIFY(list->currentItem() && list->currentItem()->text(0) == layer);
+    for (int round = 0; round < 2; ++round) {
+        bool looked = false;
+        w.asker.dialog(shownThen([&](QDialog &d) {
+            auto *view = qobject_cast<VakReportView *>(&d);
+            QVERIFY(view);
+            looked = true;
+            // What the page needs across: as narrow as its cells allow.
+            std::unique_ptr<QTextDocument> page(view->txtView->document()->clone());
+            page->setTextWidth(1);
+            const double need = page->size().width();
+            const QScrollBar *across = view->txtView->horizontalScrollBar();
+            const QString seen = QStringLiteral("round %1: window %2 x %3, page needs %4, shows %5, scrolls %6")
+                                     .arg(round).arg(d.width()).arg(d.height()).arg(need)
+                                     .arg(view->txtView->viewport()->width()).arg(across->maximum());
+            // Laid out to the view's width, the second time too.
+            QCOMPARE(qRound(view->txtView->document()->pageSize().width()), view->txtView->viewport()->width());
+            QVERIFY2(view->txtView->viewport()->width() >= need, qPrintable(seen));
+            QVERIFY2(across->maximum() == 0 && !across->isVisible(), qPrintable(seen));
+            if (wider)
+                QVERIFY2(d.width() > 600, qPrintable(seen));
+            QVERIFY(onScreen(d));
+        }));
+        w.trigger("layerView");
+        QVERIFY(looked);
+        QCOMPARE(w.asker.pending(), 0);
+    }
 }
 
 QTEST_MAIN(TstPreviewWindows)

@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +47,25 @@ QString question(const QString &file)
     return QDir::toNativeSeparators(file) + QStringLiteral("\nexists... Overwrite?");
 }
 
+// The report window with its measure of a page in reach.
+struct MeasuredView : VakReportView {
+    using ReportView::contentSize;
+};
+
+// The size of `html` in the window's text view laid out whole, as narrow as
+// its cells allow.
+QSizeF wholePage(const VakReportView &view, const QString &html)
+{
+    QTextDocument page;
+    page.setDefaultFont(view.txtView->document()->defaultFont());
+    page.setDefaultStyleSheet(view.txtView->document()->defaultStyleSheet());
+    page.setHtml(html);
+    page.setTextWidth(1);
+    const qreal least = page.size().width();
+    page.setTextWidth(least);
+    return QSizeF(least, page.size().height());
+}
+
 } // namespace
 
 // The report window: shows a report, prints it page by page with numbers,
@@ -66,6 +90,8 @@ private slots:
     void publishAsksAboutWrittenName();
     void publishQuestionNamesWrittenFile();
     void publishFailureKeepsTheOldFile();
+    void measuresTheWholePage_data();
+    void measuresTheWholePage();
 };
 
 void TstVakReportView::showsTheText()
@@ -346,6 +372,63 @@ void TstVakReportView::publishFailureKeepsTheOldFile()
     QCOMPARE(VakTest::readWholeFile(name), old);
     QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("index.htm*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("index.htm")});
+}
+
+void TstVakReportView::measuresTheWholePage_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("longAt");   // the row of the widest cells; -1: none
+    QTest::addColumn<QString>("extra");  // after the long table
+    const QString note = QStringLiteral("<table width=100%><tr><th>Deleted pipes:</th></tr>"
+                                        "<tr><td>Gauge lost &amp; found again at the north bank</td></tr></table>");
+    QTest::newRow("short table") << 20 << 7 << QString();
+    QTest::newRow("long table, widest cells first") << 600 << 0 << QString();
+    QTest::newRow("long table, widest cells in the middle") << 600 << 377 << QString();
+    QTest::newRow("long table, widest cells last") << 600 << 599 << QString();
+    QTest::newRow("long table, a wider table after it") << 600 << -1 << note;
+    QTest::newRow("long table in capitals, widest cells last") << 600 << 599 << QStringLiteral("caps");
+}
+
+// The window takes its size from a copy of the page with its long tables cut
+// short: as wide as the whole page needs, and about as high (the rows left
+// out take their share), whichever row holds the widest cells.
+void TstVakReportView::measuresTheWholePage()
+{
+    QFETCH(int, rows);
+    QFETCH(int, longAt);
+    QFETCH(QString, extra);
+    QString html = QStringLiteral("<html>\n<body>\n<table width=100%><tr><td align=left><b>Bore</b></td>"
+                                  "<td align=right>12/15/2026</td></tr></table>\n<hr>\n"
+                                  "<table width=100%><tr><th>Index</th><th>Away</th><th>Note</th><th>Date</th></tr>\n");
+    for (int i = 0; i < rows; ++i) {
+        const bool wide = i == longAt;
+        html += QStringLiteral("<tr><td align=center>%1</td><td align=center>%2 m</td><td align=center>%3</td>"
+                               "<td align=center>%4</td></tr> \n")
+                    .arg(i + 1)
+                    .arg(wide ? QStringLiteral("-123456789.00") : QString::number(3.0 * i, 'f', 2))
+                    .arg(wide ? QStringLiteral("<font color=#FF0000> <em>steered around a boulder</em></font>")
+                              : QStringLiteral("ok"))
+                    .arg(wide ? QStringLiteral("12/15/2026 11:42:07") : QStringLiteral("12/15/2026"));
+    }
+    html += QStringLiteral("</table> <hr> \n");
+    if (extra == QStringLiteral("caps"))
+        html = html.toUpper();
+    else
+        html += extra;
+    html += QStringLiteral("</body>\n</html>");
+
+    MeasuredView view;
+    const QSizeF whole = wholePage(view, html);
+    const QSize measured = view.contentSize(html);
+    QCOMPARE(measured.width(), int(std::ceil(whole.width())));
+    QVERIFY2(std::abs(measured.height() - whole.height()) <= std::max(4.0, whole.height() * 0.02),
+             qPrintable(QStringLiteral("%1 against %2").arg(measured.height()).arg(whole.height())));
+    // What the window shows: the page it was given, whole.
+    view.setText(html);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.txtView->toHtml().count(QStringLiteral("<tr")), html.count(QStringLiteral("<tr"), Qt::CaseInsensitive));
+    QVERIFY(view.txtView->viewport()->width() >= whole.width() || view.txtView->horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TstVakReportView)

@@ -92,6 +92,9 @@ MapView::MapView(QWidget *parent, const char *name)
     // Both views keep the size of the one shown (see matchPages).
     bmap->installEventFilter(this);
     pmap->installEventFilter(this);
+    // The zoom percentage is the job's width over the width the side view
+    // shows: it changes with the side canvas's size.
+    pmap->mapCanvas()->installEventFilter(this);
 
     connect(bmap, &VakMapFrame::mouseStart, this, &MapView::baseMouseDown);
     connect(pmap, &VakMapFrame::mouseStart, this, &MapView::profileMouseDown);
@@ -113,6 +116,8 @@ bool MapView::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && watched == tabWidget->currentWidget())
         matchPages();
+    if (event->type() == QEvent::Resize && watched == pmap->mapCanvas())
+        publishZoom();
     return QFrame::eventFilter(watched, event);
 }
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QToolTip>
@@ -155,6 +156,7 @@ private slots:
     void draggedWidthStays();
     void manyLayersKeepEveryColumn();
     void boundFollowsTheWindow();
+    void zoomBoxFollowsTheMap();
 
 private:
     VakTest::CaseFolders cases;
@@ -347,6 +349,35 @@ void TstLayerPane::boundFollowsTheWindow()
     w.gui.resize(1920, 1080);
     w.settle();
     QCOMPARE(w.paneWidth(), large);
+    QCOMPARE(w.asker.pending(), 0);
+}
+
+void TstLayerPane::zoomBoxFollowsTheMap()
+{
+    // The zoom box shows the job's width over the width the side view shows:
+    // when the pane takes room from the map or gives it back, the box follows.
+    Window w(1000, 700, dir);
+    QSpinBox *box = w.gui.getScaleBox();
+    QVERIFY(box);
+    const auto shown = [&w] { return w.workspace()->getMapView()->zoomPercent(); };
+    QVERIFY(shown() > 0);
+    QCOMPARE(box->value(), shown());
+    const int before = w.mapWidth();
+    w.addLayer(nameOf(77));
+    QVERIFY(w.mapWidth() != before);
+    QCOMPARE(box->value(), shown());
+    w.deleteLayer();
+    QCOMPARE(w.mapWidth(), before);
+    QCOMPARE(box->value(), shown());
+    // A job opened: its view laid out beside the pane its names need.
+    w.addLayer(nameOf(120));
+    w.asker.answer(QMessageBox::No, QStringLiteral("Save changes to")).openFile(dir + QStringLiteral("/job.vak"));
+    w.trigger("fileOpen");
+    w.settle();
+    QCOMPARE(box->value(), shown());
+    w.gui.resize(1400, 800);
+    w.settle();
+    QCOMPARE(box->value(), shown());
     QCOMPARE(w.asker.pending(), 0);
 }
 

@@ -92,7 +92,7 @@ void BenchTopo::redrawBothViews()
 {
     TopoDoc doc;
     QVERIFY(load(doc, m_record));
-    double a0, l0, e0, a1, l1, e1;
+    double a0 = 0, l0 = 0, e0 = 0, a1 = 0, l1 = 0, e1 = 0;
     QVERIFY(doc.getStrictExtent(a0, l0, e0, a1, l1, e1));
     MapWidget top, side;
     setUpCanvas(top, false, l0 - 1.0, l1 + 1.0);
@@ -120,7 +120,7 @@ void BenchTopo::drawSidePart(bool marks)
     // The side view's ground line alone, or its point marks alone.
     TopoDoc doc;
     QVERIFY(load(doc, m_record));
-    double a0, l0, e0, a1, l1, e1;
+    double a0 = 0, l0 = 0, e0 = 0, a1 = 0, l1 = 0, e1 = 0;
     QVERIFY(doc.getStrictExtent(a0, l0, e0, a1, l1, e1));
     MapWidget side;
     setUpCanvas(side, true, e0 - 1.0, e1 + 1.0);

@@ -8,10 +8,13 @@
 #include "scriptedasker.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+
+#include <functional>
 
 namespace VakTest {
 
@@ -41,5 +44,18 @@ struct ScriptedWindow {
         a->trigger();
     }
 };
+
+// A dialog of the asker's script shown for real: `look` runs once it is on
+// the screen, then the dialog is closed (rejected).
+inline std::function<int(QDialog &)> shownThen(const std::function<void(QDialog &)> &look)
+{
+    return [look](QDialog &d) {
+        QTimer::singleShot(50, &d, [&d, look] {
+            look(d);
+            d.reject();
+        });
+        return d.exec();
+    };
+}
 
 } // namespace VakTest

@@ -41,19 +41,6 @@ namespace {
 
 const QSize FullHd(1920, 1080);
 
-// A dialog of the asker's script shown for real: `look` runs once it is on
-// the screen, then the dialog is closed (rejected).
-std::function<int(QDialog &)> shownThen(const std::function<void(QDialog &)> &look)
-{
-    return [look](QDialog &d) {
-        QTimer::singleShot(50, &d, [&d, look] {
-            look(d);
-            d.reject();
-        });
-        return d.exec();
-    };
-}
-
 // The main window as the program opens it, maximised on the screen, with a
 // small job loaded.
 struct Window : VakTest::ScriptedWindow {
@@ -120,7 +107,7 @@ void TstFullHdWindows::unitsPrecisionBoxHasItsOwnHeight()
     QVERIFY(!path.isEmpty());
     Window w(path);
     bool looked = false;
-    w.asker.dialog<VakUnitSettings>(shownThen([&](QDialog &d) {
+    w.asker.dialog<VakUnitSettings>(VakTest::shownThen([&](QDialog &d) {
         auto *units = qobject_cast<VakUnitSettings *>(&d);
         QVERIFY(units);
         looked = true;
@@ -151,7 +138,7 @@ void TstFullHdWindows::planningWizardKeepsWordsWhole()
     QVERIFY(!path.isEmpty());
     Window w(path);
     bool looked = false;
-    w.asker.dialog<VakPlanner>(shownThen([&](QDialog &d) {
+    w.asker.dialog<VakPlanner>(VakTest::shownThen([&](QDialog &d) {
         looked = true;
         const QStringList cuts = VakTest::cutTextsOnEveryPage(&d);
         QVERIFY2(cuts.isEmpty(), qPrintable(language + u'\n' + cuts.join(u'\n')));
@@ -191,7 +178,7 @@ void TstFullHdWindows::screenPreviewShowsTheWholePage()
         return d.result();
     });
     bool looked = false;
-    w.asker.dialog(shownThen([&](QDialog &d) {
+    w.asker.dialog(VakTest::shownThen([&](QDialog &d) {
         auto *preview = qobject_cast<MapPageView *>(&d);
         QVERIFY(preview);
         looked = true;

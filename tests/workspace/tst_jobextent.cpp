@@ -11,6 +11,7 @@
 #include "mainwidget.h"
 #include "mapview.h"
 #include "mapwidget.h"
+#include "printedsheets.h"
 #include "printpreview.h"
 #include "profilemap.h"
 #include "scriptedwindow.h"
@@ -24,8 +25,6 @@
 #include <QDataStream>
 #include <QImage>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -212,36 +211,6 @@ bool dark(QRgb c)
     return qGray(c) < 170 && std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) < 40;
 }
 
-// The map's frame on a sheet: its top edge is the first row whose longest
-// run of `ink` is long but shorter than the page border (which runs across
-// nearly the whole page); its bottom edge the last such row starting where
-// the top edge starts (the shadow below the frame starts further right).
-QRect mapFrame(const QImage &page, bool (*ink)(QRgb))
-{
-    QList<int> best(page.height(), 0), start(page.height(), 0);
-    for (int y = 0; y < page.height(); ++y) {
-        int length = 0;
-        for (int x = 0; x < page.width(); ++x) {
-            length = ink(page.pixel(x, y)) ? length + 1 : 0;
-            if (length > best[y]) {
-                best[y] = length;
-                start[y] = x - length + 1;
-            }
-        }
-    }
-    int top = -1, bottom = -1;
-    for (int y = 0; y < page.height(); ++y)
-        if (best[y] > page.width() * 0.3 && best[y] < page.width() * 0.95
-            && (top < 0 || std::abs(start[y] - start[top]) <= 2)) {
-            if (top < 0)
-                top = y;
-            bottom = y;
-        }
-    if (top < 0)
-        return QRect();
-    return QRect(QPoint(start[top], top), QPoint(start[top] + best[top] - 1, bottom));
-}
-
 // The pixels of that colour in an area of a picture: how many, the first and
 // last row holding any, and the median row.
 struct Ink {
@@ -271,7 +240,7 @@ Ink inkRows(const QImage &img, const QRect &area, bool (*colour)(QRgb))
 // bore's pipes (black) under the ground, also well inside.
 void sheetHoldsTheJob(const QImage &page)
 {
-    const QRect frame = mapFrame(page, black);
+    const QRect frame = VakTest::mapFrame(page, black);
     QVERIFY2(frame.height() > 100 && frame.width() > 100,
              qPrintable(QStringLiteral("frame %1 x %2").arg(frame.width()).arg(frame.height())));
     const QRect inside = frame.adjusted(3, 3, -3, -3);
@@ -377,20 +346,12 @@ void TstJobExtent::printedMapHoldsTheJob()
 
     // File > Print of the side view's map alone at 100 %, to a PDF.
     const QString pdf = dir + QStringLiteral("/map.pdf");
-    w.asker.dialog<dlgPrint>([](dlgPrint &d) {
+    VakTest::printToPdf(w, pdf, [](dlgPrint &d) {
         d.clearAll();
         d.screenItem()->setCheckState(0, Qt::Unchecked);
         d.mapItem()->setCheckState(0, Qt::Checked);
         d.setScale(100);
-        d.onPrint();
-        return d.result();
     });
-    w.asker.dialog<QPrintDialog>([pdf](QPrintDialog &d) {
-        d.printer()->setOutputFormat(QPrinter::PdfFormat);
-        d.printer()->setOutputFileName(pdf);
-        return int(QDialog::Accepted);
-    });
-    w.trigger("filePrint");
     QCOMPARE(w.asker.pending(), 0);
     QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
 
@@ -449,7 +410,7 @@ void TstJobExtent::previewHoldsTheJob()
     // The preview draws in greys: the ground's line is darker than the grid
     // (whose crossings are dark dots). Within the frame, away from the scale
     // labels along its top and left edges, it crosses the map well inside.
-    const QRect frame = mapFrame(sheet, dark);
+    const QRect frame = VakTest::mapFrame(sheet, dark);
     QVERIFY2(frame.height() > 100 && frame.width() > 100,
              qPrintable(QStringLiteral("frame %1 x %2").arg(frame.width()).arg(frame.height())));
     const int band = frame.height() / 8;

@@ -11,6 +11,7 @@
 #include "borelayeritem.h"
 #include "casefolders.h"
 #include "dlgprint.h"
+#include "printedsheets.h"
 #include "jobfixtures.h"
 #include "mainwidget.h"
 #include "mapview.h"
@@ -37,8 +38,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -438,18 +437,10 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
     // poppler renders its pages.
     QVERIFY(w.choose(QStringLiteral("Backream negative length")));
     const QString pdf = dir + QStringLiteral("/odd.pdf");
-    w.asker.dialog<dlgPrint>([](dlgPrint &d) {
+    VakTest::printToPdf(w, pdf, [](dlgPrint &d) {
         d.setAll();
         d.screenItem()->setCheckState(0, Qt::Checked);
-        d.onPrint();
-        return d.result();
     });
-    w.asker.dialog<QPrintDialog>([pdf](QPrintDialog &d) {
-        d.printer()->setOutputFormat(QPrinter::PdfFormat);
-        d.printer()->setOutputFileName(pdf);
-        return int(QDialog::Accepted);
-    });
-    w.trigger("filePrint");
     QCOMPARE(w.asker.pending(), 0);
     QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
     QVERIFY(QFileInfo(pdf).size() > 0);

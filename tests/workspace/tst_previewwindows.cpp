@@ -90,19 +90,6 @@ struct Window : VakTest::ScriptedWindow {
     }
 };
 
-// A dialog of the asker's script shown for real: `look` runs once it is on
-// the screen, then the dialog is closed (rejected).
-std::function<int(QDialog &)> shownThen(const std::function<void(QDialog &)> &look)
-{
-    return [look](QDialog &d) {
-        QTimer::singleShot(50, &d, [&d, look] {
-            look(d);
-            d.reject();
-        });
-        return d.exec();
-    };
-}
-
 // The pictures lying in the working directory.
 QStringList picturesHere()
 {
@@ -435,7 +422,7 @@ void TstPreviewWindows::screenPreviewShowsTheWholePage()
     const QSize canvas = w.mapView()->currentMap()->mapCanvas()->size();
     bool looked = false;
     w.previewFromPrintDialog(false, true, false);
-    w.asker.dialog(shownThen([&](QDialog &d) {
+    w.asker.dialog(VakTest::shownThen([&](QDialog &d) {
         auto *view = qobject_cast<MapPageView *>(&d);
         QVERIFY(view);
         looked = true;
@@ -606,7 +593,7 @@ void TstPreviewWindows::reportWindowKeepsDatesAndNumbersWhole()
     QVERIFY(chosen);
     list->setCurrentItem(chosen);
     bool looked = false;
-    w.asker.dialog(shownThen([&](QDialog &d) {
+    w.asker.dialog(VakTest::shownThen([&](QDialog &d) {
         auto *view = qobject_cast<VakReportView *>(&d);
         QVERIFY(view);
         looked = true;
@@ -686,7 +673,7 @@ void TstPreviewWindows::reportWindowScrollsOnlyWhatDoesNotFit()
     QVERIFY(list->currentItem() && list->currentItem()->text(0) == layer);
     for (int round = 0; round < 2; ++round) {
         bool looked = false;
-        w.asker.dialog(shownThen([&](QDialog &d) {
+        w.asker.dialog(VakTest::shownThen([&](QDialog &d) {
             auto *view = qobject_cast<VakReportView *>(&d);
             QVERIFY(view);
             looked = true;

@@ -8,6 +8,7 @@
 #include "vaklayeritem.h"
 #include "plandata.h"
 #include "plandoc.h"
+#include "printedsheets.h"
 #include "printpreview.h"
 #include "profilemap.h"
 #include "scriptedasker.h"
@@ -27,7 +28,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPageLayout>
 #include <QProcess>
@@ -69,18 +69,6 @@ void pressInPrintDialog(VakTest::ScriptedAsker &asker, void (dlgPrint::*press)()
     });
 }
 
-// The printer set-up: the printer writes a PDF to `pdf` (and has no name).
-void printerWritesPdf(VakTest::ScriptedAsker &asker, const QString &pdf, bool unnamed = false)
-{
-    asker.dialog<QPrintDialog>([pdf, unnamed](QPrintDialog &d) {
-        if (unnamed)
-            d.printer()->setPrinterName(QString());
-        d.printer()->setOutputFormat(QPrinter::PdfFormat);
-        d.printer()->setOutputFileName(pdf);
-        return int(QDialog::Accepted);
-    });
-}
-
 struct Workspace {
     MainWidget w;
     Workspace()
@@ -94,7 +82,7 @@ struct Workspace {
     void printTo(VakTest::ScriptedAsker &asker, const QString &pdf)
     {
         pressInPrintDialog(asker, &dlgPrint::onPrint);
-        printerWritesPdf(asker, pdf);
+        VakTest::printerWritesPdf(asker, pdf);
         w.print();
     }
 };
@@ -156,34 +144,6 @@ QImage renderPage(const QString &pdf, const QString &prefix, double dpi)
 bool black(QRgb c)
 {
     return qGray(c) < 100 && std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) < 40;
-}
-
-// The map's frame on a rendered sheet: the rows whose longest black run is
-// long, but shorter than the page border's (the longest of all).
-QRect mapFrame(const QImage &page)
-{
-    QList<int> best(page.height(), 0), start(page.height(), 0);
-    for (int y = 0; y < page.height(); ++y) {
-        int length = 0;
-        for (int x = 0; x < page.width(); ++x) {
-            length = black(page.pixel(x, y)) ? length + 1 : 0;
-            if (length > best[y]) {
-                best[y] = length;
-                start[y] = x - length + 1;
-            }
-        }
-    }
-    const int border = *std::max_element(best.begin(), best.end());
-    int top = -1, bottom = -1;
-    for (int y = 0; y < page.height(); ++y)
-        if (best[y] > page.width() * 0.3 && best[y] < border * 0.97) {
-            if (top < 0)
-                top = y;
-            bottom = y;
-        }
-    if (top < 0)
-        return QRect();
-    return QRect(QPoint(start[top], top), QPoint(start[top] + best[top] - 1, bottom));
 }
 
 // The height in pixels of the grid's row labels on a picture of the map: the
@@ -523,7 +483,7 @@ void TstPrinting::faultsAreReported()
     ws.w.load(jobPath);
     ws.w.getPrintDialog()->mapItem()->setCheckState(0, Qt::Checked);
     pressInPrintDialog(*asker, &dlgPrint::onPrint);
-    printerWritesPdf(*asker, output, true);
+    VakTest::printerWritesPdf(*asker, output, true);
     ws.w.print();
     QCOMPARE(warnings().size(), 1);
     QVERIFY2(warnings().first().contains(QStringLiteral("Print: ") + warning), qPrintable(warnings().first()));
@@ -693,10 +653,10 @@ void TstPrinting::printedLabelsKeepScreenSize()
     QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
 
     // Rendered so that the map's frame is about as large as the canvas.
-    const QRect first = mapFrame(renderPage(pdf, out.filePath(QStringLiteral("first")), 50));
+    const QRect first = VakTest::mapFrame(renderPage(pdf, out.filePath(QStringLiteral("first")), 50), black);
     QVERIFY(first.height() > 50);
     const QImage page = renderPage(pdf, out.filePath(QStringLiteral("page")), 50.0 * canvas->height() / first.height());
-    const QRect frame = mapFrame(page);
+    const QRect frame = VakTest::mapFrame(page, black);
     QVERIFY(frame.height() > 100);
     const double toScreen = double(canvas->height()) / frame.height();
     QVERIFY2(std::abs(toScreen - 1) < 0.1, qPrintable(QString::number(toScreen)));
@@ -728,7 +688,7 @@ void TstPrinting::printFromPreviewPrintsMapOnly()
         opened << p.objectName();
         return int(QDialog::Accepted);
     });
-    printerWritesPdf(*asker, pdf);
+    VakTest::printerWritesPdf(*asker, pdf);
     asker->dialog<SideMapView>([&](SideMapView &v) {
         opened << v.objectName();
         return int(QDialog::Rejected);

@@ -8,6 +8,7 @@
 #include "scriptedasker.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -30,8 +31,11 @@ struct ScriptedWindow {
     }
     ~ScriptedWindow()
     {
-        if (gui.undoCount() > 0)
-            asker.answer(QMessageBox::No, QStringLiteral("Vak: Save changes to"));
+        if (gui.undoCount() > 0) {
+            // Asked in the language the test runs in.
+            const QString ask = QCoreApplication::translate("GUI", "Save changes to %1").section(QStringLiteral("%1"), 0, 0);
+            asker.answer(QMessageBox::No, QStringLiteral("Vak: ") + ask);
+        }
     }
     ScriptedWindow(const ScriptedWindow &) = delete;
     ScriptedWindow &operator=(const ScriptedWindow &) = delete;

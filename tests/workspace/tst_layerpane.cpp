@@ -58,8 +58,12 @@ struct Window : VakTest::ScriptedWindow {
         gui.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gui));
         asker.saveFile(folder + QStringLiteral("/job.vak"), QStringLiteral("Vakmar file (*.vak)"));
+        // The new job's rescale takes an undo step of its own: done before
+        // the test's steps, an undo goes back over the test's last one.
+        QSignalSpy rescaled(&gui, &GUI::rescaled);
         trigger("fileNew");
         QCOMPARE(asker.pending(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!rescaled.isEmpty(), 20000);
         QVERIFY(gui.getWorkspace()->isVisible());
         settle();
     }

@@ -101,6 +101,15 @@ struct Shown {
     }
 };
 
+// The print dialog set to the side view's map alone, at 100 %.
+void mapAlone(dlgPrint &d)
+{
+        d.clearAll();
+        d.screenItem()->setCheckState(0, Qt::Unchecked);
+        d.mapItem()->setCheckState(0, Qt::Checked);
+        d.setScale(100);
+}
+
 struct Window : VakTest::ScriptedWindow {
     Window()
     {
@@ -118,6 +127,12 @@ struct Window : VakTest::ScriptedWindow {
         view()->tabs()->setCurrentWidget(view()->sideMap());
         settle();
         return asker.pending() == 0 && asker.messages.isEmpty() && gui.getFileName() == path;
+    }
+    // The planned job written into `folder` and opened.
+    bool openPlanned(const QString &folder)
+    {
+        const QString path = folder + QStringLiteral("/planned.vak");
+        return VakTest::writeWholeFile(path, plannedJob()) && open(path);
     }
     // Layer > Add Layer of that kind, its properties dialog accepted as it
     // opens: the new layer holds nothing.
@@ -286,10 +301,8 @@ private:
 void TstJobExtent::fitWidthShowsTheJob()
 {
     QFETCH(int, kind);
-    const QString path = dir + QStringLiteral("/planned.vak");
-    QVERIFY(VakTest::writeWholeFile(path, plannedJob()));
     Window w;
-    QVERIFY2(w.open(path), qPrintable(w.asker.log.join(QLatin1Char('\n'))));
+    QVERIFY2(w.openPlanned(dir), qPrintable(w.asker.log.join(QLatin1Char('\n'))));
 
     // The bore is predicted along the plan.
     BoreDoc *bore = nullptr;
@@ -337,21 +350,14 @@ void TstJobExtent::fitWidthOfAJobWithoutData()
 void TstJobExtent::printedMapHoldsTheJob()
 {
     QFETCH(int, kind);
-    const QString path = dir + QStringLiteral("/planned.vak");
-    QVERIFY(VakTest::writeWholeFile(path, plannedJob()));
     Window w;
-    QVERIFY2(w.open(path), qPrintable(w.asker.log.join(QLatin1Char('\n'))));
+    QVERIFY2(w.openPlanned(dir), qPrintable(w.asker.log.join(QLatin1Char('\n'))));
     if (kind != VakLayerCode::Ask)
         w.addLayer(kind);
 
     // File > Print of the side view's map alone at 100 %, to a PDF.
     const QString pdf = dir + QStringLiteral("/map.pdf");
-    VakTest::printToPdf(w, pdf, [](dlgPrint &d) {
-        d.clearAll();
-        d.screenItem()->setCheckState(0, Qt::Unchecked);
-        d.mapItem()->setCheckState(0, Qt::Checked);
-        d.setScale(100);
-    });
+    VakTest::printToPdf(w, pdf, mapAlone);
     QCOMPARE(w.asker.pending(), 0);
     QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
 
@@ -375,10 +381,7 @@ namespace {
 QImage previewSheet(Window &w)
 {
     w.asker.dialog<dlgPrint>([](dlgPrint &d) {
-        d.clearAll();
-        d.screenItem()->setCheckState(0, Qt::Unchecked);
-        d.mapItem()->setCheckState(0, Qt::Checked);
-        d.setScale(100);
+        mapAlone(d);
         d.onPreview();
         return d.result();
     });
@@ -396,10 +399,8 @@ QImage previewSheet(Window &w)
 void TstJobExtent::previewHoldsTheJob()
 {
     QFETCH(int, kind);
-    const QString path = dir + QStringLiteral("/planned.vak");
-    QVERIFY(VakTest::writeWholeFile(path, plannedJob()));
     Window w;
-    QVERIFY2(w.open(path), qPrintable(w.asker.log.join(QLatin1Char('\n'))));
+    QVERIFY2(w.openPlanned(dir), qPrintable(w.asker.log.join(QLatin1Char('\n'))));
     if (kind != VakLayerCode::Ask)
         w.addLayer(kind);
     const QImage sheet = previewSheet(w);

@@ -3368,8 +3368,20 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Klicken Sie auf „Weiter“.</translation>
     </message>
     <message>
-        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
-        <translation>Sie müssen keinen Treiber installieren: Der Computer zeigt das Kabel als serielles Gerät an, %1 für ein USB-Kabel oder einen USB-Adapter, eines der Geräte %2 für eine serielle Schnittstelle. Auf der nächsten Seite steht, wie Sie es auswählen.</translation>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device.</source>
+        <translation>Sie müssen keinen Treiber installieren: Der Computer zeigt das Kabel als serielles Gerät an.</translation>
+    </message>
+    <message>
+        <source>For a USB cable or adapter</source>
+        <translation>Für ein USB-Kabel oder einen USB-Adapter</translation>
+    </message>
+    <message>
+        <source>For a serial port, one of</source>
+        <translation>Für eine serielle Schnittstelle eines der Geräte</translation>
+    </message>
+    <message>
+        <source>The next page tells how to choose it.</source>
+        <translation>Auf der nächsten Seite steht, wie Sie es auswählen.</translation>
     </message>
 </context>
 <context>
@@ -3442,24 +3454,44 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Auf diesem Computer eingestellt:</translation>
     </message>
     <message>
-        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
-        <translation>Ein USB-Seriell-Adapter erscheint als %1 (ein zweiter als %2). Um ihn zu verwenden, setzen Sie vor dem Programmstart die Umgebungsvariable %3 (%4 für COM 1 und so weiter) auf sein Gerät, zum Beispiel %5, und wählen Sie COM 1.</translation>
+        <source>Each port is a serial device of this computer:</source>
+        <translation>Jede Schnittstelle ist ein serielles Gerät dieses Computers:</translation>
     </message>
     <message>
-        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
-        <translation>Welche seriellen Geräte der Computer hat, zeigt die Eingabe von %1 in einem Terminal; das Gerät eines Adapters erscheint, sobald er eingesteckt ist.</translation>
+        <source>A USB serial adapter shows up as a device of its own:</source>
+        <translation>Ein USB-Seriell-Adapter erscheint als eigenes Gerät:</translation>
     </message>
     <message>
-        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
-        <translation>Nur Mitglieder der Gruppe %1 dürfen eine serielle Schnittstelle öffnen. Um ihr beizutreten, geben Sie in einem Terminal %2 ein und melden Sie sich danach ab und wieder an.</translation>
+        <source>The first adapter</source>
+        <translation>Der erste Adapter</translation>
     </message>
     <message>
-        <source>Com %1 corresponds to %2.</source>
-        <translation>COM %1 entspricht dem Gerät %2.</translation>
+        <source>A second adapter</source>
+        <translation>Ein zweiter Adapter</translation>
     </message>
     <message>
-        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
-        <translation>Jede Schnittstelle ist ein serielles Gerät dieses Computers: COM 1 entspricht %1, COM 2 entspricht %2 und so weiter; COM n entspricht /dev/ttyS(n-1).</translation>
+        <source>To use it, set the environment variable %1 (%2 for Com 1, and so on) to its device before starting the program, for example:</source>
+        <translation>Um ihn zu verwenden, setzen Sie vor dem Programmstart die Umgebungsvariable %1 (%2 für COM 1 und so weiter) auf sein Gerät, zum Beispiel:</translation>
+    </message>
+    <message>
+        <source>Then choose Com 1.</source>
+        <translation>Wählen Sie dann COM 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type in a terminal:</source>
+        <translation>Welche seriellen Geräte der Computer hat, zeigt diese Eingabe in einem Terminal:</translation>
+    </message>
+    <message>
+        <source>An adapter&apos;s device appears when it is plugged in.</source>
+        <translation>Das Gerät eines Adapters erscheint, sobald er eingesteckt ist.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type in a terminal:</source>
+        <translation>Nur Mitglieder der Gruppe %1 dürfen eine serielle Schnittstelle öffnen. Um ihr beizutreten, geben Sie in einem Terminal ein:</translation>
+    </message>
+    <message>
+        <source>Then log out and in again.</source>
+        <translation>Melden Sie sich danach ab und wieder an.</translation>
     </message>
 </context>
 </TS>

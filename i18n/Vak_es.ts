@@ -3368,8 +3368,20 @@ Do you want to replace it?</source>
         <translation>Haga clic en Continuar.</translation>
     </message>
     <message>
-        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
-        <translation>No hace falta instalar ningún controlador: el ordenador muestra el cable como un dispositivo serie, %1 para un cable o adaptador USB, uno de %2 para un puerto serie. La página siguiente explica cómo elegirlo.</translation>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device.</source>
+        <translation>No hace falta instalar ningún controlador: el ordenador muestra el cable como un dispositivo serie.</translation>
+    </message>
+    <message>
+        <source>For a USB cable or adapter</source>
+        <translation>Para un cable o adaptador USB</translation>
+    </message>
+    <message>
+        <source>For a serial port, one of</source>
+        <translation>Para un puerto serie, uno de</translation>
+    </message>
+    <message>
+        <source>The next page tells how to choose it.</source>
+        <translation>La página siguiente explica cómo elegirlo.</translation>
     </message>
 </context>
 <context>
@@ -3442,24 +3454,44 @@ Do you want to replace it?</source>
         <translation>Configurado en este ordenador:</translation>
     </message>
     <message>
-        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
-        <translation>Un adaptador USB a serie aparece como %1 (un segundo como %2). Para usarlo, asigne su dispositivo a la variable de entorno %3 (%4 para Com 1, y así sucesivamente) antes de iniciar el programa, por ejemplo %5, y elija Com 1.</translation>
+        <source>Each port is a serial device of this computer:</source>
+        <translation>Cada puerto es un dispositivo serie de este ordenador:</translation>
     </message>
     <message>
-        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
-        <translation>Para ver qué dispositivos serie tiene el ordenador, escriba %1 en un terminal; el dispositivo de un adaptador aparece cuando se conecta.</translation>
+        <source>A USB serial adapter shows up as a device of its own:</source>
+        <translation>Un adaptador USB a serie aparece como un dispositivo propio:</translation>
     </message>
     <message>
-        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
-        <translation>Solo los miembros del grupo %1 pueden abrir un puerto serie. Para unirse a él, escriba %2 en un terminal y luego cierre la sesión y vuelva a iniciarla.</translation>
+        <source>The first adapter</source>
+        <translation>El primer adaptador</translation>
     </message>
     <message>
-        <source>Com %1 corresponds to %2.</source>
-        <translation>Com %1 corresponde al dispositivo %2.</translation>
+        <source>A second adapter</source>
+        <translation>Un segundo adaptador</translation>
     </message>
     <message>
-        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
-        <translation>Cada puerto es un dispositivo serie de este ordenador: Com 1 corresponde a %1, Com 2 a %2, y así sucesivamente; Com n corresponde a /dev/ttyS(n-1).</translation>
+        <source>To use it, set the environment variable %1 (%2 for Com 1, and so on) to its device before starting the program, for example:</source>
+        <translation>Para usarlo, asigne su dispositivo a la variable de entorno %1 (%2 para Com 1, y así sucesivamente) antes de iniciar el programa, por ejemplo:</translation>
+    </message>
+    <message>
+        <source>Then choose Com 1.</source>
+        <translation>Luego elija Com 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type in a terminal:</source>
+        <translation>Para ver qué dispositivos serie tiene el ordenador, escriba en un terminal:</translation>
+    </message>
+    <message>
+        <source>An adapter&apos;s device appears when it is plugged in.</source>
+        <translation>El dispositivo de un adaptador aparece cuando se conecta.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type in a terminal:</source>
+        <translation>Solo los miembros del grupo %1 pueden abrir un puerto serie. Para unirse a él, escriba en un terminal:</translation>
+    </message>
+    <message>
+        <source>Then log out and in again.</source>
+        <translation>Luego cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 </TS>

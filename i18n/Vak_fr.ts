@@ -3368,8 +3368,20 @@ Voulez-vous le remplacer ?</translation>
         <translation>Cliquez sur Continuer.</translation>
     </message>
     <message>
-        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
-        <translation>Aucun pilote n&apos;est à installer : l&apos;ordinateur présente le câble comme un périphérique série, %1 pour un câble ou un adaptateur USB, l&apos;un des %2 pour un port série. La page suivante explique comment le choisir.</translation>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device.</source>
+        <translation>Aucun pilote n&apos;est à installer : l&apos;ordinateur présente le câble comme un périphérique série.</translation>
+    </message>
+    <message>
+        <source>For a USB cable or adapter</source>
+        <translation>Pour un câble ou un adaptateur USB</translation>
+    </message>
+    <message>
+        <source>For a serial port, one of</source>
+        <translation>Pour un port série, l&apos;un des</translation>
+    </message>
+    <message>
+        <source>The next page tells how to choose it.</source>
+        <translation>La page suivante explique comment le choisir.</translation>
     </message>
 </context>
 <context>
@@ -3442,24 +3454,44 @@ Voulez-vous le remplacer ?</translation>
         <translation>Réglé sur cet ordinateur :</translation>
     </message>
     <message>
-        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
-        <translation>Un adaptateur USB-série apparaît sous le nom %1 (un deuxième sous %2). Pour l&apos;utiliser, donnez son périphérique à la variable d&apos;environnement %3 (%4 pour COM 1, et ainsi de suite) avant de démarrer le programme, par exemple %5, et choisissez COM 1.</translation>
+        <source>Each port is a serial device of this computer:</source>
+        <translation>Chaque port est un périphérique série de cet ordinateur :</translation>
     </message>
     <message>
-        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
-        <translation>Pour voir les périphériques série de l&apos;ordinateur, tapez %1 dans un terminal ; le périphérique d&apos;un adaptateur apparaît dès qu&apos;il est branché.</translation>
+        <source>A USB serial adapter shows up as a device of its own:</source>
+        <translation>Un adaptateur USB-série apparaît comme un périphérique à part :</translation>
     </message>
     <message>
-        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
-        <translation>Seuls les membres du groupe %1 peuvent ouvrir un port série. Pour le rejoindre, tapez %2 dans un terminal, puis fermez la session et rouvrez-la.</translation>
+        <source>The first adapter</source>
+        <translation>Le premier adaptateur</translation>
     </message>
     <message>
-        <source>Com %1 corresponds to %2.</source>
-        <translation>COM %1 correspond au périphérique %2.</translation>
+        <source>A second adapter</source>
+        <translation>Un deuxième adaptateur</translation>
     </message>
     <message>
-        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
-        <translation>Chaque port est un périphérique série de cet ordinateur : COM 1 correspond à %1, COM 2 à %2, et ainsi de suite ; COM n correspond à /dev/ttyS(n-1).</translation>
+        <source>To use it, set the environment variable %1 (%2 for Com 1, and so on) to its device before starting the program, for example:</source>
+        <translation>Pour l&apos;utiliser, donnez son périphérique à la variable d&apos;environnement %1 (%2 pour COM 1, et ainsi de suite) avant de démarrer le programme, par exemple :</translation>
+    </message>
+    <message>
+        <source>Then choose Com 1.</source>
+        <translation>Puis choisissez COM 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type in a terminal:</source>
+        <translation>Pour voir les périphériques série de l&apos;ordinateur, tapez dans un terminal :</translation>
+    </message>
+    <message>
+        <source>An adapter&apos;s device appears when it is plugged in.</source>
+        <translation>Le périphérique d&apos;un adaptateur apparaît dès qu&apos;il est branché.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type in a terminal:</source>
+        <translation>Seuls les membres du groupe %1 peuvent ouvrir un port série. Pour le rejoindre, tapez dans un terminal :</translation>
+    </message>
+    <message>
+        <source>Then log out and in again.</source>
+        <translation>Puis fermez la session et rouvrez-la.</translation>
     </message>
 </context>
 </TS>

@@ -3368,8 +3368,20 @@ Sostituirlo?</translation>
         <translation>Fare clic su Continua.</translation>
     </message>
     <message>
-        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
-        <translation>Non occorre installare alcun driver: il computer mostra il cavo come dispositivo seriale, %1 per un cavo o un adattatore USB, uno dei %2 per una porta seriale. La pagina successiva spiega come sceglierlo.</translation>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device.</source>
+        <translation>Non occorre installare alcun driver: il computer mostra il cavo come dispositivo seriale.</translation>
+    </message>
+    <message>
+        <source>For a USB cable or adapter</source>
+        <translation>Per un cavo o un adattatore USB</translation>
+    </message>
+    <message>
+        <source>For a serial port, one of</source>
+        <translation>Per una porta seriale, uno dei</translation>
+    </message>
+    <message>
+        <source>The next page tells how to choose it.</source>
+        <translation>La pagina successiva spiega come sceglierlo.</translation>
     </message>
 </context>
 <context>
@@ -3442,24 +3454,44 @@ Sostituirlo?</translation>
         <translation>Impostato su questo computer:</translation>
     </message>
     <message>
-        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
-        <translation>Un adattatore seriale USB compare come %1 (un secondo come %2). Per usarlo, impostare la variabile d&apos;ambiente %3 (%4 per Com 1, e così via) sul suo dispositivo prima di avviare il programma, per esempio %5, e scegliere Com 1.</translation>
+        <source>Each port is a serial device of this computer:</source>
+        <translation>Ogni porta è un dispositivo seriale di questo computer:</translation>
     </message>
     <message>
-        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
-        <translation>Per vedere quali dispositivi seriali ha il computer, digitare %1 in un terminale; il dispositivo di un adattatore compare quando viene collegato.</translation>
+        <source>A USB serial adapter shows up as a device of its own:</source>
+        <translation>Un adattatore seriale USB compare come un dispositivo a sé:</translation>
     </message>
     <message>
-        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
-        <translation>Solo i membri del gruppo %1 possono aprire una porta seriale. Per entrarvi, digitare %2 in un terminale, quindi uscire dalla sessione e rientrare.</translation>
+        <source>The first adapter</source>
+        <translation>Il primo adattatore</translation>
     </message>
     <message>
-        <source>Com %1 corresponds to %2.</source>
-        <translation>Com %1 corrisponde al dispositivo %2.</translation>
+        <source>A second adapter</source>
+        <translation>Un secondo adattatore</translation>
     </message>
     <message>
-        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
-        <translation>Ogni porta è un dispositivo seriale di questo computer: Com 1 corrisponde a %1, Com 2 a %2, e così via; Com n corrisponde a /dev/ttyS(n-1).</translation>
+        <source>To use it, set the environment variable %1 (%2 for Com 1, and so on) to its device before starting the program, for example:</source>
+        <translation>Per usarlo, impostare la variabile d&apos;ambiente %1 (%2 per Com 1, e così via) sul suo dispositivo prima di avviare il programma, per esempio:</translation>
+    </message>
+    <message>
+        <source>Then choose Com 1.</source>
+        <translation>Quindi scegliere Com 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type in a terminal:</source>
+        <translation>Per vedere quali dispositivi seriali ha il computer, digitare in un terminale:</translation>
+    </message>
+    <message>
+        <source>An adapter&apos;s device appears when it is plugged in.</source>
+        <translation>Il dispositivo di un adattatore compare quando viene collegato.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type in a terminal:</source>
+        <translation>Solo i membri del gruppo %1 possono aprire una porta seriale. Per entrarvi, digitare in un terminale:</translation>
+    </message>
+    <message>
+        <source>Then log out and in again.</source>
+        <translation>Quindi uscire dalla sessione e rientrare.</translation>
     </message>
 </context>
 </TS>

@@ -3368,8 +3368,20 @@ Do you want to replace it?</source>
         <translation>Нажмите «Продолжить».</translation>
     </message>
     <message>
-        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
-        <translation>Драйвер устанавливать не нужно: компьютер определяет кабель как последовательное устройство — %1 для USB-кабеля или USB-адаптера, одно из %2 для последовательного порта. Как выбрать его, описано на следующей странице.</translation>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device.</source>
+        <translation>Драйвер устанавливать не нужно: компьютер определяет кабель как последовательное устройство.</translation>
+    </message>
+    <message>
+        <source>For a USB cable or adapter</source>
+        <translation>Для USB-кабеля или USB-адаптера</translation>
+    </message>
+    <message>
+        <source>For a serial port, one of</source>
+        <translation>Для последовательного порта — одно из</translation>
+    </message>
+    <message>
+        <source>The next page tells how to choose it.</source>
+        <translation>Как выбрать его, описано на следующей странице.</translation>
     </message>
 </context>
 <context>
@@ -3442,24 +3454,44 @@ Do you want to replace it?</source>
         <translation>Задано на этом компьютере:</translation>
     </message>
     <message>
-        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
-        <translation>USB-адаптер последовательного порта появляется в системе как %1 (второй такой адаптер — как %2). Чтобы работать с ним, перед запуском программы запишите его устройство в переменную окружения %3 (%4 — для COM 1 и так далее), например %5, и выберите COM 1.</translation>
+        <source>Each port is a serial device of this computer:</source>
+        <translation>Каждый порт — это последовательное устройство компьютера:</translation>
     </message>
     <message>
-        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
-        <translation>Чтобы узнать, какие последовательные устройства есть в компьютере, введите в терминале %1; устройство адаптера появляется, когда он подключён.</translation>
+        <source>A USB serial adapter shows up as a device of its own:</source>
+        <translation>USB-адаптер последовательного порта появляется в системе как отдельное устройство:</translation>
     </message>
     <message>
-        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
-        <translation>Открывать последовательный порт могут только члены группы %1. Чтобы вступить в неё, введите в терминале %2, затем выйдите из системы и войдите снова.</translation>
+        <source>The first adapter</source>
+        <translation>Первый адаптер</translation>
     </message>
     <message>
-        <source>Com %1 corresponds to %2.</source>
-        <translation>COM %1 соответствует устройству %2.</translation>
+        <source>A second adapter</source>
+        <translation>Второй адаптер</translation>
     </message>
     <message>
-        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
-        <translation>Каждый порт — это последовательное устройство компьютера: COM 1 соответствует %1, COM 2 — %2 и так далее; COM n соответствует /dev/ttyS(n-1).</translation>
+        <source>To use it, set the environment variable %1 (%2 for Com 1, and so on) to its device before starting the program, for example:</source>
+        <translation>Чтобы работать с ним, перед запуском программы запишите его устройство в переменную окружения %1 (%2 — для COM 1 и так далее), например:</translation>
+    </message>
+    <message>
+        <source>Then choose Com 1.</source>
+        <translation>Затем выберите COM 1.</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type in a terminal:</source>
+        <translation>Чтобы узнать, какие последовательные устройства есть в компьютере, введите в терминале:</translation>
+    </message>
+    <message>
+        <source>An adapter&apos;s device appears when it is plugged in.</source>
+        <translation>Устройство адаптера появляется, когда он подключён.</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type in a terminal:</source>
+        <translation>Открывать последовательный порт могут только члены группы %1. Чтобы вступить в неё, введите в терминале:</translation>
+    </message>
+    <message>
+        <source>Then log out and in again.</source>
+        <translation>Затем выйдите из системы и войдите снова.</translation>
     </message>
 </context>
 </TS>

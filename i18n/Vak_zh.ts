@@ -3368,8 +3368,20 @@ Do you want to replace it?</source>
         <translation>单击“继续”。</translation>
     </message>
     <message>
-        <source>No driver needs to be installed: the computer shows the cable as a serial device, %1 for a USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.</source>
-        <translation>无需安装驱动程序：计算机会把电缆识别为串行设备，USB 电缆或适配器为 %1，串口为 %2 之一。下一页说明如何选择它。</translation>
+        <source>No driver needs to be installed: the computer shows the cable as a serial device.</source>
+        <translation>无需安装驱动程序：计算机会把电缆识别为串行设备。</translation>
+    </message>
+    <message>
+        <source>For a USB cable or adapter</source>
+        <translation>USB 电缆或适配器</translation>
+    </message>
+    <message>
+        <source>For a serial port, one of</source>
+        <translation>串口（其中之一）</translation>
+    </message>
+    <message>
+        <source>The next page tells how to choose it.</source>
+        <translation>下一页说明如何选择它。</translation>
     </message>
 </context>
 <context>
@@ -3442,24 +3454,44 @@ Do you want to replace it?</source>
         <translation>本机已设置：</translation>
     </message>
     <message>
-        <source>A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment variable %3 (%4 for Com 1, and so on) to its device before starting the program, for example %5, and choose Com 1.</source>
-        <translation>USB 转串口适配器显示为 %1（第二个显示为 %2）。要使用它，请在启动程序之前将环境变量 %3（Com 1 对应 %4，依此类推）设为该设备，例如 %5，然后选择 Com 1。</translation>
+        <source>Each port is a serial device of this computer:</source>
+        <translation>每个端口都是本机的一个串行设备：</translation>
     </message>
     <message>
-        <source>To see which serial devices the computer has, type %1 in a terminal; an adapter&apos;s device appears when it is plugged in.</source>
-        <translation>要查看本机有哪些串行设备，请在终端中输入 %1；适配器插入后即会出现其设备。</translation>
+        <source>A USB serial adapter shows up as a device of its own:</source>
+        <translation>USB 转串口适配器显示为一个单独的设备：</translation>
     </message>
     <message>
-        <source>Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, then log out and in again.</source>
-        <translation>只有 %1 组的成员才能打开串口。要加入该组，请在终端中输入 %2，然后注销并重新登录。</translation>
+        <source>The first adapter</source>
+        <translation>第一个适配器</translation>
     </message>
     <message>
-        <source>Com %1 corresponds to %2.</source>
-        <translation>Com %1 对应设备 %2。</translation>
+        <source>A second adapter</source>
+        <translation>第二个适配器</translation>
     </message>
     <message>
-        <source>Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so on; Com n corresponds to /dev/ttyS(n-1).</source>
-        <translation>每个端口都是本机的一个串行设备：Com 1 对应 %1，Com 2 对应 %2，依此类推；Com n 对应 /dev/ttyS(n-1)。</translation>
+        <source>To use it, set the environment variable %1 (%2 for Com 1, and so on) to its device before starting the program, for example:</source>
+        <translation>要使用它，请在启动程序之前将环境变量 %1（Com 1 对应 %2，依此类推）设为该设备，例如：</translation>
+    </message>
+    <message>
+        <source>Then choose Com 1.</source>
+        <translation>然后选择 Com 1。</translation>
+    </message>
+    <message>
+        <source>To see which serial devices the computer has, type in a terminal:</source>
+        <translation>要查看本机有哪些串行设备，请在终端中输入：</translation>
+    </message>
+    <message>
+        <source>An adapter&apos;s device appears when it is plugged in.</source>
+        <translation>适配器插入后即会出现其设备。</translation>
+    </message>
+    <message>
+        <source>Only members of the %1 group may open a serial port. To join it, type in a terminal:</source>
+        <translation>只有 %1 组的成员才能打开串口。要加入该组，请在终端中输入：</translation>
+    </message>
+    <message>
+        <source>Then log out and in again.</source>
+        <translation>然后注销并重新登录。</translation>
     </message>
 </context>
 </TS>

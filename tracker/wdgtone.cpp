@@ -1,5 +1,6 @@
 #include "wdgtone.h"
 
+#include "devicetext.h"
 #include "downloadpictures.h"
 
 wdgtOne::wdgtOne(QWidget *parent, const char *name, Qt::WindowFlags flags)
@@ -18,17 +19,14 @@ wdgtOne::~wdgtOne() = default;
 void wdgtOne::languageChange()
 {
     retranslateUi(this);
-    const auto code = [](const QString &text) {
-        return QStringLiteral("<code>") + text.toHtmlEscaped() + QStringLiteral("</code>");
-    };
     textInstructions->setHtml(
-        QStringLiteral("<ol><li>%1</li><li>%2</li><li>%3</li><li>%4</li></ol>")
+        QStringLiteral("<ol><li>%1</li><li>%2</li><li>%3%4<p>%5</p></li><li>%6</li></ol>")
             .arg(tr("Plug Orv/Quen Display cable into the download connection port located on or near the Velmo unit's operator station."),
                  tr("Plug Orv/Quen Display cable into serial or USB port of your computer."),
-                 tr("No driver needs to be installed: the computer shows the cable as a serial device, %1 for a "
-                    "USB cable or adapter, one of %2 for a serial port. The next page tells how to choose it.")
-                     .arg(code(QStringLiteral("/dev/ttyUSB0")), code(QStringLiteral("/dev/ttyS*"))),
-                 tr("Click Continue.")));
+                 tr("No driver needs to be installed: the computer shows the cable as a serial device."),
+                 DeviceText::devices({{tr("For a USB cable or adapter"), QStringLiteral("/dev/ttyUSB0")},
+                                      {tr("For a serial port, one of"), QStringLiteral("/dev/ttyS*")}}),
+                 tr("The next page tells how to choose it."), tr("Click Continue.")));
 }
 
 void wdgtOne::onContinue()

@@ -1,5 +1,6 @@
 #include "wdgttwo.h"
 
+#include "devicetext.h"
 #include "downloadpictures.h"
 #include "serialdevice.h"
 
@@ -19,38 +20,48 @@ wdgtTwo::~wdgtTwo() = default;
 void wdgtTwo::languageChange()
 {
     retranslateUi(this);
-    const auto code = [](const QString &text) {
-        return QStringLiteral("<code>") + text.toHtmlEscaped() + QStringLiteral("</code>");
-    };
+    using DeviceText::code;
+    using DeviceText::line;
+    // A port as the box below names it.
+    const auto port = [this](const QString &number) { return spinComNum->prefix() + number; };
     // The ports whose device was set through the environment, as the link
     // will open them.
-    QString chosen;
-    for (int port = 1; port <= spinComNum->maximum(); ++port)
-        if (qEnvironmentVariableIsSet(QStringLiteral("VAKMAR_COM%1").arg(port).toLatin1().constData())
-            && !serialDevicePath(port).isEmpty())
-            chosen += QStringLiteral("<li>%1</li>")
-                          .arg(tr("Com %1 corresponds to %2.").arg(QString::number(port), code(serialDevicePath(port))));
-    if (!chosen.isEmpty())
-        chosen = QStringLiteral("<p>%1</p><ul>%2</ul>").arg(tr("Set on this computer:"), chosen);
+    QList<QPair<QString, QString>> set;
+    for (int n = 1; n <= spinComNum->maximum(); ++n)
+        if (qEnvironmentVariableIsSet(QStringLiteral("VAKMAR_COM%1").arg(n).toLatin1().constData())
+            && !serialDevicePath(n).isEmpty())
+            set.append({port(QString::number(n)), serialDevicePath(n)});
+    const QString chosen = set.isEmpty()
+        ? QString()
+        : QStringLiteral("<p>%1</p>%2").arg(tr("Set on this computer:"), DeviceText::devices(set));
+    const QString ports =
+        QStringLiteral("<p>%1</p>%2")
+            .arg(tr("Each port is a serial device of this computer:"),
+                 DeviceText::devices({{port(QStringLiteral("1")), QStringLiteral("/dev/ttyS0")},
+                                      {port(QStringLiteral("2")), QStringLiteral("/dev/ttyS1")},
+                                      {port(QStringLiteral("n")), QStringLiteral("/dev/ttyS(n-1)")}}));
+    const QString adapter =
+        QStringLiteral("<p>%1</p>%2<p>%3</p>%4<p>%5</p>")
+            .arg(tr("A USB serial adapter shows up as a device of its own:"),
+                 DeviceText::devices({{tr("The first adapter"), QStringLiteral("/dev/ttyUSB0")},
+                                      {tr("A second adapter"), QStringLiteral("/dev/ttyUSB1")}}),
+                 tr("To use it, set the environment variable %1 (%2 for Com 1, and so on) to its device before "
+                    "starting the program, for example:")
+                     .arg(code(QStringLiteral("VAKMAR_COMn")), code(QStringLiteral("VAKMAR_COM1"))),
+                 line(QStringLiteral("VAKMAR_COM1=/dev/ttyUSB0 vakmar")), tr("Then choose Com 1."));
+    const QString listing = QStringLiteral("<p>%1</p>%2<p>%3</p>")
+                                .arg(tr("To see which serial devices the computer has, type in a terminal:"),
+                                     line(QStringLiteral("ls /dev/ttyS* /dev/ttyUSB*")),
+                                     tr("An adapter's device appears when it is plugged in."));
+    const QString group =
+        QStringLiteral("<p>%1</p>%2<p>%3</p>")
+            .arg(tr("Only members of the %1 group may open a serial port. To join it, type in a terminal:")
+                     .arg(code(QStringLiteral("dialout"))),
+                 line(QStringLiteral("sudo usermod -aG dialout $USER")), tr("Then log out and in again."));
     textInstructions->setHtml(
-        QStringLiteral("<ol><li>%1<p>%2</p><p>%3</p><p>%4</p><p>%5</p>%6</li><li>%7</li></ol>")
+        QStringLiteral("<ol><li>%1%2%3%4%5%6</li><li>%7</li></ol>")
             .arg(tr("Select a communications port from the list below. Click on the up and down arrows to scroll through available communication ports."),
-                 tr("Each port is a serial device of this computer: Com 1 corresponds to %1, Com 2 to %2, and so "
-                    "on; Com n corresponds to /dev/ttyS(n-1).")
-                     .arg(code(QStringLiteral("/dev/ttyS0")), code(QStringLiteral("/dev/ttyS1"))),
-                 tr("A USB serial adapter shows up as %1 (a second one as %2). To use it, set the environment "
-                    "variable %3 (%4 for Com 1, and so on) to its device before starting the program, for "
-                    "example %5, and choose Com 1.")
-                     .arg(code(QStringLiteral("/dev/ttyUSB0")), code(QStringLiteral("/dev/ttyUSB1")),
-                          code(QStringLiteral("VAKMAR_COMn")), code(QStringLiteral("VAKMAR_COM1")),
-                          code(QStringLiteral("VAKMAR_COM1=/dev/ttyUSB0 vakmar"))),
-                 tr("To see which serial devices the computer has, type %1 in a terminal; an adapter's device "
-                    "appears when it is plugged in.")
-                     .arg(code(QStringLiteral("ls /dev/ttyS* /dev/ttyUSB*"))),
-                 tr("Only members of the %1 group may open a serial port. To join it, type %2 in a terminal, "
-                    "then log out and in again.")
-                     .arg(code(QStringLiteral("dialout")), code(QStringLiteral("sudo usermod -aG dialout $USER"))),
-                 chosen, tr("Click Continue.")));
+                 ports, adapter, listing, group, chosen, tr("Click Continue.")));
 }
 
 void wdgtTwo::onContinue()

@@ -226,6 +226,7 @@ private:
             doc.setDefaultTextOption(wrap);
             doc.setTextWidth(has.width());
             const int broken = brokenWords(l, &doc, has.width());
+            brokenPaths(l, &doc);
             const int frame = l->height() - room.height();
             const int needsHeight = l->heightForWidth(l->width()) - frame;
             if (needsHeight > has.height())
@@ -248,6 +249,73 @@ private:
             cut(l, "text", text, needs.width(), has.width());
         else if (needs.height() > has.height())
             cut(l, "text", text, needs.height(), has.height(), "high");
+    }
+
+    // The width of the text from `from` to `to` of a laid-out block: its
+    // pieces on the lines it lies on, side by side.
+    static qreal piecesWidth(const QTextLayout *layout, int from, int to)
+    {
+        qreal width = 0;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int a = std::max(from, line.textStart());
+            const int b = std::min(to, line.textStart() + line.textLength());
+            if (a < b)
+                width += std::abs(line.cursorToX(b) - line.cursorToX(a));
+        }
+        return width;
+    }
+
+    // A path, a command or a variable set to a value that a laid-out
+    // document (see brokenWords) breaks between two lines. The toolkit may
+    // break a line after a slash, so "one of /dev/ttyS*" can end a line with
+    // "/" and start the next with "dev/ttyS*": the reader sees two things,
+    // and the text no longer copies as one. Each such run is reported with
+    // the two pieces the break leaves. Answers how many were.
+    int brokenPaths(const QWidget *w, QTextDocument *doc)
+    {
+        doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+        int found = 0;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            if (!layout)
+                continue;
+            const QString text = block.text();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int at = layout->lineAt(i).textStart();
+                if (at <= 0 || at >= text.size() || !pathCharacter(text.at(at - 1)) || !pathCharacter(text.at(at)))
+                    continue;
+                int start = at - 1;
+                while (start > 0 && pathCharacter(text.at(start - 1)))
+                    --start;
+                int end = at + 1;
+                while (end < text.size() && pathCharacter(text.at(end)))
+                    ++end;
+                const QString run = text.mid(start, end - start);
+                if (!looksLikePath(run))
+                    continue;
+                cuts << QStringLiteral("%1 path \"%2\": broken between lines as \"%3\" | \"%4\"")
+                            .arg(nameOf(w), run, text.mid(start, at - start), text.mid(at, end - at));
+                ++found;
+            }
+        }
+        return found;
+    }
+
+    // What a path or a command is written with: printable ASCII, no space.
+    static bool pathCharacter(QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; }
+
+    // A run of path characters that reads as a path, a command's argument or
+    // a variable set to a value: one that starts with "/", "~/" or "./"
+    // (after an opening bracket or quote), holds "=", or holds two slashes or
+    // more. One slash between two words ("Orv/Quen", "and/or", "km/h") is
+    // prose, which may break after it.
+    static bool looksLikePath(QString run)
+    {
+        while (!run.isEmpty() && QStringLiteral("([{\"'").contains(run.front()))
+            run.remove(0, 1);
+        return run.startsWith(u'/') || run.startsWith(QLatin1String("~/")) || run.startsWith(QLatin1String("./"))
+            || run.startsWith(QLatin1String("../")) || run.contains(u'=') || run.count(u'/') >= 2;
     }
 
     // Every word of a document laid out `width` pixels wide: a line that
@@ -279,16 +347,8 @@ private:
                 return QPair<int, int>(start, end);
             };
             const auto report = [&](QPair<int, int> word) {
-                // The word's width: its pieces on the lines it lies on.
-                qreal needs = 0;
-                for (int i = 0; i < layout->lineCount(); ++i) {
-                    const QTextLine line = layout->lineAt(i);
-                    const int from = std::max(word.first, line.textStart());
-                    const int to = std::min(word.second, line.textStart() + line.textLength());
-                    if (from < to)
-                        needs += std::abs(line.cursorToX(to) - line.cursorToX(from));
-                }
-                cut(w, "word", text.mid(word.first, word.second - word.first).trimmed(), int(std::ceil(needs)),
+                cut(w, "word", text.mid(word.first, word.second - word.first).trimmed(),
+                    int(std::ceil(piecesWidth(layout, word.first, word.second))),
                     int(std::floor(layout->lineAt(0).width())));
                 ++found;
             };
@@ -328,6 +388,7 @@ private:
         QTextDocument *doc = e->document();
         const qreal width = doc->textWidth() > 0 ? doc->textWidth() : e->viewport()->width();
         brokenWords(e, doc, width - 2 * doc->documentMargin());
+        brokenPaths(e, doc);
     }
 
     // The text and icon of a button against the room its style gives them.

@@ -5,7 +5,9 @@
 // with the room its box gives it on the screen, after the window is shown
 // and laid out. What its parents cut off counts as cut. Text that wraps (a
 // text view, a word-wrapped label) is laid out at its width: a word broken
-// inside itself, or running past the edge, is cut too.
+// inside itself, or running past the edge, is cut too; so is a path, a
+// command or a variable set to a value ("/dev/ttyS0", "VAKMAR_COM1=/dev/ttyUSB0")
+// broken between two lines, where the toolkit may break (after a slash).
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +20,9 @@ namespace VakTest {
 // larger where its layout asks for more), lets it lay itself out and answers
 // each text that does not fit, one line each: the widget's class and names
 // from the window down, what the text is (text, item, header, tab, word ...),
-// the text, and the pixels it needs against those it has. Only what is visible
-// in the window is looked at.
+// the text, and the pixels it needs against those it has (a broken path: the
+// two pieces it is broken into). Only what is visible in the window is looked
+// at.
 QStringList cutTexts(QWidget *window);
 
 // The same for every page of every stacked widget in the window (tab

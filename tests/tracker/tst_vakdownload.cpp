@@ -338,18 +338,20 @@ void TstVakDownload::pageTwoTellsWhichDeviceAPortOpens()
     qunsetenv("VAKMAR_COM3");
     click(w.pageOne()->bttnContinue);
     QCOMPARE(w.pageStack()->currentWidget(), w.pageTwo());
+    // Each port beside its device, each command on a line of its own.
     const QString text = w.pageTwo()->textInstructions->toPlainText();
-    for (const char *shown : {"Com 1 corresponds to /dev/ttyS0, Com 2 to /dev/ttyS1", "/dev/ttyS(n-1)", "/dev/ttyUSB0",
-                              "VAKMAR_COM1=/dev/ttyUSB0 vakmar", "dialout", "sudo usermod -aG dialout $USER",
-                              "ls /dev/ttyS* /dev/ttyUSB*", "Com 3 corresponds to /dev/ttyUSB0.", "Click Continue."})
+    for (const char *shown : {"Com 1\n/dev/ttyS0\nCom 2\n/dev/ttyS1\nCom n\n/dev/ttyS(n-1)\n",
+                              "\n/dev/ttyUSB0\n", "\n/dev/ttyUSB1\n", "\nVAKMAR_COM1=/dev/ttyUSB0 vakmar\n", "dialout",
+                              "\nsudo usermod -aG dialout $USER\n", "\nls /dev/ttyS* /dev/ttyUSB*\n",
+                              "Set on this computer:\nCom 3\n/dev/ttyUSB0\n", "Click Continue."})
         QVERIFY2(text.contains(QLatin1String(shown)), shown);
     for (const char *windows : {"Device Manager", "Start menu", "Control Panel"})
         QVERIFY2(!text.contains(QLatin1String(windows)), windows);
-    QVERIFY(!text.contains(QLatin1String("Com 1 corresponds to /dev/ttyUSB")));
+    QVERIFY(!text.contains(QLatin1String("Com 1\n/dev/ttyUSB")));
 
     // Nothing set: no port is named as set on this computer.
     VakDownload plain;
-    QVERIFY(!plain.pageTwo()->textInstructions->toPlainText().contains(QLatin1String("Com 3 corresponds")));
+    QVERIFY(!plain.pageTwo()->textInstructions->toPlainText().contains(QLatin1String("Com 3")));
 }
 
 // Page one tells what happens on Linux when the cable is plugged in: no
@@ -359,7 +361,7 @@ void TstVakDownload::pageOneTellsALinuxUser()
     VakDownload w;
     QCOMPARE(w.pageStack()->currentWidget(), w.pageOne());
     const QString text = w.pageOne()->textInstructions->toPlainText();
-    for (const char *shown : {"/dev/ttyUSB0", "/dev/ttyS*", "No driver needs to be installed", "next page",
+    for (const char *shown : {"\n/dev/ttyUSB0\n", "\n/dev/ttyS*\n", "No driver needs to be installed", "next page",
                               "Click Continue."})
         QVERIFY2(text.contains(QLatin1String(shown)), shown);
     for (const char *windows : {"Found New Hardware", "install the", "USB driver", "communications port"})

@@ -26,14 +26,21 @@ public:
     void end() { m_dir.reset(); }
     WorkDir &work() { return *m_dir; }
 
+    // The languages, English first.
+    static QStringList languages()
+    {
+        return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                QStringLiteral("it"), QStringLiteral("zh"), QStringLiteral("ru")};
+    }
+
     // In a _data function: the rows, columns `language` and `imperial`.
     static void addRows()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("imperial");
-        for (const char *l : {"en", "de", "es", "fr", "it", "zh", "ru"}) {
-            QTest::addRow("%s, metric", l) << QString::fromLatin1(l) << false;
-            QTest::addRow("%s, feet and inches", l) << QString::fromLatin1(l) << true;
+        for (const QString &l : languages()) {
+            QTest::addRow("%s, metric", qPrintable(l)) << l << false;
+            QTest::addRow("%s, feet and inches", qPrintable(l)) << l << true;
         }
     }
 

@@ -73,14 +73,19 @@ struct Window : VakTest::ScriptedWindow {
         gui.activateWindow();
     }
     QTreeWidget *layerList() { return gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>(); }
-    // Layer > Add Layer with the kind chosen; its properties dialog accepted as offered.
-    void addLayer(int kind)
+    // Layer > Add Layer's first dialog answered: the kind chosen.
+    static void chooseKind(int kind)
     {
         VakTest::acceptNextDialog([kind](QDialog *d) {
             auto *types = d->findChild<QListWidget *>(QStringLiteral("lstLayerTypes"));
             QVERIFY(types);
             types->setCurrentRow(kind);
         });
+    }
+    // Layer > Add Layer with the kind chosen; its properties dialog accepted as offered.
+    void addLayer(int kind)
+    {
+        chooseKind(kind);
         VakTest::acceptNextDialog();
         trigger("layerAdd");
     }
@@ -295,12 +300,8 @@ void TstTypedEntry::focusStaysWhereTheUserPutIt()
     QFile::remove(file);
     QVERIFY(w.gui.setFileAndSave(file, true));
     if (kind == QLatin1String("gas layer")) {
-        // The new layer's kind chosen; its properties dialog is the one typed into.
-        VakTest::acceptNextDialog([](QDialog *d) {
-            auto *types = d->findChild<QListWidget *>(QStringLiteral("lstLayerTypes"));
-            QVERIFY(types);
-            types->setCurrentRow(VakLayerCode::Gas);
-        });
+        // The new layer's properties dialog is the one typed into.
+        Window::chooseKind(VakLayerCode::Gas);
     } else {
         w.addLayer(kind == QLatin1String("pipe") ? VakLayerCode::Bore
                    : kind == QLatin1String("text note") ? VakLayerCode::Text : VakLayerCode::Image);

@@ -147,7 +147,7 @@ void VakBoreProps::setTevd(bool on)
 void VakBoreProps::showEvent(QShowEvent *event)
 {
     BoreProps::showEvent(event);
-    VakLayerProps::focusName(editName);
+    VakLayerProps::focusName(event, editName);
 }
 
 void VakBoreProps::setName(const QString &name)

@@ -2,6 +2,7 @@
 
 #include "spinangle.h"
 #include "spinlength.h"
+#include "vaklayerprops.h"
 #include "vakpreferences.h"
 
 #include <QShowEvent>
@@ -59,7 +60,6 @@ void VakTLessEdit::showEvent(QShowEvent *event)
 {
     BoreEdit::showEvent(event);
     // The focus chain starts at the "Walkover Locate" box; a number typed as
-    // the editor opens goes to the depth instead, replacing the one shown.
-    spinDepth->setFocus(Qt::OtherFocusReason);
-    spinDepth->selectAll();
+    // the editor opens goes to the depth instead.
+    VakLayerProps::focusFirstNumber(event, spinDepth);
 }

@@ -26,6 +26,10 @@
         <source>the content could not be made</source>
         <translation>der Inhalt konnte nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>The earlier %1 could not be put back (it is in %2): %3</source>
+        <translation>Die frühere Datei %1 konnte nicht wiederhergestellt werden (sie liegt in %2): %3</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>
@@ -2610,6 +2614,18 @@ existiert bereits... Überschreiben?
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
+    <message>
+        <source>%1
+and
+%2
+exist... Overwrite both?
+</source>
+        <translation>%1
+und
+%2
+existieren bereits... Beide überschreiben?
+</translation>
+    </message>
 </context>
 <context>
     <name>VakControlPanel</name>
@@ -3035,12 +3051,20 @@ existiert bereits... Überschreiben?
         <translation>HTML-Dateien (*.htm *.html)</translation>
     </message>
     <message>
-        <source>Could not write %1</source>
-        <translation>%1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>The picture of the view could not be written, so the page was not published.</source>
         <translation>Das Bild der Ansicht konnte nicht geschrieben werden, daher wurde die Seite nicht veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not published.</source>
+        <translation>%1 ist ein Ordner, daher wurde die Seite nicht veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>Could not write %1:
+%2
+The page was not published.</source>
+        <translation>%1 konnte nicht geschrieben werden:
+%2
+Die Seite wurde nicht veröffentlicht.</translation>
     </message>
 </context>
 <context>

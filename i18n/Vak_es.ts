@@ -26,6 +26,10 @@
         <source>the content could not be made</source>
         <translation>no se pudo generar el contenido</translation>
     </message>
+    <message>
+        <source>The earlier %1 could not be put back (it is in %2): %3</source>
+        <translation>No se pudo restaurar el archivo anterior %1 (está en %2): %3</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>
@@ -2610,6 +2614,18 @@ ya existe... ¿Sobrescribir?
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>%1
+and
+%2
+exist... Overwrite both?
+</source>
+        <translation>%1
+y
+%2
+ya existen... ¿Sobrescribir ambos?
+</translation>
+    </message>
 </context>
 <context>
     <name>VakControlPanel</name>
@@ -3035,12 +3051,20 @@ ya existe... ¿Sobrescribir?
         <translation>Archivos HTML (*.htm *.html)</translation>
     </message>
     <message>
-        <source>Could not write %1</source>
-        <translation>No se pudo escribir %1</translation>
-    </message>
-    <message>
         <source>The picture of the view could not be written, so the page was not published.</source>
         <translation>No se pudo escribir la imagen de la vista, por lo que la página no se ha publicado.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not published.</source>
+        <translation>%1 es una carpeta, por lo que la página no se ha publicado.</translation>
+    </message>
+    <message>
+        <source>Could not write %1:
+%2
+The page was not published.</source>
+        <translation>No se pudo escribir %1:
+%2
+La página no se ha publicado.</translation>
     </message>
 </context>
 <context>

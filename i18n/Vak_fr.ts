@@ -26,6 +26,10 @@
         <source>the content could not be made</source>
         <translation>le contenu n&apos;a pas pu être créé</translation>
     </message>
+    <message>
+        <source>The earlier %1 could not be put back (it is in %2): %3</source>
+        <translation>L&apos;ancien fichier %1 n&apos;a pas pu être remis en place (il se trouve dans %2) : %3</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>
@@ -2610,6 +2614,18 @@ existe déjà... Le remplacer ?
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>
+    <message>
+        <source>%1
+and
+%2
+exist... Overwrite both?
+</source>
+        <translation>%1
+et
+%2
+existent déjà... Les remplacer tous les deux ?
+</translation>
+    </message>
 </context>
 <context>
     <name>VakControlPanel</name>
@@ -3035,12 +3051,20 @@ existe déjà... Le remplacer ?
         <translation>Fichiers HTML (*.htm *.html)</translation>
     </message>
     <message>
-        <source>Could not write %1</source>
-        <translation>Impossible d&apos;écrire %1</translation>
-    </message>
-    <message>
         <source>The picture of the view could not be written, so the page was not published.</source>
         <translation>L&apos;image de la vue n&apos;a pas pu être écrite, la page n&apos;a donc pas été publiée.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not published.</source>
+        <translation>%1 est un dossier, la page n&apos;a donc pas été publiée.</translation>
+    </message>
+    <message>
+        <source>Could not write %1:
+%2
+The page was not published.</source>
+        <translation>Impossible d&apos;écrire %1 :
+%2
+La page n&apos;a pas été publiée.</translation>
     </message>
 </context>
 <context>

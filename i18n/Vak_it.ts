@@ -26,6 +26,10 @@
         <source>the content could not be made</source>
         <translation>impossibile creare il contenuto</translation>
     </message>
+    <message>
+        <source>The earlier %1 could not be put back (it is in %2): %3</source>
+        <translation>Non è stato possibile ripristinare il file precedente %1 (si trova in %2): %3</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>
@@ -2610,6 +2614,18 @@ esiste già... Sovrascrivere?
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>%1
+and
+%2
+exist... Overwrite both?
+</source>
+        <translation>%1
+e
+%2
+esistono già... Sovrascriverli entrambi?
+</translation>
+    </message>
 </context>
 <context>
     <name>VakControlPanel</name>
@@ -3035,12 +3051,20 @@ esiste già... Sovrascrivere?
         <translation>File HTML (*.htm *.html)</translation>
     </message>
     <message>
-        <source>Could not write %1</source>
-        <translation>Impossibile scrivere %1</translation>
-    </message>
-    <message>
         <source>The picture of the view could not be written, so the page was not published.</source>
         <translation>Non è stato possibile scrivere l&apos;immagine della vista, quindi la pagina non è stata pubblicata.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not published.</source>
+        <translation>%1 è una cartella, quindi la pagina non è stata pubblicata.</translation>
+    </message>
+    <message>
+        <source>Could not write %1:
+%2
+The page was not published.</source>
+        <translation>Impossibile scrivere %1:
+%2
+La pagina non è stata pubblicata.</translation>
     </message>
 </context>
 <context>

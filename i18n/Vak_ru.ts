@@ -26,6 +26,10 @@
         <source>the content could not be made</source>
         <translation>не удалось сформировать содержимое</translation>
     </message>
+    <message>
+        <source>The earlier %1 could not be put back (it is in %2): %3</source>
+        <translation>Не удалось вернуть прежний файл %1 (он находится в %2): %3</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>
@@ -2610,6 +2614,18 @@ exists... Overwrite?
         <source>&amp;No</source>
         <translation>&amp;Нет</translation>
     </message>
+    <message>
+        <source>%1
+and
+%2
+exist... Overwrite both?
+</source>
+        <translation>%1
+и
+%2
+уже существуют... Перезаписать оба?
+</translation>
+    </message>
 </context>
 <context>
     <name>VakControlPanel</name>
@@ -3035,12 +3051,20 @@ exists... Overwrite?
         <translation>Файлы HTML (*.htm *.html)</translation>
     </message>
     <message>
-        <source>Could not write %1</source>
-        <translation>Не удалось записать %1</translation>
-    </message>
-    <message>
         <source>The picture of the view could not be written, so the page was not published.</source>
         <translation>Не удалось записать изображение вида, поэтому страница не опубликована.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not published.</source>
+        <translation>%1 — это папка, поэтому страница не опубликована.</translation>
+    </message>
+    <message>
+        <source>Could not write %1:
+%2
+The page was not published.</source>
+        <translation>Не удалось записать %1:
+%2
+Страница не опубликована.</translation>
     </message>
 </context>
 <context>

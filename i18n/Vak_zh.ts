@@ -26,6 +26,10 @@
         <source>the content could not be made</source>
         <translation>无法生成内容</translation>
     </message>
+    <message>
+        <source>The earlier %1 could not be put back (it is in %2): %3</source>
+        <translation>无法恢复原来的 %1（它位于 %2）：%3</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>
@@ -2610,6 +2614,18 @@ exists... Overwrite?
         <source>&amp;No</source>
         <translation>否(&amp;N)</translation>
     </message>
+    <message>
+        <source>%1
+and
+%2
+exist... Overwrite both?
+</source>
+        <translation>%1
+和
+%2
+已存在……是否全部覆盖？
+</translation>
+    </message>
 </context>
 <context>
     <name>VakControlPanel</name>
@@ -3035,12 +3051,20 @@ exists... Overwrite?
         <translation>HTML 文件 (*.htm *.html)</translation>
     </message>
     <message>
-        <source>Could not write %1</source>
-        <translation>无法写入 %1</translation>
-    </message>
-    <message>
         <source>The picture of the view could not be written, so the page was not published.</source>
         <translation>无法写入视图的图片，因此未发布该页面。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not published.</source>
+        <translation>%1 是文件夹，因此未发布该页面。</translation>
+    </message>
+    <message>
+        <source>Could not write %1:
+%2
+The page was not published.</source>
+        <translation>无法写入 %1：
+%2
+未发布该页面。</translation>
     </message>
 </context>
 <context>

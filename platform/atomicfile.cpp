@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -182,8 +183,40 @@ QString realFolderOf(const QString &target)
 
 } // namespace
 
-bool AtomicFile::write(const QString &fileName, const QByteArray &bytes, QString *error)
+// One file of a save: the file as given, the file it replaces at the end of
+// any links, and its temporary, written whole and open (and locked) until the
+// save ends. While a later file of the same save is put in place, the file
+// this one replaced is kept under a temporary's name of its own, locked the
+// same way, so that it can be put back.
+struct AtomicFile::Together::Staged {
+    QString fileName;
+    QByteArray targetPath;
+    bool replacing = false;
+    QFile file;
+    bool replaced = false;
+    // The replaced file, kept: open on `keptFd`, named `keptPath`; `movedAside`
+    // when it was renamed there rather than linked (a file system without
+    // hard links), so that its own name is missing until the new file lands.
+    int keptFd = -1;
+    QByteArray keptPath;
+    bool movedAside = false;
+
+    ~Staged()
+    {
+        if (keptFd >= 0)
+            ::close(keptFd);
+    }
+};
+
+namespace {
+
+using Staged = AtomicFile::Together::Staged;
+
+// Writes bytes to a new temporary beside the file fileName replaces: every
+// write checked and the whole synced to disk. Nothing else on disk changes.
+bool stageFile(Staged &staged, const QString &fileName, const QByteArray &bytes, QString *error)
 {
+    staged.fileName = fileName;
     if (fileName.isEmpty())
         return fail(error, QCoreApplication::translate("AtomicFile", "no file name"));
     const QFileInfo given(fileName);
@@ -194,36 +227,189 @@ bool AtomicFile::write(const QString &fileName, const QByteArray &bytes, QString
     QString target;
     if (!followLinks(fileName, target, error))
         return false;
-    const QByteArray targetPath = QFile::encodeName(target);
+    staged.targetPath = QFile::encodeName(target);
     struct stat old {};
-    const bool replacing = ::stat(targetPath.constData(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode))
+    staged.replacing = ::stat(staged.targetPath.constData(), &old) == 0;
+    if (staged.replacing && S_ISDIR(old.st_mode))
         return fail(error, QCoreApplication::translate("AtomicFile", "%1 is a folder").arg(fileName));
-    if (replacing && ::access(targetPath.constData(), W_OK) != 0)
+    if (staged.replacing && ::access(staged.targetPath.constData(), W_OK) != 0)
         return fail(error, systemError(errno));
 
-    removeStaleTemporaries(target);
-    QFile file;
+    AtomicFile::removeStaleTemporaries(target);
+    QFile &file = staged.file;
     if (!createTemporary(target, file, error))
         return false;
     // The new file keeps the permissions of the one it replaces.
-    if (replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
+    if (staged.replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
         return discard(file, error, systemError(errno));
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+    // Written straight to the file, so that a write cut short (a full disk,
+    // a file-size limit) is seen at once and told by its own reason.
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(file.handle(), data, size_t(std::min<qint64>(left, qint64(1) << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
-            return discard(file, error, file.errorString());
-        done += n;
+            return discard(file, error, systemError(n < 0 ? errno : EIO));
+        data += n;
+        left -= n;
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return discard(file, error, file.errorString());
     if (::fsync(file.handle()) != 0)
         return discard(file, error, systemError(errno));
-    if (::rename(QFile::encodeName(file.fileName()).constData(), targetPath.constData()) != 0)
-        return discard(file, error, systemError(errno));
-    file.close();
     return true;
+}
+
+// Keeps the file a staged one is about to replace under a temporary's name,
+// to be put back if a later file of the save cannot be put in place. The old
+// file is locked before its second name exists, so that no clean-up takes it
+// for a killed save's temporary; a link gives it that name while its own
+// stays, and where the file system has no links it is moved there.
+bool keepReplaced(Staged &staged, QString *error)
+{
+    const char *path = staged.targetPath.constData();
+    int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, systemError(errno));
+    staged.keptFd = fd;
+    // Where the file system keeps no locks, no clean-up takes anything.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    const QString target = QFile::decodeName(staged.targetPath);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray kept = QFile::encodeName(target + TemporaryMark + randomTail());
+        int made = ::link(path, kept.constData());
+        bool moved = false;
+        if (made != 0 && errno != EEXIST) {
+            // No hard links here (EPERM on FAT, say): the file itself moves
+            // aside, unless something already has that name.
+            struct stat taken {};
+            if (::lstat(kept.constData(), &taken) == 0)
+                continue;
+            made = ::rename(path, kept.constData());
+            moved = made == 0;
+        }
+        if (made != 0) {
+            if (errno == EEXIST)
+                continue;
+            return fail(error, systemError(errno));
+        }
+        if (!namesOpenFile(kept, fd)) {
+            // The file at the target changed in between: the save goes on
+            // without keeping it, which only a later file's failure needs.
+            if (moved)
+                ::rename(kept.constData(), path);
+            else
+                ::unlink(kept.constData());
+            return fail(error, systemError(EBUSY));
+        }
+        staged.keptPath = kept;
+        staged.movedAside = moved;
+        return true;
+    }
+    return fail(error, systemError(EEXIST));
+}
+
+} // namespace
+
+AtomicFile::Together::Together() = default;
+
+AtomicFile::Together::~Together()
+{
+    for (auto &staged : m_staged)
+        if (staged->file.isOpen() && !staged->replaced)
+            dropUnused(staged->file);
+}
+
+bool AtomicFile::Together::stage(const QString &fileName, const QByteArray &bytes)
+{
+    auto staged = std::make_unique<Staged>();
+    if (m_failed || !stageFile(*staged, fileName, bytes, &m_error)) {
+        if (!m_failed)
+            m_failedFile = fileName;
+        m_failed = true;
+        return false;
+    }
+    m_staged.push_back(std::move(staged));
+    return true;
+}
+
+bool AtomicFile::Together::commit()
+{
+    if (m_failed)
+        return false;
+    m_failed = true;   // nothing is committed twice
+    for (std::size_t i = 0; i < m_staged.size(); ++i) {
+        Staged &staged = *m_staged[i];
+        const bool last = i + 1 == m_staged.size();
+        // The last file's failure changes nothing of its own: only the files
+        // before it are kept, to be put back.
+        bool ok = last || !staged.replacing || keepReplaced(staged, &m_error);
+        if (ok && ::rename(QFile::encodeName(staged.file.fileName()).constData(), staged.targetPath.constData()) != 0)
+            ok = fail(&m_error, systemError(errno));
+        if (!ok) {
+            m_failedFile = staged.fileName;
+            putBack(i);
+            return false;
+        }
+        staged.replaced = true;
+    }
+    // Every file is in place: the kept ones go.
+    for (auto &staged : m_staged) {
+        if (!staged->keptPath.isEmpty() && namesOpenFile(staged->keptPath, staged->keptFd))
+            ::unlink(staged->keptPath.constData());
+        staged->file.close();
+    }
+    return true;
+}
+
+void AtomicFile::Together::putBack(std::size_t failed)
+{
+    // Newest first: each file is as it was before the save.
+    for (std::size_t i = failed + 1; i-- > 0;) {
+        Staged &staged = *m_staged[i];
+        if (!staged.keptPath.isEmpty() && !staged.replaced && !staged.movedAside) {
+            // Its own name never left it: the second name goes.
+            if (namesOpenFile(staged.keptPath, staged.keptFd))
+                ::unlink(staged.keptPath.constData());
+        } else if (!staged.keptPath.isEmpty()) {
+            if (::rename(staged.keptPath.constData(), staged.targetPath.constData()) != 0) {
+                // Left under its kept name, which the next save of the file
+                // would take for a killed save's temporary: the user hears of it.
+                m_error += QLatin1Char('\n')
+                    + QCoreApplication::translate("AtomicFile", "The earlier %1 could not be put back (it is in %2): %3")
+                          .arg(QFile::decodeName(staged.targetPath), QFile::decodeName(staged.keptPath),
+                               systemError(errno));
+            }
+        } else if (staged.replaced && namesOpenFile(staged.targetPath, staged.file.handle())) {
+            // A file that did not exist before the save.
+            ::unlink(staged.targetPath.constData());
+        }
+        staged.replaced = false;
+        if (staged.file.isOpen())
+            dropUnused(staged.file);
+    }
+    for (std::size_t i = failed + 1; i < m_staged.size(); ++i)
+        dropUnused(m_staged[i]->file);
+}
+
+QString AtomicFile::Together::errorString() const
+{
+    return m_error;
+}
+
+QString AtomicFile::Together::failedFile() const
+{
+    return m_failedFile;
+}
+
+bool AtomicFile::write(const QString &fileName, const QByteArray &bytes, QString *error)
+{
+    Together save;
+    if (save.stage(fileName, bytes) && save.commit())
+        return true;
+    return fail(error, save.errorString());
 }
 
 bool AtomicFile::write(const QString &fileName, const std::function<bool(QIODevice *)> &produce,

@@ -21,7 +21,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -35,6 +38,42 @@ public:
     // it wrote only when produce returns true and every write reached the disk.
     static bool write(const QString &fileName, const std::function<bool(QIODevice *)> &produce,
                       QString *error = nullptr);
+
+    // Files replaced together, all of them or none (a page and the picture it
+    // shows, say). Each is staged first: written whole to its temporary,
+    // flushed and checked, with nothing on disk replaced. commit() then puts
+    // them in place in the order staged; when one cannot be, the ones already
+    // replaced are put back (the old file itself, its bytes and permissions),
+    // and the ones that did not exist before are removed. A file is kept for
+    // that under a temporary's name beside it while the later ones are put
+    // in place: by a second link to it, or, on a file system without links,
+    // by moving it there. What was staged and not committed is removed when
+    // the object goes.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together &) = delete;
+        Together &operator=(const Together &) = delete;
+
+        // Stages bytes as the whole new content of fileName. False when it
+        // cannot be (nothing on disk changed): the save then commits nothing.
+        bool stage(const QString &fileName, const QByteArray &bytes);
+        // Replaces every staged file, or none (above); false when one could
+        // not be put in place or a staging failed.
+        bool commit();
+        // Why the save failed, and the file (as given) it failed on.
+        QString errorString() const;
+        QString failedFile() const;
+
+        struct Staged;
+
+    private:
+        void putBack(std::size_t failed);
+        std::vector<std::unique_ptr<Staged>> m_staged;
+        QString m_error, m_failedFile;
+        bool m_failed = false;
+    };
 
     // Removes the temporaries that saves of fileName killed part-way left
     // beside the file those saves replace (links followed, the folder as the

@@ -40,10 +40,12 @@ bool VakChooser::getUseTemplate() const
     return useTemplate;
 }
 
-std::unique_ptr<QMessageBox> VakChooser::overwriteQuestion(QWidget *parent, const QString &fileName)
+std::unique_ptr<QMessageBox> VakChooser::overwriteQuestion(QWidget *parent, const QString &fileName,
+                                                           const QString &other)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, tr("Vakmar Warning"),
-                                             tr("%1\nexists... Overwrite?\n").arg(fileName),
+    const QString text = other.isEmpty() ? tr("%1\nexists... Overwrite?\n").arg(fileName)
+                                         : tr("%1\nand\n%2\nexist... Overwrite both?\n").arg(fileName, other);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, tr("Vakmar Warning"), text,
                                              QMessageBox::Yes | QMessageBox::No, parent);
     // A file name is shown as it is, never taken for markup.
     box->setTextFormat(Qt::PlainText);

@@ -26,8 +26,10 @@ public:
 
     // The question before an existing file is replaced: Yes and No, No the default
     // and the answer to Escape. Built here and run as a dialog through the asker
-    // (so that its own button texts, plain text and escape button stay).
-    static std::unique_ptr<QMessageBox> overwriteQuestion(QWidget *parent, const QString &fileName);
+    // (so that its own button texts, plain text and escape button stay). With
+    // `other`, one question names both files, and Yes replaces both.
+    static std::unique_ptr<QMessageBox> overwriteQuestion(QWidget *parent, const QString &fileName,
+                                                          const QString &other = QString());
 
 public slots:
     void selectNewFileName() override;

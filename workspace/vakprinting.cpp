@@ -67,17 +67,35 @@ QString VakPrinting::publishedName(const QString &fileName)
     return fileName;
 }
 
-bool VakPrinting::mayReplace(QWidget *parent, const QString &fileName)
+bool VakPrinting::mayReplace(QWidget *parent, const QStringList &fileNames)
 {
-    if (!QFileInfo::exists(fileName))
+    QStringList existing;
+    for (const QString &name : fileNames) {
+        const QFileInfo file(name);
+        if (file.isDir()) {
+            // Nothing can replace a folder: the user hears so, and no
+            // question offers it.
+            warning(parent, QCoreApplication::translate("VakPrinting", "%1 is a folder, so the page was not published.")
+                                .arg(QDir::toNativeSeparators(name)));
+            return false;
+        }
+        if (file.exists())
+            existing << QDir::toNativeSeparators(name);
+    }
+    if (existing.isEmpty())
         return true;
-    // The program's own question about replacing a file, run as a dialog.
-    const auto box = VakChooser::overwriteQuestion(parent, QDir::toNativeSeparators(fileName));
+    // The program's own question about replacing a file (or both), run as a dialog.
+    const auto box = VakChooser::overwriteQuestion(parent, existing.first(), existing.value(1));
     Asker::user().run(box.get());
     return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
 }
 
-QString VakPrinting::choosePublishedName(QWidget *parent, const QString &startName)
+QString VakPrinting::besidePage(const QString &page, const QString &picture)
+{
+    return QFileInfo(page).absolutePath() + QLatin1Char('/') + QFileInfo(picture).fileName();
+}
+
+QString VakPrinting::choosePublishedName(QWidget *parent, const QString &startName, const QString &picture)
 {
     // The name may still gain ".htm": the file chooser does not ask about
     // replacing a file, the question below does, about the file written.
@@ -87,7 +105,11 @@ QString VakPrinting::choosePublishedName(QWidget *parent, const QString &startNa
     if (chosen.isEmpty())
         return QString();
     const QString name = publishedName(chosen);
-    return mayReplace(parent, name) ? name : QString();
+    QStringList written{name};
+    // A picture published where it already lies is not asked about.
+    if (!picture.isEmpty() && QFileInfo(besidePage(name, picture)) != QFileInfo(picture))
+        written << besidePage(name, picture);
+    return mayReplace(parent, written) ? name : QString();
 }
 
 QByteArray VakPrinting::publishedBytes(const QString &html)
@@ -126,24 +148,20 @@ bool VakPrinting::publishPage(QWidget *parent, const QString &html, const QStrin
         return false;
     }
 
-    const QString name = choosePublishedName(parent, source.completeBaseName() + QStringLiteral(".htm"));
+    const QString name = choosePublishedName(parent, source.completeBaseName() + QStringLiteral(".htm"), picture);
     if (name.isEmpty())
         return false;
     // The page refers to its picture by its bare name, so the picture goes
-    // beside it. A file of that name there (an earlier page's picture) is
-    // replaced only after the same question as the page; kept, the page is
-    // not written either, since it would show that other picture.
-    const QString target = QFileInfo(name).absolutePath() + QLatin1Char('/') + source.fileName();
-    const bool copy = QFileInfo(target) != source;
-    if (copy && !mayReplace(parent, target))
-        return false;
-    // The picture first: a page is never left without its own picture.
-    if (copy && !AtomicFile::write(target, bytes)) {
-        warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(target));
-        return false;
-    }
-    if (!AtomicFile::write(name, publishedBytes(html))) {
-        warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1").arg(name));
+    // beside it. Both are written whole before either replaces a file there:
+    // an earlier page's picture is replaced only when the page lands too.
+    const QString target = besidePage(name, picture);
+    AtomicFile::Together save;
+    if (QFileInfo(target) != source)
+        save.stage(target, bytes);
+    save.stage(name, publishedBytes(html));
+    if (!save.commit()) {
+        warning(parent, QCoreApplication::translate("VakPrinting", "Could not write %1:\n%2\nThe page was not published.")
+                            .arg(QDir::toNativeSeparators(save.failedFile()), save.errorString()));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 // printing runs; each asks through the asker in place (Asker::user()).
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -30,23 +31,28 @@ public:
     static QString publishedName(const QString &fileName);
     // Asks for the file to publish to, starting at `startName`, and, when the
     // file that will be written exists (the name with ".htm" appended), asks
-    // about replacing that file. The name to write; empty when the user
-    // cancelled or kept the file.
-    static QString choosePublishedName(QWidget *parent, const QString &startName);
+    // about replacing that file; with `picture`, a file that goes beside the
+    // page under its own name, the one question names both where both exist
+    // (below). The name to write; empty when the user cancelled or kept the
+    // files, or a folder is in the way.
+    static QString choosePublishedName(QWidget *parent, const QString &startName, const QString &picture = QString());
+    // Where a picture the page refers to by its bare name goes: beside the page.
+    static QString besidePage(const QString &page, const QString &picture);
     // The bytes of a published page: the HTML in UTF-8, declared as such, so
     // that a job name with accents or umlauts reads as typed in a browser.
     static QByteArray publishedBytes(const QString &html);
-    // True when fileName may be written: it does not exist, or the user
-    // answered Yes to the question about replacing it.
-    static bool mayReplace(QWidget *parent, const QString &fileName);
+    // True when the files may be written: a folder of one's name is told as
+    // such, and nothing is asked; of those that exist, one question names
+    // them all (one or two), and Yes lets them be replaced.
+    static bool mayReplace(QWidget *parent, const QStringList &fileNames);
     // Saves an HTML page under a chosen name (published as above) and copies
     // the picture `picture` (a file the page refers to by its bare name)
-    // beside it, first. A picture of that name already there is replaced
-    // only after the same question as the page; No keeps it and publishes
-    // nothing. A picture that is missing or cannot be read is reported
-    // before any name is asked, and nothing is written. Answers false when
-    // cancelled or when something could not be written; what cannot be
-    // written is reported.
+    // beside it. Page and picture land together or not at all: both are
+    // written whole first, and an older picture there is replaced only when
+    // the page is put in place too; when either cannot be, both files there
+    // stay as they were, and the user is told why. A picture that is missing
+    // or cannot be read is reported before any name is asked, and nothing is
+    // written. Answers false when cancelled or when nothing was published.
     static bool publishPage(QWidget *parent, const QString &html, const QString &picture);
     // True when the printer can take output: a named printer or a file.
     static bool hasOutput(const QPrinter *printer);

@@ -12,5 +12,5 @@ VakJobProps::~VakJobProps() = default;
 void VakJobProps::showEvent(QShowEvent *event)
 {
     JobProps::showEvent(event);
-    VakLayerProps::focusName(editName);
+    VakLayerProps::focusName(event, editName);
 }

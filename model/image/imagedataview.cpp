@@ -3,6 +3,7 @@
 #include "imagedata.h"
 #include "spinlength.h"
 #include "startfolder.h"
+#include "vaklayerprops.h"
 #include "vakpreferences.h"
 
 #include <QShowEvent>
@@ -103,10 +104,6 @@ QString ImageDataView::getImageFileName() const
 void ImageDataView::showEvent(QShowEvent *event)
 {
     ImageEdit::showEvent(event);
-    // A number typed as the dialog opens goes to the away box, replacing the
-    // one shown, and not to the first widget of the focus chain.
-    if (spinAway->isVisibleTo(this)) {
-        spinAway->setFocus(Qt::OtherFocusReason);
-        spinAway->selectAll();
-    }
+    // A number typed as the dialog opens goes to the away box.
+    VakLayerProps::focusFirstNumber(event, spinAway);
 }

@@ -36,5 +36,5 @@ void VakImageProps::init()
 void VakImageProps::showEvent(QShowEvent *event)
 {
     ImageProps::showEvent(event);
-    VakLayerProps::focusName(editName);
+    VakLayerProps::focusName(event, editName);
 }

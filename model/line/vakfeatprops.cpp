@@ -72,5 +72,5 @@ void VakFeatProps::setLayerVisible(bool visible)
 void VakFeatProps::showEvent(QShowEvent *event)
 {
     FeatProps::showEvent(event);
-    VakLayerProps::focusName(editName);
+    VakLayerProps::focusName(event, editName);
 }

@@ -68,5 +68,5 @@ int VakObstProps::getZone() const
 void VakObstProps::showEvent(QShowEvent *event)
 {
     ObstProps::showEvent(event);
-    VakLayerProps::focusName(editName);
+    VakLayerProps::focusName(event, editName);
 }

@@ -2,6 +2,7 @@
 #include "asker.h"
 #include "spinlength.h"
 #include "textdata.h"
+#include "vaklayerprops.h"
 #include "vakpreferences.h"
 
 #include <QColorDialog>
@@ -123,10 +124,6 @@ QString TextDataView::buildHtml() const
 void TextDataView::showEvent(QShowEvent *event)
 {
     TextEdit::showEvent(event);
-    // A number typed as the dialog opens goes to the away box, replacing the
-    // one shown, and not to the first widget of the focus chain.
-    if (spinAway->isVisibleTo(this)) {
-        spinAway->setFocus(Qt::OtherFocusReason);
-        spinAway->selectAll();
-    }
+    // A number typed as the dialog opens goes to the away box.
+    VakLayerProps::focusFirstNumber(event, spinAway);
 }

@@ -31,5 +31,5 @@ void VakTextProps::setLayerVisible(bool visible)
 void VakTextProps::showEvent(QShowEvent *event)
 {
     TextProps::showEvent(event);
-    VakLayerProps::focusName(editName);
+    VakLayerProps::focusName(event, editName);
 }

@@ -9,6 +9,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cstring>
+#include <map>
+#include <memory>
 #include <cerrno>
 #include <csignal>
 #include <dlfcn.h>
@@ -32,7 +35,28 @@ struct LocksFail {
     ~LocksFail() { failingLocks = 0; }
 };
 
+// Makes every link() of this process fail with the given error while it
+// lives, as on a file system without hard links (FAT gives EPERM).
+std::atomic<int> failingLinks{0};
+
+struct LinksFail {
+    explicit LinksFail(int error) { failingLinks = error; }
+    ~LinksFail() { failingLinks = 0; }
+};
+
 } // namespace
+
+// Stands in for the C library's link(), for the writer's calls as well.
+extern "C" int link(const char *from, const char *to) noexcept
+{
+    if (const int error = failingLinks.load()) {
+        errno = error;
+        return -1;
+    }
+    using Real = int (*)(const char *, const char *);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "link"));
+    return real(from, to);
+}
 
 // Stands in for the C library's flock(), for the writer's calls as well.
 extern "C" int flock(int fd, int operation) noexcept
@@ -67,6 +91,13 @@ int modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
+// The file a name stands for (links followed); 0 when there is none.
+ino_t inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 } // namespace
 
 class TstAtomicFile : public QObject {
@@ -86,6 +117,8 @@ private slots:
     void refusesALoopOfLinks();
     void keepsThePermissions_data();
     void keepsThePermissions();
+    void togetherAllOrNone_data();
+    void togetherAllOrNone();
 };
 
 void TstAtomicFile::writesAndReplaces()
@@ -105,17 +138,20 @@ void TstAtomicFile::writesAndReplaces()
 void TstAtomicFile::failureKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("file-size limit (full disk)") << "limit";
-    QTest::newRow("limit met only by the last buffered bytes") << "limit-tail";
-    QTest::newRow("parent is a regular file") << "parent";
-    QTest::newRow("target is a folder") << "folder";
-    QTest::newRow("content refused by its maker") << "refused";
-    QTest::newRow("no file name") << "noname";
+    QTest::addColumn<QString>("reason");   // part of the reason given
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("file-size limit (full disk)") << "limit" << tooLarge;
+    QTest::newRow("limit met only by the last bytes") << "limit-tail" << tooLarge;
+    QTest::newRow("parent is a regular file") << "parent" << "";
+    QTest::newRow("target is a folder") << "folder" << "is a folder";
+    QTest::newRow("content refused by its maker") << "refused" << "could not be made";
+    QTest::newRow("no file name") << "noname" << "no file name";
 }
 
 void TstAtomicFile::failureKeepsTheOldFile()
 {
     QFETCH(QString, how);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath("job.vak");
     const QByteArray old(3000, 'o');
@@ -142,6 +178,7 @@ void TstAtomicFile::failureKeepsTheOldFile()
     }
     QVERIFY(!ok);
     QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(reason), qPrintable(error));
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"job.vak"});
 }
@@ -422,6 +459,112 @@ void TstAtomicFile::keepsThePermissions()
     QVERIFY(ok);
     QCOMPARE(readAll(path), QByteArray("new"));
     QCOMPARE(modeOf(path), mode);
+}
+
+void TstAtomicFile::togetherAllOrNone_data()
+{
+    // Files a.png, b.htm (and c.txt) saved together; those that exist hold
+    // "old <name>" with the permissions 0640 first.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("how");      // what happens part-way; "" nothing
+    QTest::addColumn<int>("linkError");    // link() fails so (no hard links); 0 it works
+    QTest::addColumn<QString>("failed");   // the file the save fails on; "" it succeeds
+    QTest::addColumn<QString>("reason");   // part of the reason given
+    const QStringList two{"a.png", "b.htm"};
+    const QStringList three{"a.png", "b.htm", "c.txt"};
+    const QString isDir = QString::fromLocal8Bit(std::strerror(EISDIR));
+    QTest::newRow("both replaced") << two << two << "" << 0 << "" << "";
+    QTest::newRow("both new") << two << QStringList{} << "" << 0 << "" << "";
+    QTest::newRow("both replaced, no hard links") << two << two << "" << EPERM << "" << "";
+    QTest::newRow("the second becomes a folder: the first put back")
+        << two << two << "folder b.htm" << 0 << "b.htm" << isDir;
+    QTest::newRow("the second becomes a folder: the new first removed")
+        << two << QStringList{"b.htm"} << "folder b.htm" << 0 << "b.htm" << isDir;
+    QTest::newRow("the second becomes a folder, no hard links: the first moved back")
+        << two << two << "folder b.htm" << EPERM << "b.htm" << isDir;
+    QTest::newRow("the third becomes a folder: both before it put back")
+        << three << three << "folder c.txt" << 0 << "c.txt" << isDir;
+    QTest::newRow("the second does not fit on the disk: nothing replaced")
+        << two << two << "limit b.htm" << 0 << "b.htm" << QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("the second is a folder when staged")
+        << two << QStringList{"a.png"} << "folder before b.htm" << 0 << "b.htm" << "is a folder";
+}
+
+// Files saved together land together or not at all: a failure while one is
+// staged replaces nothing; a failure to put one in place puts back the ones
+// replaced before it (the old file itself, bytes and permissions) and
+// removes the ones that were new; no temporary or kept file stays behind.
+void TstAtomicFile::togetherAllOrNone()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, how);
+    QFETCH(int, linkError);
+    QFETCH(QString, failed);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    std::map<QString, ino_t> inodes;
+    for (const QString &name : existing) {
+        QVERIFY(put(folder.filePath(name), "old " + name.toUtf8()));
+        QCOMPARE(::chmod(QFile::encodeName(folder.filePath(name)).constData(), 0640), 0);
+        inodes[name] = inodeOf(folder.filePath(name));
+    }
+    const QString victim = how.section(QLatin1Char(' '), -1);
+    if (how.startsWith("folder before")) {
+        QVERIFY(!QFileInfo::exists(folder.filePath(victim)));
+        QVERIFY(folder.mkdir(victim));
+    }
+    const auto bytesOf = [](const QString &name) { return QByteArray(20000, name.at(0).toLatin1()); };
+
+    bool ok = true;
+    {
+        LinksFail noLinks(linkError);
+        AtomicFile::Together save;
+        for (const QString &name : names) {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (how == "limit " + name) {
+                limit = std::make_unique<FileSizeLimit>(10000);
+                QVERIFY(limit->ok);
+            }
+            ok = save.stage(folder.filePath(name), bytesOf(name)) && ok;
+        }
+        // Everything staged; nothing replaced yet.
+        for (const QString &name : existing)
+            QCOMPARE(readAll(folder.filePath(name)), "old " + name.toUtf8());
+        if (how == "folder " + victim) {
+            // The file the save will put last in place turns into a folder.
+            if (QFileInfo::exists(folder.filePath(victim)))
+                QVERIFY(folder.remove(victim));
+            QVERIFY(folder.mkdir(victim));
+        }
+        ok = save.commit() && ok;
+        QCOMPARE(save.failedFile(), failed.isEmpty() ? QString() : folder.filePath(failed));
+        QVERIFY2(save.errorString().contains(reason), qPrintable(save.errorString()));
+    }
+    QCOMPARE(ok, failed.isEmpty());
+    QStringList files;
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        if (failed.isEmpty()) {
+            QCOMPARE(readAll(path), bytesOf(name));
+            QCOMPARE(modeOf(path), existing.contains(name) ? 0640 : modeOf(path));
+            files << name;
+        } else if (name == victim && how.startsWith("folder")) {
+            QVERIFY(QFileInfo(path).isDir());
+        } else if (existing.contains(name)) {
+            // Exactly as it was: the same file, bytes and permissions.
+            QCOMPARE(readAll(path), "old " + name.toUtf8());
+            QCOMPARE(inodeOf(path), inodes[name]);
+            QCOMPARE(modeOf(path), 0640);
+            files << name;
+        } else {
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(name));
+        }
+    }
+    files.sort();
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), files);
 }
 
 QTEST_GUILESS_MAIN(TstAtomicFile)

@@ -59,7 +59,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -102,9 +105,13 @@ bool onScreen(const QWidget &w)
     return w.screen()->availableGeometry().contains(w.frameGeometry());
 }
 
-QString question(const QString &file)
+// The question before files are replaced, naming one or both.
+QString question(const QStringList &files)
 {
-    return QDir::toNativeSeparators(file) + QStringLiteral("\nexists... Overwrite?");
+    if (files.size() == 1)
+        return QDir::toNativeSeparators(files.first()) + QStringLiteral("\nexists... Overwrite?");
+    return QDir::toNativeSeparators(files.value(0)) + QStringLiteral("\nand\n") + QDir::toNativeSeparators(files.value(1))
+        + QStringLiteral("\nexist... Overwrite both?");
 }
 
 // A job of a plan, a survey and a bore of `pipes` recorded pipes with every
@@ -150,6 +157,8 @@ private slots:
     void screenPreviewKeepsItsPictureToItself();
     void publishAsksAboutTheWrittenName_data();
     void publishAsksAboutTheWrittenName();
+    void publishLandsPageAndPictureTogether_data();
+    void publishLandsPageAndPictureTogether();
     void publishWithoutThePictureSaysSo_data();
     void publishWithoutThePictureSaysSo();
     void screenPreviewShowsTheWholePage_data();
@@ -251,8 +260,8 @@ void TstPreviewWindows::publishAsksAboutTheWrittenName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QStringList>("asked");   // the files asked about, in order
-    QTest::addColumn<QString>("answers");     // Y or N for each question
+    QTest::addColumn<QStringList>("asked");   // the files the one question names, in order
+    QTest::addColumn<QString>("answer");      // Y or N; "" when nothing is asked
     QTest::addColumn<QString>("written");     // "" when nothing is written
     const QString picture = QStringLiteral("profilemap.png");
     QTest::newRow("typed .html, .html.htm exists: kept on No")
@@ -268,25 +277,24 @@ void TstPreviewWindows::publishAsksAboutTheWrittenName_data()
         << "new" << QStringList{picture} << QStringList{picture} << "Y" << "new.htm";
     QTest::newRow("a picture beside: kept on No, no page")
         << "new" << QStringList{picture} << QStringList{picture} << "N" << "";
-    QTest::newRow("page and picture exist: both replaced on Yes, Yes")
-        << "x.htm" << QStringList{"x.htm", picture} << QStringList{"x.htm", picture} << "YY" << "x.htm";
-    QTest::newRow("page and picture exist: Yes, then No keeps both")
-        << "x.htm" << QStringList{"x.htm", picture} << QStringList{"x.htm", picture} << "YN" << "";
-    QTest::newRow("page and picture exist: No asks nothing more")
-        << "x.htm" << QStringList{"x.htm", picture} << QStringList{"x.htm"} << "N" << "";
+    // Both there: one question names the page and the picture.
+    QTest::newRow("page and picture exist: both replaced on Yes")
+        << "x.htm" << QStringList{"x.htm", picture} << QStringList{"x.htm", picture} << "Y" << "x.htm";
+    QTest::newRow("page and picture exist: both kept on No")
+        << "x.htm" << QStringList{"x.htm", picture} << QStringList{"x.htm", picture} << "N" << "";
 }
 
 // The question before a file is replaced names the file that would be
-// written (".htm" appended); the picture that goes beside the page is asked
-// about the same way. No leaves every file as it was and writes nothing.
+// written (".htm" appended); the picture that goes beside the page is named
+// in the same one question. No leaves every file as it was and writes nothing.
 void TstPreviewWindows::publishAsksAboutTheWrittenName()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, existing);
     QFETCH(QStringList, asked);
-    QFETCH(QString, answers);
+    QFETCH(QString, answer);
     QFETCH(QString, written);
-    QCOMPARE(answers.size(), asked.size());
+    QCOMPARE(answer.isEmpty(), asked.isEmpty());
     const QString picture = QStringLiteral("profilemap.png");
     QTemporaryDir out;
     for (const QString &name : existing)
@@ -298,16 +306,18 @@ void TstPreviewWindows::publishAsksAboutTheWrittenName()
     w.asker.dialog<SideMapView>([&](SideMapView &view) {
         shownPicture = VakTest::readWholeFile(view.picturePath());
         w.asker.saveFile(out.filePath(typed));
-        for (qsizetype i = 0; i < asked.size(); ++i)
-            w.asker.click(answers.at(i) == QLatin1Char('Y') ? QMessageBox::Yes : QMessageBox::No,
-                          question(out.filePath(asked.at(i))));
+        QStringList files;
+        for (const QString &name : asked)
+            files << out.filePath(name);
+        if (!asked.isEmpty())
+            w.asker.click(answer == QLatin1String("Y") ? QMessageBox::Yes : QMessageBox::No, question(files));
         view.bttnPublish->click();
         return int(QDialog::Rejected);
     });
     w.trigger("filePrint");
     QCOMPARE(w.asker.pending(), 0);
     QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join('\n')));
-    QCOMPARE(w.asker.log.filter(QStringLiteral("run: QMessageBox")).size(), asked.size());
+    QCOMPARE(w.asker.log.filter(QStringLiteral("run: QMessageBox")).size(), asked.isEmpty() ? 0 : 1);
     // The chooser itself was told not to ask: the question is the window's.
     // It starts beside the job.
     const QString start = QFileInfo(jobPath).absoluteDir().filePath(QStringLiteral("profilemap.htm"));
@@ -330,6 +340,132 @@ void TstPreviewWindows::publishAsksAboutTheWrittenName()
         QVERIFY(shownPicture.startsWith("\x89PNG"));
         QCOMPARE(VakTest::readWholeFile(out.filePath(picture)), shownPicture);
     }
+}
+
+void TstPreviewWindows::publishLandsPageAndPictureTogether_data()
+{
+    // What lies in the folder published to first ("name/" a folder of that
+    // name; files hold older content), whether a file-size limit below the
+    // page's size and above the picture's holds while publishing (a full
+    // disk), how often Save As HTML is used in the one preview, the files the
+    // last one's one question names and the answer, a part of what the user
+    // is told ("" nothing), and whether page and picture were published.
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("limit");
+    QTest::addColumn<int>("publishes");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("published");
+    const QString page = QStringLiteral("page.htm");
+    const QString picture = QStringLiteral("profilemap.png");
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QTest::newRow("a folder of the page's name, an older picture beside")
+        << QStringList{page + '/', picture} << false << 1 << QStringList{} << "" << "page.htm is a folder" << false;
+    QTest::newRow("a folder of the picture's name")
+        << QStringList{picture + '/'} << false << 1 << QStringList{} << "" << "profilemap.png is a folder" << false;
+    QTest::newRow("the page does not fit on the disk, an older picture beside")
+        << QStringList{picture} << true << 1 << QStringList{picture} << "Y" << tooLarge << false;
+    QTest::newRow("the page does not fit on the disk, older page and picture")
+        << QStringList{page, picture} << true << 1 << QStringList{page, picture} << "Y" << tooLarge << false;
+    QTest::newRow("older page and picture: one question, both replaced")
+        << QStringList{page, picture} << false << 1 << QStringList{page, picture} << "Y" << "" << true;
+    QTest::newRow("older page and picture: one question, both kept")
+        << QStringList{page, picture} << false << 1 << QStringList{page, picture} << "N" << "" << false;
+    QTest::newRow("published again under the same name: one question")
+        << QStringList{} << false << 2 << QStringList{page, picture} << "Y" << "" << true;
+}
+
+// File > Print > Screen > Preview, Save As HTML: the page and its picture
+// land together or not at all. A folder in the way is told as such and not
+// offered for replacing; a page that cannot be written leaves the older
+// picture beside it byte for byte, and the user hears why; publishing again
+// asks one question naming both files.
+void TstPreviewWindows::publishLandsPageAndPictureTogether()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(bool, limit);
+    QFETCH(int, publishes);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, answer);
+    QFETCH(QString, told);
+    QFETCH(bool, published);
+    const QString picture = QStringLiteral("profilemap.png");
+    QTemporaryDir out;
+    const QString page = out.filePath(QStringLiteral("page.htm"));
+    std::map<QString, QByteArray> older;
+    for (const QString &name : existing) {
+        if (name.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(out.path()).mkdir(name.chopped(1)));
+            continue;
+        }
+        older[name] = "\x89PNG older " + name.toUtf8();
+        QVERIFY(VakTest::writeWholeFile(out.filePath(name), older[name]));
+    }
+    // A page that outweighs its picture (a long job name, a low window), so
+    // that a file-size limit between the two lets the picture through and
+    // stops the page, as a disk that fills up between the two would.
+    const QString path = work->filePath(QStringLiteral("long.vak"));
+    QVERIFY(VakTest::writeWholeFile(path, jobFile(2050, twoLayers({{0, 10}, {20, 9}, {40, 11}}), 80, 12.5, -2.0, 3.25,
+                                                  5000, QStringLiteral("River crossing, ").repeated(600))));
+    Window w(path, QSize(400, 180));
+    w.showView(true);
+    QByteArray shownPicture, shownPage;
+    qsizetype pageSize = 0;
+    w.previewFromPrintDialog(false, true, false);
+    w.asker.dialog<SideMapView>([&](SideMapView &view) {
+        shownPicture = VakTest::readWholeFile(view.picturePath());
+        shownPage = VakPrinting::publishedBytes(view.html());
+        pageSize = shownPage.size();
+        if (pageSize <= shownPicture.size())
+            return int(QDialog::Rejected);
+        for (int round = 1; round <= publishes; ++round) {
+            w.asker.saveFile(page);
+            QStringList files;
+            for (const QString &name : asked)
+                files << out.filePath(name);
+            if (round == publishes && !asked.isEmpty())
+                w.asker.click(answer == QLatin1String("Y") ? QMessageBox::Yes : QMessageBox::No, question(files));
+            std::unique_ptr<VakTest::FileSizeLimit> fullDisk;
+            if (limit)
+                fullDisk = std::make_unique<VakTest::FileSizeLimit>(rlim_t(shownPicture.size() + pageSize) / 2);
+            view.bttnPublish->click();
+        }
+        return int(QDialog::Rejected);
+    });
+    w.trigger("filePrint");
+    QVERIFY2(pageSize > shownPicture.size(),
+             qPrintable(QStringLiteral("page %1 bytes, picture %2").arg(pageSize).arg(shownPicture.size())));
+    QCOMPARE(w.asker.pending(), 0);
+    // One question at most, in the last round.
+    QCOMPARE(w.asker.log.filter(QStringLiteral("run: QMessageBox")).size(), asked.isEmpty() ? 0 : 1);
+    if (told.isEmpty()) {
+        QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join('\n')));
+    } else {
+        QCOMPARE(w.asker.messages.size(), 1);
+        const QString message = w.asker.messages.first();
+        QVERIFY2(message.contains(told) && message.contains(QDir::toNativeSeparators(out.path())), qPrintable(message));
+        if (limit)
+            QVERIFY2(message.contains(QStringLiteral("Could not write ") + QDir::toNativeSeparators(page)), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("Overwrite")), qPrintable(message));
+    }
+    QStringList files, folders;
+    for (const QString &name : existing)
+        (name.endsWith(QLatin1Char('/')) ? folders : files) << QString(name).remove(QLatin1Char('/'));
+    if (published) {
+        files << QStringLiteral("page.htm") << picture;
+        QCOMPARE(VakTest::readWholeFile(page), shownPage);
+        QCOMPARE(VakTest::readWholeFile(out.filePath(picture)), shownPicture);
+    } else {
+        // Every older file byte for byte; no temporary left beside them.
+        for (const auto &[name, bytes] : older)
+            QCOMPARE(VakTest::readWholeFile(out.filePath(name)), bytes);
+    }
+    files.removeDuplicates();
+    files.sort();
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), files);
+    for (const QString &name : folders)
+        QVERIFY(QFileInfo(out.filePath(name)).isDir());
 }
 
 void TstPreviewWindows::publishWithoutThePictureSaysSo_data()

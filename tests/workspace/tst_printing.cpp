@@ -37,6 +37,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <memory>
 
 namespace {
@@ -734,8 +737,7 @@ void TstPrinting::publishNames()
 }
 
 // A publish that cannot be written whole (a full disk) leaves the page and the
-// picture published before as they were, and says so. The picture goes
-// first: once it cannot be written, no page is written to show it.
+// picture published before as they were, and says why.
 void TstPrinting::publishFailureKeepsTheOldFiles()
 {
     QImage pic(64, 64, QImage::Format_RGB32);
@@ -750,9 +752,9 @@ void TstPrinting::publishFailureKeepsTheOldFiles()
     const QByteArray oldPage(5000, 'o'), oldPicture(3000, 'p');
     QVERIFY(VakTest::writeWholeFile(page, oldPage));
     QVERIFY(VakTest::writeWholeFile(picture, oldPicture));
-    asker->saveFile(page)
-        .click(QMessageBox::Yes, QDir::toNativeSeparators(page))
-        .click(QMessageBox::Yes, QDir::toNativeSeparators(picture));
+    // One question names both files.
+    asker->saveFile(page).click(QMessageBox::Yes,
+                                QDir::toNativeSeparators(page) + QStringLiteral("\nand\n") + QDir::toNativeSeparators(picture));
     v.setText(QStringLiteral("<h1>Published</h1>") + QString(2000, QLatin1Char('x')));
     {
         VakTest::FileSizeLimit limit(64);
@@ -761,7 +763,8 @@ void TstPrinting::publishFailureKeepsTheOldFiles()
     }
     QCOMPARE(VakTest::readWholeFile(page), oldPage);
     QCOMPARE(VakTest::readWholeFile(picture), oldPicture);
-    QCOMPARE(warnings(), QStringList{QStringLiteral("Print: Could not write %1").arg(picture)});
+    QCOMPARE(warnings(), QStringList{QStringLiteral("Print: Could not write %1:\n%2\nThe page was not published.")
+                                         .arg(picture, QString::fromLocal8Bit(std::strerror(EFBIG)))});
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("basemap.png"), QStringLiteral("report.htm")}));
 }

@@ -1,8 +1,10 @@
 // What a user types into a dialog as it opens, with no click first. The
 // dialogs are opened from the real main window, as the user opens them: the
 // number a length or slope box shows is replaced by a typed number, also in
-// the box Tab moves to; the job name field takes a typed name; and Enter in
-// any entry field presses the dialog's default button and no other.
+// the box Tab moves to; the focus stays in the box the user was in when the
+// dialog is minimised and brought back; the job name field takes a typed
+// name; and Enter in any entry field presses the dialog's default button and
+// no other.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -21,6 +24,8 @@
 #include "dlgprint.h"
 #include "gui.h"
 #include "imagedataview.h"
+#include "imagelayeritem.h"
+#include "obstlayeritem.h"
 #include "mainwidget.h"
 #include "pipelayerdoc.h"
 #include "planlayeritem.h"
@@ -29,6 +34,7 @@
 #include "spinangle.h"
 #include "spinlength.h"
 #include "textdataview.h"
+#include "textlayeritem.h"
 #include "topolayeritem.h"
 #include "vakboreprops.h"
 #include "vakdataview.h"
@@ -67,14 +73,19 @@ struct Window : VakTest::ScriptedWindow {
         gui.activateWindow();
     }
     QTreeWidget *layerList() { return gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>(); }
-    // Layer > Add Layer with the kind chosen; its properties dialog accepted as offered.
-    void addLayer(int kind)
+    // Layer > Add Layer's first dialog answered: the kind chosen.
+    static void chooseKind(int kind)
     {
         VakTest::acceptNextDialog([kind](QDialog *d) {
             auto *types = d->findChild<QListWidget *>(QStringLiteral("lstLayerTypes"));
             QVERIFY(types);
             types->setCurrentRow(kind);
         });
+    }
+    // Layer > Add Layer with the kind chosen; its properties dialog accepted as offered.
+    void addLayer(int kind)
+    {
+        chooseKind(kind);
         VakTest::acceptNextDialog();
         trigger("layerAdd");
     }
@@ -95,6 +106,29 @@ QString nameOf(QWidget *w)
     return w ? w->objectName() : QStringLiteral("(none)");
 }
 
+// Counts the show events the window system sends a window (spontaneous ones:
+// a minimised window restored, a desktop switched back).
+struct SpontaneousShows : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && e->spontaneous())
+            ++count;
+        return false;
+    }
+};
+
+// The layer of a job as read back from its file, by kind.
+template <class Doc>
+Doc *layerIn(MainWidget &job)
+{
+    auto *list = job.getToolbox()->findChild<QTreeWidget *>();
+    for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+        if (auto *doc = dynamic_cast<Doc *>(list->topLevelItem(i)))
+            return doc;
+    return nullptr;
+}
+
 } // namespace
 
 class TstTypedEntry : public QObject {
@@ -103,6 +137,8 @@ private slots:
     void initTestCase();
     void numbersReplaceWhatTheBoxShows_data();
     void numbersReplaceWhatTheBoxShows();
+    void focusStaysWhereTheUserPutIt_data();
+    void focusStaysWhereTheUserPutIt();
     void jobNameTypedAsItOpens_data();
     void jobNameTypedAsItOpens();
     void enterPressesOnlyTheDefaultButton_data();
@@ -226,6 +262,147 @@ void TstTypedEntry::numbersReplaceWhatTheBoxShows()
         QVERIFY(secondWanted != INT_MIN && secondWanted != 0);
         QCOMPARE(secondValue, secondWanted);
     }
+}
+
+void TstTypedEntry::focusStaysWhereTheUserPutIt_data()
+{
+    // How the dialog is opened, the field focused as it opens and the box
+    // the user tabs on to and types into.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("pipe, Edit > Add Item") << "pipe" << "spinDepth" << "spinPitch";
+    QTest::newRow("pipe, Edit > Edit Item") << "pipe edit" << "spinDepth" << "spinPitch";
+    QTest::newRow("text note, Edit > Add Item") << "text note" << "spinAway" << "spinLateral";
+    QTest::newRow("text note, Edit > Edit Item") << "text note edit" << "spinAway" << "spinLateral";
+    QTest::newRow("picture, Edit > Add Item") << "picture" << "spinAway" << "spinLateral";
+    QTest::newRow("picture, Edit > Edit Item") << "picture edit" << "spinAway" << "spinLateral";
+    // The layer properties dialogs keep to the same rule for their name.
+    QTest::newRow("gas main, Layer > Add Layer") << "gas layer" << "editName" << "spinDiameter";
+}
+
+// The item dialogs put the focus on their first number as they open, and
+// only then: the user tabs on to another box and types, minimises the dialog
+// and brings it back (the window system shows it again), types on; every
+// digit lands in the box the user was in, the first field keeps what it
+// showed, and File > Save writes both to the job on disk.
+void TstTypedEntry::focusStaysWhereTheUserPutIt()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const bool edit = how.endsWith(QLatin1String(" edit"));
+    const QString kind = edit ? how.chopped(5) : how;
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.gui));
+    // The job has a file of its own, as one opened has.
+    const QString file = dir->filePath(QStringLiteral("focus.vak"));
+    QFile::remove(file);
+    QVERIFY(w.gui.setFileAndSave(file, true));
+    if (kind == QLatin1String("gas layer")) {
+        // The new layer's properties dialog is the one typed into.
+        Window::chooseKind(VakLayerCode::Gas);
+    } else {
+        w.addLayer(kind == QLatin1String("pipe") ? VakLayerCode::Bore
+                   : kind == QLatin1String("text note") ? VakLayerCode::Text : VakLayerCode::Image);
+    }
+    if (edit) {
+        // An item added as offered, then chosen to edit (a pipe with Edit >
+        // Next Item, past the pipes the layer only shows).
+        VakTest::acceptNextDialog();
+        w.trigger("editAdd");
+        if (auto *bore = dynamic_cast<PipeLayerDoc *>(w.layerList()->currentItem())) {
+            QVERIFY(bore->recordedPipes().size() == 1);
+            for (int i = 0; i < 10 && bore->currentPipe() != bore->recordedPipes().front().get(); ++i)
+                w.trigger("editNext");
+            QCOMPARE(bore->currentPipe(), bore->recordedPipes().front().get());
+        }
+    }
+
+    QString focusOpened, selectedOpened, firstOpened, firstAfter, focusTabbed, focusRestored;
+    int restoredShows = 0, firstValue = INT_MIN, secondValue = INT_MIN, secondWanted = INT_MIN;
+    auto typed = VakTest::onNextModal([&](QWidget *m) {
+        QWindow *window = m->windowHandle();
+        auto *firstField = m->findChild<QWidget *>(first);
+        auto *secondBox = qobject_cast<QSpinBox *>(m->findChild<QWidget *>(second));
+        QVERIFY(window && firstField && secondBox);
+        auto *firstLine = qobject_cast<QLineEdit *>(firstField);
+        if (!firstLine)
+            firstLine = firstField->findChild<QLineEdit *>();
+        QVERIFY(firstLine);
+        // As it opens: the first field focused, what it shows selected.
+        focusOpened = nameOf(QApplication::focusWidget());
+        selectedOpened = firstLine->selectedText();
+        firstOpened = firstLine->text();
+        // The user's keys go to the window, and from there to its focus:
+        // Tab on to the box, a digit typed into it.
+        for (int i = 0; i < 4 && m->focusWidget() != secondBox; ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        focusTabbed = nameOf(m->focusWidget());
+        QTest::keyClick(window, '2');
+        // Minimised and brought back: the window system shows it again.
+        SpontaneousShows shows;
+        m->installEventFilter(&shows);
+        m->showMinimized();
+        QCoreApplication::processEvents();
+        m->showNormal();
+        QTRY_VERIFY(shows.count > 0);
+        m->removeEventFilter(&shows);
+        restoredShows = shows.count;
+        focusRestored = nameOf(m->focusWidget());
+        QTest::keyClick(window, '7');
+        QTest::keyClick(window, Qt::Key_Tab);
+        firstAfter = firstLine->text();
+        if (auto *firstBox = qobject_cast<QSpinBox *>(firstField))
+            firstValue = firstBox->value();
+        secondValue = secondBox->value();
+        secondWanted = typedValue(secondBox, QStringLiteral("27"));
+        static_cast<QDialog *>(m)->accept();
+    });
+    w.trigger(kind == QLatin1String("gas layer") ? "layerAdd" : edit ? "editQuery" : "editAdd");
+    QVERIFY2(typed.shown(), qPrintable(how));
+    QCOMPARE(focusOpened, first);
+    QVERIFY(!selectedOpened.isEmpty());
+    QVERIFY2(firstOpened.startsWith(selectedOpened), qPrintable(selectedOpened + QStringLiteral(" of ") + firstOpened));
+    QCOMPARE(focusTabbed, second);
+    QVERIFY(restoredShows > 0);
+    // "27" in the box the user was in; the first field as it was.
+    QCOMPARE(firstAfter, firstOpened);
+    QVERIFY(secondWanted != INT_MIN);
+    QCOMPARE(secondValue, secondWanted);
+    QCOMPARE(focusRestored, second);
+
+    // File > Save, and the job read back from its file.
+    w.trigger("fileSave");
+    QCOMPARE(w.asker.pending(), 0);
+    QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
+    MainWidget saved;
+    saved.load(file);
+    if (kind == QLatin1String("gas layer")) {
+        auto *gas = layerIn<ObstLayerItem>(saved);
+        QVERIFY(gas);
+        QCOMPARE(gas->getTitle(), firstOpened);
+        QCOMPARE(gas->getDiameter(), secondWanted);
+        return;
+    }
+    int savedFirst = INT_MIN, savedSecond = INT_MIN;
+    if (kind == QLatin1String("pipe")) {
+        auto *bore = layerIn<PipeLayerDoc>(saved);
+        QVERIFY(bore && bore->recordedPipes().size() == 1);
+        savedFirst = bore->recordedPipes().front()->getDepthMm();
+        savedSecond = bore->recordedPipes().front()->getPitchGrade();
+    } else {
+        VakDoc *layer = kind == QLatin1String("text note") ? static_cast<VakDoc *>(layerIn<TextLayerItem>(saved))
+                                                           : static_cast<VakDoc *>(layerIn<ImageLayerItem>(saved));
+        QVERIFY(layer);
+        double minAway = 0, minLateral = 0, minElevation = 0, maxAway = 0, maxLateral = 0, maxElevation = 0;
+        QVERIFY(layer->getStrictExtent(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation));
+        QCOMPARE(minAway, maxAway);   // one item
+        savedFirst = qRound(minAway * 1000);
+        savedSecond = qRound(minLateral * 1000);
+    }
+    QCOMPARE(savedFirst, firstValue);
+    QCOMPARE(savedSecond, secondWanted);
 }
 
 void TstTypedEntry::jobNameTypedAsItOpens_data()

@@ -125,7 +125,9 @@ struct Window : VakTest::ScriptedWindow {
         asker.openFile(path);
         trigger("fileOpen");
         view()->tabs()->setCurrentWidget(view()->sideMap());
-        settle();
+        // The layer pane fitted to the names and the map given its width, as
+        // before the user's next command.
+        VakTest::settleLayouts();
         return asker.pending() == 0 && asker.messages.isEmpty() && gui.getFileName() == path;
     }
     // The planned job written into `folder` and opened.
@@ -154,16 +156,7 @@ struct Window : VakTest::ScriptedWindow {
         auto *item = dynamic_cast<VakLayerItem *>(toolbox()->listLayer->currentItem());
         QVERIFY(item);
         QCOMPARE(item->getType(), kind);
-        settle();
-    }
-    // The layouts done, the layer pane fitted to the new names and the map
-    // given its width, as before the user's next command.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
+        VakTest::settleLayouts();
     }
     // View > Fit Width, and what the side view then shows.
     Shown fitWidth()

@@ -285,13 +285,9 @@ void BenchJob::layerPane()
     shown.resize(1000, 700);
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    const auto settle = [] {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
-    };
-    settle();
+    // The layouts settled without pauses: what a change costs, not what a
+    // wait adds.
+    VakTest::settleLayouts(3, 0);
     VakToolbox &toolbox = *shown.getToolbox();
     VakLayerItem *obstacles = nullptr;
     for (VakLayerItem *item : toolbox.layerItems())
@@ -313,11 +309,11 @@ void BenchJob::layerPane()
             auto *added = dynamic_cast<VakLayerItem *>(addLayer(toolbox, VakLayerCode::Gas));
             QVERIFY(added);
             added->setName(longName);
-            settle();
+            VakTest::settleLayouts(3, 0);
             delete added;
         }
         flip = !flip;
-        settle();
+        VakTest::settleLayouts(3, 0);
     }
 }
 

@@ -33,34 +33,14 @@
 
 namespace {
 
-// A job of a plan, a survey and a bore of `pipes` recorded pipes with every
-// report column on.
-QByteArray boreJob(int pipes)
+// A bore's pipes as a long job records them: depths and pitches that vary,
+// each pipe 17 s after the one before, 150 a day.
+void recordedPipe(int i, TLessData &pipe)
 {
-    QByteArray layers = VakTest::streamBytes([](QDataStream &s) { s << qint32(3) << qint32(VakLayerCode::Plan); });
-    layers += planRecord({});
-    layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
-    layers += topoRecord({{0, 100}, {6000, 100}});
-    layers += VakTest::streamBytes([&](QDataStream &s) {
-        s << qint32(VakLayerCode::Bore) << QStringLiteral("BORE") << 3.0 << QStringLiteral("Drill") << qint32(0)
-          << qint32(100) << qint32(3000) << qint32(40000) << qint32(0) << qint32(1) << qint32(1);
-        for (int c = 0; c < 4 + 1 + 8; ++c)
-            s << qint32(1);
-        s << qint32(pipes);
-        for (int i = 0; i < pipes; ++i) {
-            TLessData pipe;
-            pipe.setRod(i + 1);
-            pipe.setAway(3.0 * (i + 1));
-            pipe.setDepth(1.0 + 0.01 * (i % 700));
-            pipe.setPitch(-0.05 + 0.001 * (i % 90));
-            pipe.setLengthMm(3000);
-            pipe.setDate(QDate(2026, 12, 15).addDays(i / 150));
-            pipe.setTime(QTime(7, 0, 0).addSecs(17 * i));
-            pipe.write(s);
-        }
-        s << qint32(0);
-    });
-    return jobFile(2050, layers, 80, 12.5, -2.0, 3.25, 5000, QStringLiteral("River crossing"));
+    pipe.setDepth(1.0 + 0.01 * (i % 700));
+    pipe.setPitch(-0.05 + 0.001 * (i % 90));
+    pipe.setDate(QDate(2026, 12, 15).addDays(i / 150));
+    pipe.setTime(QTime(7, 0, 0).addSecs(17 * i));
 }
 
 double median(std::vector<double> v)
@@ -113,7 +93,7 @@ void BenchReportView::viewLayer()
     QFETCH(int, pipes);
     QFETCH(int, runs);
     const QString path = work->filePath(QStringLiteral("bore%1.vak").arg(pipes));
-    QVERIFY(VakTest::writeWholeFile(path, boreJob(pipes)));
+    QVERIFY(VakTest::writeWholeFile(path, boreJob({.pipes = pipes, .groundTo = 6000, .pipe = recordedPipe})));
     std::vector<double> window, plain;
     for (int run = 0; run < runs; ++run) {
         // Each run in a main window of its own: the report window opens for

@@ -1,4 +1,5 @@
 #include "textfits.h"
+#include "vaktest.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
@@ -619,21 +620,13 @@ private:
     }
 };
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
-}
-
 } // namespace
 
 QStringList cutTexts(QWidget *window)
 {
     if (!window->isVisible())
         window->show();
-    settle();
+    settleLayouts(3, 0);
     Checker checker(window);
     checker.check(window);
     for (QWidget *w : window->findChildren<QWidget *>())

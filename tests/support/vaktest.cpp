@@ -442,6 +442,16 @@ void checkForm(const QObject *form, const QList<FormRow> &rows)
     }
 }
 
+void settleLayouts(int rounds, int pauseMs)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        if (pauseMs > 0)
+            QTest::qWait(pauseMs);
+    }
+}
+
 QByteArray hex(const char *text)
 {
     QByteArray compact;

@@ -89,6 +89,12 @@ ModalAnswer rejectNextDialog();
 // Clicks the message box button with the given standard role (QMessageBox::StandardButton).
 ModalAnswer answerNextMessageBox(int standardButton);
 
+// Lets the widgets finish what a change set going: the layout requests
+// posted, then the events they post in turn, `rounds` times over, with a
+// pause of pauseMs between rounds for the work widgets put off a moment (a
+// list's column widths, a pane fitted to its names).
+void settleLayouts(int rounds = 5, int pauseMs = 5);
+
 // Runs `f` when the scope ends (resets a test hook on every path).
 class AtScopeEnd {
 public:

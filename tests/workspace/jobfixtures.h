@@ -1,16 +1,22 @@
 #pragma once
-// Hand-made job files for the workspace tests: topography and plan records,
-// and the job file frame around a layer list.
+// Hand-made job files for the workspace tests (and the benches that time the
+// same windows): topography and plan records, the job file frame around a
+// layer list, and a job with a bore of recorded pipes.
 
 #include "plandata.h"
 #include "plandoc.h"
+#include "tlessdata.h"
 #include "topodata.h"
 #include "vaktags.h"
 #include "vaktest.h"
 
 #include <QDataStream>
+#include <QDate>
 #include <QList>
 #include <QPointF>
+#include <QTime>
+
+#include <functional>
 
 namespace {
 
@@ -57,6 +63,52 @@ inline QByteArray twoLayers(const QList<QPointF> &topo = {}, const QList<QPointF
     out += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
     out += topoRecord(topo);
     return out;
+}
+
+// A job of a plan, a survey level at 100 m and a bore ("Drill", 3 m pipes)
+// of recorded pipes.
+struct BoreJob {
+    int pipes = 0;
+    QString name = QStringLiteral("River crossing");
+    // Every report column on, or only the first four.
+    bool everyColumn = true;
+    QList<QPointF> plan = {};
+    // Where the survey ends, metres away.
+    double groundTo = 60;
+    // The i-th pipe (from 0), whose rod, away and length are set: by default
+    // each 0.1 m deeper than the one before, pitch -0.05, all recorded at
+    // 11:42:07 on 15 December 2026.
+    std::function<void(int, TLessData &)> pipe = [](int i, TLessData &p) {
+        p.setDepth(1.0 + 0.1 * i);
+        p.setPitch(-0.05);
+        p.setDate(QDate(2026, 12, 15));
+        p.setTime(QTime(11, 42, 7));
+    };
+};
+
+inline QByteArray boreJob(const BoreJob &job)
+{
+    QByteArray layers = VakTest::streamBytes([](QDataStream &s) { s << qint32(3) << qint32(VakLayerCode::Plan); });
+    layers += planRecord(job.plan);
+    layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
+    layers += topoRecord({{0, 100}, {job.groundTo, 100}});
+    layers += VakTest::streamBytes([&](QDataStream &s) {
+        s << qint32(VakLayerCode::Bore) << QStringLiteral("BORE") << 3.0 << QStringLiteral("Drill") << qint32(0)
+          << qint32(100) << qint32(3000) << qint32(40000) << qint32(0) << qint32(1) << qint32(1);
+        for (int c = 0; c < 4 + 1 + 8; ++c)
+            s << qint32(job.everyColumn || c < 4 ? 1 : 0);
+        s << qint32(job.pipes);
+        for (int i = 0; i < job.pipes; ++i) {
+            TLessData pipe;
+            pipe.setRod(i + 1);
+            pipe.setAway(3.0 * (i + 1));
+            pipe.setLengthMm(3000);
+            job.pipe(i, pipe);
+            pipe.write(s);
+        }
+        s << qint32(0);
+    });
+    return jobFile(2050, layers, 80, 12.5, -2.0, 3.25, 5000, job.name);
 }
 
 } // namespace

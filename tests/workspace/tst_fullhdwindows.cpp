@@ -5,7 +5,8 @@
 // preview of a maximised window shows its whole page without scrolling.
 //
 // Run offscreen, the program gets a screen of that size (below, in main);
-// under a display server of another size the tests that need it are skipped.
+// on any other screen the program fails at once, saying why, rather than
+// passing without having looked.
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,10 +55,8 @@ struct Window : VakTest::ScriptedWindow {
     }
 };
 
-bool fullHdScreen()
-{
-    return QGuiApplication::primaryScreen()->geometry().size() == FullHd;
-}
+// Why the program has no full-HD screen, when it has none.
+QString screenNotSetUp;
 
 } // namespace
 
@@ -82,9 +81,18 @@ private:
 
 void TstFullHdWindows::initTestCase()
 {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize();
+    QVERIFY2(size == FullHd,
+             qPrintable(QStringLiteral("these windows are checked on a %1 x %2 screen, but the %3 platform's screen "
+                                       "is %4 x %5: %6")
+                            .arg(FullHd.width())
+                            .arg(FullHd.height())
+                            .arg(QGuiApplication::platformName())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(screenNotSetUp)));
     languages.start();
-    if (!fullHdScreen())
-        QSKIP("needs a 1920 x 1080 screen");
 }
 
 QString TstFullHdWindows::job()
@@ -204,13 +212,20 @@ void TstFullHdWindows::screenPreviewShowsTheWholePage()
 // is told of one full-HD screen.
 static void useFullHdScreen()
 {
-    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform != "offscreen") {
+        screenNotSetUp = QStringLiteral("the test sets up its screen on the offscreen platform only, run it with "
+                                        "QT_QPA_PLATFORM=offscreen (it is \"%1\")")
+                             .arg(QString::fromLocal8Bit(platform));
         return;
+    }
     static QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screens.json"));
     QFile file(config);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) {
+        screenNotSetUp = QStringLiteral("the screen's description could not be written to ") + config;
         return;
+    }
     file.write(QStringLiteral(R"({"screens": [{"name": "full-hd", "x": 0, "y": 0, "width": %1, "height": %2,)"
                               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
                    .arg(FullHd.width())
@@ -218,6 +233,8 @@ static void useFullHdScreen()
                    .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    // Said only when the platform does not take it.
+    screenNotSetUp = QStringLiteral("the platform did not take the screen described in ") + config;
 }
 
 QTEST_MAIN_WRAPPER(TstFullHdWindows, useFullHdScreen(); QTEST_MAIN_SETUP())

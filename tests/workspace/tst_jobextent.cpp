@@ -14,6 +14,7 @@
 #include "printedsheets.h"
 #include "printpreview.h"
 #include "profilemap.h"
+#include "programrun.h"
 #include "scriptedwindow.h"
 #include "casefolders.h"
 #include "boredoc.h"
@@ -25,7 +26,6 @@
 #include <QDataStream>
 #include <QImage>
 #include <QListWidget>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -125,7 +125,9 @@ struct Window : VakTest::ScriptedWindow {
         asker.openFile(path);
         trigger("fileOpen");
         view()->tabs()->setCurrentWidget(view()->sideMap());
-        settle();
+        // The layer pane fitted to the names and the map given its width, as
+        // before the user's next command.
+        VakTest::settleLayouts();
         return asker.pending() == 0 && asker.messages.isEmpty() && gui.getFileName() == path;
     }
     // The planned job written into `folder` and opened.
@@ -154,16 +156,7 @@ struct Window : VakTest::ScriptedWindow {
         auto *item = dynamic_cast<VakLayerItem *>(toolbox()->listLayer->currentItem());
         QVERIFY(item);
         QCOMPARE(item->getType(), kind);
-        settle();
-    }
-    // The layouts done, the layer pane fitted to the new names and the map
-    // given its width, as before the user's next command.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-        }
+        VakTest::settleLayouts();
     }
     // View > Fit Width, and what the side view then shows.
     Shown fitWidth()
@@ -196,16 +189,6 @@ void addRows()
     QTest::newRow("empty gas main") << int(VakLayerCode::Gas);
     QTest::newRow("empty sewer") << int(VakLayerCode::Sewer);
     QTest::newRow("empty water main") << int(VakLayerCode::Water);
-}
-
-// Runs a tool; its exit code (-1 when it did not finish).
-int run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000))
-        return -1;
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 bool black(QRgb c)
@@ -350,6 +333,10 @@ void TstJobExtent::fitWidthOfAJobWithoutData()
 void TstJobExtent::printedMapHoldsTheJob()
 {
     QFETCH(int, kind);
+    // The sheet is read with poppler, which the set-up installs.
+    const QString missing = VakTest::missingPrograms({QStringLiteral("pdftoppm")});
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("missing: ") + missing));
     Window w;
     QVERIFY2(w.openPlanned(dir), qPrintable(w.asker.log.join(QLatin1Char('\n'))));
     if (kind != VakLayerCode::Ask)
@@ -364,12 +351,13 @@ void TstJobExtent::printedMapHoldsTheJob()
     // poppler renders the sheet without smoothing, so that the thin lines
     // keep their colour.
     const QString prefix = dir + QStringLiteral("/page");
-    QCOMPARE(run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
-                                             QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
-                                             QStringLiteral("no"), QStringLiteral("-f"), QStringLiteral("1"),
-                                             QStringLiteral("-l"), QStringLiteral("1"),
-                                             QStringLiteral("-singlefile"), pdf, prefix}),
-             0);
+    const VakTest::ProgramRun rendered = VakTest::runProgram(
+        QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                     QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                                     QStringLiteral("no"), QStringLiteral("-f"), QStringLiteral("1"),
+                                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                     prefix});
+    QVERIFY2(rendered.ok(), qPrintable(QStringLiteral("pdftoppm: ") + rendered.said()));
     const QImage page = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!page.isNull());
     sheetHoldsTheJob(page);

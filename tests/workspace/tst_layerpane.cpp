@@ -32,6 +32,7 @@
 #include "vaknewlayer.h"
 #include "vakobstprops.h"
 #include "vaktags.h"
+#include "vaktest.h"
 #include "vaktoolbox.h"
 
 namespace {
@@ -65,7 +66,7 @@ struct Window : VakTest::ScriptedWindow {
         QCOMPARE(asker.pending(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!rescaled.isEmpty(), 20000);
         QVERIFY(gui.getWorkspace()->isVisible());
-        settle();
+        VakTest::settleLayouts();
     }
     MainWidget *workspace() { return gui.getWorkspace(); }
     QTreeWidget *list() { return workspace()->getToolbox()->listLayer; }
@@ -78,16 +79,6 @@ struct Window : VakTest::ScriptedWindow {
         QScrollBar *bar = list()->horizontalScrollBar();
         return bar->isVisible() && bar->maximum() > 0;
     }
-    // The queued fitting of the pane, the list's delayed column widths and
-    // the layouts all done.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
-    }
     // Layer > Add Layer: a water main, its name typed into the properties
     // dialog as it opens.
     void addLayer(const QString &name)
@@ -99,21 +90,21 @@ struct Window : VakTest::ScriptedWindow {
              })
             .dialog<VakObstProps>([&name](VakObstProps &d) { return typeName(d, name); });
         trigger("layerAdd");
-        settle();
+        VakTest::settleLayouts();
     }
     // Layer > Edit Layer on the current layer: its name typed anew.
     void renameLayer(const QString &name)
     {
         asker.dialog<VakObstProps>([&name](VakObstProps &d) { return typeName(d, name); });
         trigger("layerEdit");
-        settle();
+        VakTest::settleLayouts();
     }
     // Layer > Delete Layer on the current layer, answered Yes.
     void deleteLayer()
     {
         asker.answer(QMessageBox::Yes, QStringLiteral("remove this layer"));
         trigger("layerDelete");
-        settle();
+        VakTest::settleLayouts();
     }
     static int typeName(VakObstProps &d, const QString &name)
     {
@@ -284,7 +275,7 @@ void TstLayerPane::draggedWidthStays()
     QTest::mouseMove(handle, at(drag / 2));
     QTest::mouseMove(handle, at(drag));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, at(drag));
-    w.settle();
+    VakTest::settleLayouts();
     QVERIFY(!moved.isEmpty());
     const int dragged = w.paneWidth();
     QCOMPARE(dragged, paneBefore + drag);
@@ -303,7 +294,7 @@ void TstLayerPane::draggedWidthStays()
     // gave the list goes over to it.
     const MainWidget *before = w.workspace();
     w.trigger("editUndo");
-    w.settle();
+    VakTest::settleLayouts();
     QVERIFY(w.workspace() != before);
     QVERIFY(w.layerNamed(QStringLiteral("Fence")));
     QCOMPARE(w.paneWidth(), dragged);
@@ -312,7 +303,7 @@ void TstLayerPane::draggedWidthStays()
     w.asker.answer(QMessageBox::No, QStringLiteral("Save changes to"))
         .openFile(dir + QStringLiteral("/job.vak"));
     w.trigger("fileOpen");
-    w.settle();
+    VakTest::settleLayouts();
     QCOMPARE(w.paneWidth(), dragged);
     QCOMPARE(w.asker.pending(), 0);
 }
@@ -347,11 +338,11 @@ void TstLayerPane::boundFollowsTheWindow()
     const int large = w.paneWidth();
     QVERIFY(w.mapWidth() * 3 >= 2 * 1920);
     w.gui.resize(1000, 700);
-    w.settle();
+    VakTest::settleLayouts();
     QVERIFY2(w.mapWidth() * 3 >= 2 * 1000, qPrintable(QStringLiteral("map %1 px of 1000").arg(w.mapWidth())));
     QVERIFY(w.scrollsAcross());
     w.gui.resize(1920, 1080);
-    w.settle();
+    VakTest::settleLayouts();
     QCOMPARE(w.paneWidth(), large);
     QCOMPARE(w.asker.pending(), 0);
 }
@@ -377,10 +368,10 @@ void TstLayerPane::zoomBoxFollowsTheMap()
     w.addLayer(nameOf(120));
     w.asker.answer(QMessageBox::No, QStringLiteral("Save changes to")).openFile(dir + QStringLiteral("/job.vak"));
     w.trigger("fileOpen");
-    w.settle();
+    VakTest::settleLayouts();
     QCOMPARE(box->value(), shown());
     w.gui.resize(1400, 800);
-    w.settle();
+    VakTest::settleLayouts();
     QCOMPARE(box->value(), shown());
     QCOMPARE(w.asker.pending(), 0);
 }

@@ -18,6 +18,7 @@
 #include "obstlayeritem.h"
 #include "pipelayerdoc.h"
 #include "profilemap.h"
+#include "programrun.h"
 #include "reamlayeritem.h"
 #include "reampipe.h"
 #include "scriptedasker.h"
@@ -38,7 +39,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -192,34 +192,17 @@ bool holdsNoNumber(const QString &text)
     return text.contains(word);
 }
 
-// Runs a program and answers what it wrote; its exit code in *exitCode, -1
-// when it did not start or end.
-QString run(const QString &program, const QStringList &args, int *exitCode = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) {
-        if (exitCode)
-            *exitCode = -1;
-        return p.errorString();
-    }
-    if (exitCode)
-        *exitCode = p.exitCode();
-    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-}
-
 // The outside readers the outputs are checked with, which the set-up
 // installs: empty when all are there, else what is missing.
 QString missingReaders()
 {
     QStringList missing;
-    int code = -1;
-    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")}, &code);
-    if (code != 0)
+    if (!VakTest::runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")})
+             .ok())
         missing << QStringLiteral("ezdxf for /usr/bin/python3 (package python3-ezdxf)");
-    for (const char *tool : {"pdftoppm", "pdftotext"})
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            missing << QLatin1String(tool) + QStringLiteral(" (package poppler-utils)");
+    const QString poppler = VakTest::missingPrograms({QStringLiteral("pdftoppm"), QStringLiteral("pdftotext")});
+    if (!poppler.isEmpty())
+        missing << poppler;
     return missing.join(QStringLiteral(", "));
 }
 
@@ -405,7 +388,6 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
     QVERIFY(dxfText.contains(QStringLiteral("CIRCLE")));
     QVERIFY2(!holdsNoNumber(dxfText), "the DXF drawing holds a word that is no number");
     {
-        int code = -1;
         QStringList args{QStringLiteral("-c"),
                                  QStringLiteral("import sys, math, ezdxf\n"
                                                 "for i, name in enumerate(sys.argv[1:]):\n"
@@ -426,9 +408,9 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
                                                 "            assert all(math.isfinite(c) for c in p), p\n"),
                          dxf};
         args += pointDxfs;
-        const QString out = run(QStringLiteral("/usr/bin/python3"), args, &code);
-        QVERIFY2(code == 0, qPrintable(out));
-        QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        const VakTest::ProgramRun reader = VakTest::runProgram(QStringLiteral("/usr/bin/python3"), args);
+        QVERIFY2(reader.ok(), qPrintable(reader.said()));
+        QCOMPARE(reader.said().split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  QStringList({"CIRCLE COMMO 1.0000", "CIRCLE COMMO 1.0000", "CIRCLE GAS 0.0000",
                               "CIRCLE GAS 0.0000", "CIRCLE WATER 0.0000", "CIRCLE WATER 0.0000"}));
     }
@@ -444,12 +426,10 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
     QCOMPARE(w.asker.pending(), 0);
     QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
     QVERIFY(QFileInfo(pdf).size() > 0);
-    int code = -1;
     const QString prefix = dir + QStringLiteral("/page");
-    const QString rendered = run(QStringLiteral("pdftoppm"),
-                                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf, prefix},
-                                 &code);
-    QVERIFY2(code == 0, qPrintable(QStringLiteral("pdftoppm: ") + rendered));
+    const VakTest::ProgramRun rendered = VakTest::runProgram(
+        QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf, prefix});
+    QVERIFY2(rendered.ok(), qPrintable(QStringLiteral("pdftoppm: ") + rendered.said()));
     const QStringList pages = QDir(dir).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
     QVERIFY(pages.size() >= 3);
     int inked = 0;
@@ -459,8 +439,9 @@ void TstOddValues::opensDrawsExportsAndSavesAsRead()
         inked += inkedPixels(image);
     }
     QVERIFY(inked > 0);
-    const QString pdfText = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &code);
-    QVERIFY2(code == 0, qPrintable(QStringLiteral("pdftotext: ") + pdfText));
+    const VakTest::ProgramRun textRun = VakTest::runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString pdfText = textRun.said();
+    QVERIFY2(textRun.ok(), qPrintable(QStringLiteral("pdftotext: ") + pdfText));
     QVERIFY2(!holdsNoNumber(pdfText), qPrintable(pdfText));
 
     // File > Save writes the job back as it was read.

@@ -18,7 +18,6 @@
 #include "sidemapview.h"
 #include "scriptedasker.h"
 #include "scriptedwindow.h"
-#include "tlessdata.h"
 #include "vaklayerkinds.h"
 #include "vakmapframe.h"
 #include "vakprinting.h"
@@ -112,37 +111,6 @@ QString question(const QStringList &files)
         return QDir::toNativeSeparators(files.first()) + QStringLiteral("\nexists... Overwrite?");
     return QDir::toNativeSeparators(files.value(0)) + QStringLiteral("\nand\n") + QDir::toNativeSeparators(files.value(1))
         + QStringLiteral("\nexist... Overwrite both?");
-}
-
-// A job of a plan, a survey and a bore of `pipes` recorded pipes with every
-// report column on (or only the first four), each pipe dated 15 December 2026.
-QByteArray boreJob(int pipes, const QString &name = QStringLiteral("River crossing"), bool everyColumn = true,
-                   const QList<QPointF> &plan = {})
-{
-    QByteArray layers = VakTest::streamBytes([](QDataStream &s) { s << qint32(3) << qint32(VakLayerCode::Plan); });
-    layers += planRecord(plan);
-    layers += VakTest::streamBytes([](QDataStream &s) { s << qint32(VakLayerCode::Topo); });
-    layers += topoRecord({{0, 100}, {60, 100}});
-    layers += VakTest::streamBytes([&](QDataStream &s) {
-        s << qint32(VakLayerCode::Bore) << QStringLiteral("BORE") << 3.0 << QStringLiteral("Drill") << qint32(0)
-          << qint32(100) << qint32(3000) << qint32(40000) << qint32(0) << qint32(1) << qint32(1);
-        for (int c = 0; c < 4 + 1 + 8; ++c)
-            s << qint32(everyColumn || c < 4 ? 1 : 0);
-        s << qint32(pipes);
-        for (int i = 0; i < pipes; ++i) {
-            TLessData pipe;
-            pipe.setRod(i + 1);
-            pipe.setAway(3.0 * (i + 1));
-            pipe.setDepth(1.0 + 0.1 * i);
-            pipe.setPitch(-0.05);
-            pipe.setLengthMm(3000);
-            pipe.setDate(QDate(2026, 12, 15));
-            pipe.setTime(QTime(11, 42, 7));
-            pipe.write(s);
-        }
-        s << qint32(0);
-    });
-    return jobFile(2050, layers, 80, 12.5, -2.0, 3.25, 5000, name);
 }
 
 } // namespace
@@ -718,7 +686,7 @@ void TstPreviewWindows::reportWindowKeepsDatesAndNumbersWhole()
     QFETCH(bool, bore);
     QFETCH(bool, fits);
     const QString path = work->filePath(QStringLiteral("report.vak"));
-    QVERIFY(VakTest::writeWholeFile(path, boreJob(bore ? 30 : 0, jobName)));
+    QVERIFY(VakTest::writeWholeFile(path, boreJob({.pipes = bore ? 30 : 0, .name = jobName})));
     Window w(path);
     auto *list = w.gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
     QVERIFY(list);
@@ -799,7 +767,7 @@ void TstPreviewWindows::reportWindowScrollsOnlyWhatDoesNotFit()
     for (int i = 0; i < 12; ++i)
         plan << QPointF(-1234567.891 + 3000.25 * i, -123456.789 - 10.5 * i);
     const QString path = work->filePath(QStringLiteral("report.vak"));
-    QVERIFY(VakTest::writeWholeFile(path, boreJob(120, QStringLiteral("River crossing"), everyColumn, plan)));
+    QVERIFY(VakTest::writeWholeFile(path, boreJob({.pipes = 120, .everyColumn = everyColumn, .plan = plan})));
     Window w(path);
     auto *list = w.gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
     QVERIFY(list);

@@ -11,6 +11,7 @@
 #include "printedsheets.h"
 #include "printpreview.h"
 #include "profilemap.h"
+#include "programrun.h"
 #include "scriptedasker.h"
 #include "sidemapview.h"
 #include "topodata.h"
@@ -30,7 +31,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPageLayout>
-#include <QProcess>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
@@ -90,16 +90,6 @@ struct Workspace {
     }
 };
 
-// Runs a tool and answers its standard output; empty when it failed.
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 struct PdfPages {
     QList<QImage> pages;
     QString text;
@@ -110,11 +100,12 @@ PdfPages readPdf(const QString &pdf, const QString &dir)
 {
     PdfPages out;
     const QString prefix = dir + QStringLiteral("/page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf, prefix});
+    VakTest::runProgram(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf, prefix});
     QStringList names = QDir(dir).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
     for (const QString &n : names)
         out.pages << QImage(dir + QLatin1Char('/') + n);
-    out.text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    out.text = VakTest::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).out;
     return out;
 }
 
@@ -136,11 +127,11 @@ int colouredPixels(const QImage &image)
 // lines and glyph edges keep their full colour.
 QImage renderPage(const QString &pdf, const QString &prefix, double dpi)
 {
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi, 'f', 2),
-                                     QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
-                                     QStringLiteral("no"), QStringLiteral("-f"), QStringLiteral("1"),
-                                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                                     prefix});
+    VakTest::runProgram(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi, 'f', 2),
+                         QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                         QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -229,7 +220,7 @@ PageBoxes pageBoxes(const QString &pdf, int sheet, const QImage &page)
 {
     PageBoxes out;
     const QString n = QString::number(sheet);
-    const QString xml = run(QStringLiteral("pdftotext"), {"-bbox", "-f", n, "-l", n, pdf, "-"});
+    const QString xml = VakTest::runProgram(QStringLiteral("pdftotext"), {"-bbox", "-f", n, "-l", n, pdf, "-"}).out;
     const QRegularExpressionMatch size
         = QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"")).match(xml);
     if (!size.hasMatch() || page.isNull())

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -25,8 +26,16 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <QtTest>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,38 +89,179 @@ bool systemRow(Way way)
     return way == Way::NoLauncher || way == Way::SystemLauncher;
 }
 
-// Runs the current row again in a child of this program on the X11 platform
-// under xvfb-run, and fails unless it passed there.
-void rerunOnX11()
+// The rows of both test functions, by their names.
+const QList<std::pair<const char *, Way>> Rows{
+    {"no launcher installed (the system's own)", Way::NoLauncher},
+    {"the system's own launcher (xdg-open)", Way::SystemLauncher},
+    {"the launcher fails", Way::Refused},
+    {"the manual's file is missing", Way::Missing},
+    {"opened", Way::Opened},
+};
+const char *const Functions[] = {"f1InTheMainWindow", "controlPanelButton"};
+
+// How long the rows on X11 may take, all of them together: they run side by
+// side, and well inside the test's own time-out (60 s), so that a row that
+// does not end is ended here, with everything it started, and named.
+constexpr int X11RowsMs = 30000;
+
+// The processes of a session that still run (not the ended ones the system
+// has yet to clear away), each as "pid name".
+QStringList sessionMembers(pid_t session)
 {
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    QVERIFY2(!xvfbRun.isEmpty(), "xvfb-run is missing (packages xvfb and xauth): the rows that open the manual "
-                                 "with the system's launcher need an X11 display");
-    const QString row = QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                                    QString::fromLocal8Bit(QTest::currentDataTag()));
-    QProcess p;
-    p.setProgram(xvfbRun);
-    p.setArguments({QStringLiteral("-a"), QCoreApplication::applicationFilePath(), row});
-    p.setWorkingDirectory(QStringLiteral(VAKMAR_RUN_DIR));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start();
-    QVERIFY2(p.waitForStarted(10000), qPrintable(p.errorString()));
-    if (!p.waitForFinished(40000)) {
-        p.kill();
-        p.waitForFinished(5000);
-        QFAIL(qPrintable(QStringLiteral("the row on X11 did not end:\n") + QString::fromLocal8Bit(p.readAll())));
+    QStringList members;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid pgrp session ...
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() > 3 && fields[0] != "Z" && fields[3].toLongLong() == session)
+            members << pid + QLatin1Char(' ') + QString::fromLocal8Bit(line.mid(open + 1, close - open - 1));
     }
-    const QString out = QString::fromLocal8Bit(p.readAll());
-    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(out));
-    // The row itself ran on X11 and passed there (not skipped, not another row).
-    QVERIFY2(out.contains(QStringLiteral("PASS   : TstUserManual::%1(%2)")
-                              .arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                   QString::fromLocal8Bit(QTest::currentDataTag()))),
-             qPrintable(out));
+    return members;
 }
+
+// A command run under xvfb-run, on a display of its own, in a session of its
+// own: xvfb-run, its Xvfb and the command (and what they start) end together
+// when it is ended, and nothing of them is left behind.
+class X11Child {
+public:
+    X11Child(const QStringList &command, const QProcessEnvironment &env, const QString &folder)
+        : m_output(folder + QStringLiteral("/output")),
+          m_auth(folder + QStringLiteral("/Xauthority"))
+    {
+        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (xvfbRun.isEmpty()) {
+            m_failure = QStringLiteral("xvfb-run is missing (packages xvfb and xauth): the rows that open the manual "
+                                       "with the system's launcher need an X11 display");
+            return;
+        }
+        // The authority file in a folder of the test's own, which goes with
+        // the test: xvfb-run makes no folder of its own that an ended run
+        // would leave in /tmp.
+        m_process.setProgram(xvfbRun);
+        m_process.setArguments(QStringList{QStringLiteral("-a"), QStringLiteral("-f"), m_auth} + command);
+        m_process.setWorkingDirectory(QStringLiteral(VAKMAR_RUN_DIR));
+        // Its temporary files in that folder too: an ended row leaves no
+        // working folder of its own behind.
+        QProcessEnvironment childEnv = env;
+        childEnv.insert(QStringLiteral("TMPDIR"), folder);
+        m_process.setProcessEnvironment(childEnv);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(m_output);
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        m_process.setChildProcessModifier([] { ::setsid(); });
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            m_failure = QStringLiteral("xvfb-run did not start: ") + m_process.errorString();
+        else
+            m_session = pid_t(m_process.processId());
+    }
+    ~X11Child() { end(); }
+    X11Child(const X11Child &) = delete;
+    X11Child &operator=(const X11Child &) = delete;
+
+    // The session the command runs in (its id is xvfb-run's process id).
+    pid_t session() const { return m_session; }
+    // Waits for the command's end until `deadline`; by then it is ended. Why
+    // it did not pass: empty when it ended by itself with exit code 0.
+    QString wait(QDeadlineTimer deadline)
+    {
+        if (!m_failure.isEmpty() || m_session <= 0)
+            return m_failure;
+        // It may have ended while an earlier row ran.
+        if (m_process.state() != QProcess::NotRunning
+            && !m_process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
+            end();
+            return QStringLiteral("it did not end in time (%1 s for all rows on X11) and was ended:\n")
+                       .arg(X11RowsMs / 1000)
+                   + output();
+        }
+        end();
+        if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
+            return QStringLiteral("it ended with exit code %1:\n").arg(m_process.exitCode()) + output();
+        return QString();
+    }
+    // What it wrote.
+    QString output() const { return QString::fromLocal8Bit(VakTest::readWholeFile(m_output)); }
+    // Ends the whole session: asked first (Xvfb then removes its lock file
+    // and socket), then whatever is still there is killed.
+    void end()
+    {
+        if (m_session <= 0)
+            return;
+        ::kill(-m_session, SIGTERM);
+        m_process.waitForFinished(2000);
+        for (QDeadlineTimer grace(2000); !sessionMembers(m_session).isEmpty() && !grace.hasExpired();)
+            QThread::msleep(20);
+        if (!sessionMembers(m_session).isEmpty())
+            ::kill(-m_session, SIGKILL);
+        m_process.waitForFinished(2000);
+        m_session = 0;
+    }
+
+private:
+    QString m_output;
+    QString m_auth;
+    QProcess m_process;
+    pid_t m_session = 0;
+    QString m_failure;
+};
+
+// The rows that use the system's own launcher, run again in children of this
+// program on the X11 platform. The first such row to run starts them all,
+// side by side; each row then waits for its own.
+class X11Rows {
+public:
+    // Ends the children that are left.
+    void endAll() { m_children.clear(); }
+    // Fails the current row unless it passed in its child.
+    void check()
+    {
+        const QString row = QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                        QString::fromLocal8Bit(QTest::currentDataTag()));
+        if (m_children.empty())
+            startAll();
+        const auto child = m_children.find(row);
+        QVERIFY2(child != m_children.end(), qPrintable(row));
+        const QString failure = child->second->wait(m_deadline);
+        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("the row on X11: ") + failure));
+        // The row itself ran on X11 and passed there (not skipped, not another row).
+        const QString out = child->second->output();
+        QVERIFY2(out.contains(QStringLiteral("PASS   : TstUserManual::%1(%2)")
+                                  .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                       QString::fromLocal8Bit(QTest::currentDataTag()))),
+                 qPrintable(out));
+    }
+
+private:
+    void startAll()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_deadline = QDeadlineTimer(X11RowsMs);
+        int n = 0;
+        for (const char *function : Functions)
+            for (const auto &[tag, way] : Rows) {
+                if (!systemRow(way))
+                    continue;
+                const QString row = QStringLiteral("%1:%2").arg(QLatin1String(function), QString::fromLocal8Bit(tag));
+                const QString folder = m_dir.filePath(QString::number(n++));
+                QDir().mkpath(folder);
+                m_children[row] = std::make_unique<X11Child>(
+                    QStringList{QCoreApplication::applicationFilePath(), row}, env, folder);
+            }
+    }
+
+    QTemporaryDir m_dir;
+    QDeadlineTimer m_deadline;
+    std::map<QString, std::unique_ptr<X11Child>> m_children;
+};
 
 } // namespace
 
@@ -124,10 +274,13 @@ class TstUserManual : public QObject
 private slots:
     void init();
     void cleanup();
+    // The children of rows not run (a row chosen on the command line) ended.
+    void cleanupTestCase() { x11.endAll(); }
     void f1InTheMainWindow_data();
     void f1InTheMainWindow();
     void controlPanelButton_data();
     void controlPanelButton();
+    void x11RowThatDoesNotEndLeavesNothing();
 
 private:
     void rows();
@@ -144,6 +297,7 @@ private:
     std::unique_ptr<OnlyXdgOpen> onlyXdgOpen;
     QList<QUrl> launched;
     QString manual;
+    X11Rows x11;
 };
 
 void TstUserManual::init()
@@ -165,11 +319,8 @@ void TstUserManual::cleanup()
 void TstUserManual::rows()
 {
     QTest::addColumn<Way>("way");
-    QTest::newRow("no launcher installed (the system's own)") << Way::NoLauncher;
-    QTest::newRow("the system's own launcher (xdg-open)") << Way::SystemLauncher;
-    QTest::newRow("the launcher fails") << Way::Refused;
-    QTest::newRow("the manual's file is missing") << Way::Missing;
-    QTest::newRow("opened") << Way::Opened;
+    for (const auto &[tag, way] : Rows)
+        QTest::newRow(tag) << way;
 }
 
 std::function<bool(const QUrl &)> TstUserManual::stage(Way way)
@@ -234,7 +385,7 @@ void TstUserManual::f1InTheMainWindow()
 {
     QFETCH(Way, way);
     if (systemRow(way) && QGuiApplication::platformName() != QLatin1String("xcb"))
-        return rerunOnX11();
+        return x11.check();
     VakTest::ScriptedAsker asker;
     asker.takeMessages();
     const auto launcher = stage(way);
@@ -273,7 +424,7 @@ void TstUserManual::controlPanelButton()
 {
     QFETCH(Way, way);
     if (systemRow(way) && QGuiApplication::platformName() != QLatin1String("xcb"))
-        return rerunOnX11();
+        return x11.check();
     VakTest::ScriptedAsker asker;
     asker.takeMessages();
     for (QPushButton *VakControlPanel::*button : {&VakControlPanel::btnGuide, &VakControlPanel::bttnCancel})
@@ -297,6 +448,42 @@ void TstUserManual::controlPanelButton()
         QCOMPARE(launched, QList<QUrl>());
     if (way == Way::SystemLauncher)
         checkXdgOpened();
+}
+
+// A command on X11 that has not ended by its time is ended with everything
+// it started: nothing of its session is left running, and its Xvfb has
+// removed its display's lock file and socket.
+void TstUserManual::x11RowThatDoesNotEndLeavesNothing()
+{
+    QTemporaryDir dir;
+    X11Child child({QStringLiteral("sleep"), QStringLiteral("60")}, QProcessEnvironment::systemEnvironment(),
+                   dir.path());
+    QVERIFY(child.session() > 0);
+    // Xvfb is up once xvfb-run has started the command.
+    const auto running = [&child](const QString &name) {
+        for (const QString &member : sessionMembers(child.session()))
+            if (member.section(QLatin1Char(' '), 1) == name)
+                return member.section(QLatin1Char(' '), 0, 0);
+        return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!running(QStringLiteral("sleep")).isEmpty(), 20000);
+    const QString xvfb = running(QStringLiteral("Xvfb"));
+    QVERIFY2(!xvfb.isEmpty(), qPrintable(sessionMembers(child.session()).join(QLatin1Char('\n'))));
+    QString display;
+    for (const QByteArray &arg : VakTest::readWholeFile(QStringLiteral("/proc/") + xvfb + QStringLiteral("/cmdline")).split('\0'))
+        if (arg.startsWith(':'))
+            display = QString::fromLatin1(arg.mid(1));
+    const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(display);
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
+    QVERIFY2(QFile::exists(lock), qPrintable(lock));
+
+    const pid_t session = child.session();
+    const QString failure = child.wait(QDeadlineTimer(0));
+    QVERIFY2(failure.startsWith(QStringLiteral("it did not end in time")), qPrintable(failure));
+    const QStringList left = sessionMembers(session);
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left running: ") + left.join(QStringLiteral(", "))));
+    QVERIFY2(!QFile::exists(lock), qPrintable(lock));
+    QVERIFY2(!QFile::exists(socket), qPrintable(socket));
 }
 
 QTEST_MAIN(TstUserManual)

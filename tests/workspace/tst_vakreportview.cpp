@@ -1,5 +1,6 @@
 #include "vakreportview.h"
 #include "filesizelimit.h"
+#include "programrun.h"
 #include "scriptedasker.h"
 #include "vaktest.h"
 
@@ -10,7 +11,6 @@
 #include <QStringDecoder>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
@@ -28,15 +28,6 @@ QString longReport(int rows)
         html += QStringLiteral("<tr><td align=center>row%1</td><td align=center>%2 m</td></tr> \n").arg(i).arg(i * 3);
     html += QStringLiteral("</table>\n</body>\n</html>");
     return html;
-}
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 const QString Utf8Meta = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
@@ -116,8 +107,11 @@ void TstVakReportView::printsNumberedPages()
 {
     QFETCH(int, rows);
     QFETCH(int, pages);
-    if (run(QStringLiteral("pdfinfo"), {QStringLiteral("-v")}).isNull() && !QFile::exists("/usr/bin/pdftotext"))
-        QSKIP("poppler-utils is not installed");
+    // The printed pages are read with poppler, which the set-up installs.
+    const QString missing = VakTest::missingPrograms(
+        {QStringLiteral("pdfinfo"), QStringLiteral("pdftotext"), QStringLiteral("pdftoppm")});
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("missing: ") + missing));
     VakReportView view(nullptr, "reportView", true);
     view.setText(longReport(rows));
     const QString pdf = dir->filePath("report.pdf");
@@ -135,7 +129,7 @@ void TstVakReportView::printsNumberedPages()
     QVERIFY(asked);
     QVERIFY(fullPage);   // no printer-side margins
     QVERIFY(QFile::exists(pdf));
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = VakTest::runProgram(QStringLiteral("pdfinfo"), {pdf}).out;
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     QVERIFY2(m.hasMatch(), qPrintable(info));
     const int count = m.captured(1).toInt();
@@ -146,8 +140,9 @@ void TstVakReportView::printsNumberedPages()
     // Each page carries its number at the bottom, under the body; every row is printed once.
     int seen = 0;
     for (int page = 1; page <= count; ++page) {
-        const QString text = run(QStringLiteral("pdftotext"),
-                                 {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        const QString text = VakTest::runProgram(QStringLiteral("pdftotext"), {"-layout", "-f", QString::number(page), "-l",
+                                                                              QString::number(page), pdf, "-"})
+                                 .out;
         QStringList lines = text.split('\n', Qt::SkipEmptyParts);
         while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
             lines.removeLast();
@@ -159,7 +154,7 @@ void TstVakReportView::printsNumberedPages()
     }
     QCOMPARE(seen, rows);
     // The first page's body starts one inch below the top edge.
-    run(QStringLiteral("pdftoppm"), {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, dir->filePath("page")});
+    VakTest::runProgram(QStringLiteral("pdftoppm"), {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, dir->filePath("page")});
     const QImage img(dir->filePath(count > 9 ? "page-01.png" : "page-1.png"));
     QVERIFY(!img.isNull());
     for (int y = 0; y < 45; ++y)   // 50 dpi: the margin is 50 pixels high

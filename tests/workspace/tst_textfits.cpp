@@ -11,6 +11,9 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QtTest>
 

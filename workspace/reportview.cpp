@@ -95,11 +95,17 @@ QString cutTables(const QString &html, QList<TableRows> &tables)
         std::vector<std::array<std::pair<int, int>, WidestPerColumn>> widest;
         int column = -1;
         qsizetype cell = -1;
+        // Ends the cell open before `at`. A cell before the table's first
+        // row belongs to no row: it stays with the table's head.
         const auto endCell = [&](qsizetype at) {
-            if (cell < 0 || rows.empty())
+            const qsizetype from = std::exchange(cell, -1);
+            if (from < 0 || rows.empty() || column < 0)
                 return;
-            const qsizetype open = page.indexOf(u'>', cell);
-            const int length = open >= 0 && open < at ? shownLength(page.sliced(open + 1, at - open - 1)) : 0;
+            // The cell's tag ends before the next tag (else the cell shows
+            // nothing): looked for no further, so that tags never ended cost
+            // no more than the page's length.
+            const qsizetype open = page.sliced(from, at - from).indexOf(u'>');
+            const int length = open >= 0 ? shownLength(page.sliced(from + open + 1, at - from - open - 1)) : 0;
             if (int(widest.size()) <= column)
                 widest.resize(size_t(column) + 1, {std::pair{-1, -1}, std::pair{-1, -1}});
             auto &best = widest[size_t(column)];
@@ -108,7 +114,6 @@ QString cutTables(const QString &html, QList<TableRows> &tables)
                 best.back() = {length, row};
                 std::sort(best.begin(), best.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
             }
-            cell = -1;
         };
         for (qsizetype at = page.indexOf(u'<', start + 1); at >= 0 && at < end; at = page.indexOf(u'<', at + 1)) {
             if (opensTag(page, at, QLatin1StringView("table")))
@@ -231,12 +236,14 @@ QSize ReportView::contentSize(const QString &html) const
     collectTables(page.rootFrame(), tables);
     const auto rowPitch = [&page](const QTextTable *table) -> qreal {
         const int count = table->rows();
-        if (count < 3)
+        if (count < 3 || table->columns() < 1)
             return 0;
         const auto top = [&](int row) {
-            return page.documentLayout()->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block()).top();
+            const QTextTableCell cell = table->cellAt(row, 0);
+            return cell.isValid() ? page.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top()
+                                  : 0.0;
         };
-        return (top(count - 1) - top(1)) / (count - 2);
+        return std::max(0.0, (top(count - 1) - top(1)) / (count - 2));
     };
     qreal pitch = 0;
     for (const QTextTable *table : std::as_const(tables))

@@ -160,6 +160,13 @@ QString cutTables(const QString &html, QList<TableRows> &tables)
     return out;
 }
 
+// A length of the laid-out page in whole pixels, at most as large as a
+// window can be (nor is what a window is asked to show any larger).
+int wholePixels(qreal length)
+{
+    return length > 0 ? int(std::ceil(std::min<qreal>(length, QWIDGETSIZE_MAX))) : 0;
+}
+
 // The document's tables, in the page's order.
 void collectTables(QTextFrame *frame, QList<QTextTable *> &tables)
 {
@@ -251,7 +258,7 @@ QSize ReportView::contentSize(const QString &html) const
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (rows[i].kept < rows[i].all)
             height += (tables.size() == rows.size() ? rowPitch(tables[i]) : pitch) * (rows[i].all - rows[i].kept);
-    return QSize(int(std::ceil(width)), int(std::ceil(height)));
+    return QSize(wholePixels(width), wholePixels(height));
 }
 
 void ReportView::sizeToContent(const QSize &content)
@@ -349,8 +356,8 @@ void ReportView::growToPage()
     const QSizeF page = txtView->document()->size();
     const QSize view = txtView->viewport()->size();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, txtView);
-    const int wider = int(std::ceil(page.width())) - view.width();
-    QSize grow(wider > blankPastView() ? wider : 0, std::max(0, int(std::ceil(page.height())) - view.height()));
+    const int wider = wholePixels(page.width()) - view.width();
+    QSize grow(wider > blankPastView() ? wider : 0, std::max(0, wholePixels(page.height()) - view.height()));
     if (grow.isNull())
         return;
     // Where the screen is too narrow for the page, the bar across takes

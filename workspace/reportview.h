@@ -33,8 +33,9 @@ protected:
     // measured on a copy of the page in which each long table keeps only the
     // rows that set its width (its first rows and, for each column, those
     // with the longest cells); the rows left out add their share of height.
-    // A first guess at the window's size: the page as the view lays it out
-    // has the last word (showEvent()).
+    // Any text is measured, however odd its HTML (cells outside rows, tags
+    // never closed or cut off). A first guess at the window's size: the page
+    // as the view lays it out has the last word (showEvent()).
     QSize contentSize(const QString &html) const;
     // Opens the window large enough to show `content` (a size within the
     // text view) where the screen's free area allows, never below LeastSize.

@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     return Fuzz::layerRound<QuietBore>(data, size, [](QuietBore &doc) {
         doc.updateDrillString();
         doc.estimateExitPitch();
-        doc.createReport(QStringLiteral("fuzz"));
+        Fuzz::keepReport(doc.createReport(QStringLiteral("fuzz")));
     });
 }

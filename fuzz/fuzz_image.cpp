@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     return Fuzz::layerRound<ImageDoc>(data, size, [](ImageDoc &doc) {
         double a = 0, l = 0, e = 0;
         doc.getLowestPoint(a, l, e);
-        doc.createReport(QStringLiteral("fuzz"));
+        Fuzz::keepReport(doc.createReport(QStringLiteral("fuzz")));
         // A picture layer starts hidden: shown, its pictures are drawn.
         doc.setHidden(false);
     });

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         doc.updateObst();
         double a = 0, l = 0, e = 0;
         doc.getLowestPoint(a, l, e);
-        doc.createReport(QStringLiteral("fuzz"));
+        Fuzz::keepReport(doc.createReport(QStringLiteral("fuzz")));
         QString dxf;
         QTextStream s(&dxf);
         for (int code = VakLayerCode::Comm; code <= VakLayerCode::Water; ++code)

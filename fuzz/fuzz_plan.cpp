@@ -5,6 +5,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     return Fuzz::layerRound<PlanDoc>(data, size, [](PlanDoc &doc) {
-        doc.createReport(QStringLiteral("fuzz"));
+        Fuzz::keepReport(doc.createReport(QStringLiteral("fuzz")));
     });
 }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     return Fuzz::layerRound<QuietReam>(data, size, [](QuietReam &doc) {
         doc.updateDrillString();
         doc.isReversible();
-        doc.createReport(QStringLiteral("fuzz"));
+        Fuzz::keepReport(doc.createReport(QStringLiteral("fuzz")));
         QString dxf;
         QTextStream s(&dxf);
         doc.saveDXF(s, VakLayerCode::Ream);

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     return Fuzz::layerRound<TextDoc>(data, size, [](TextDoc &doc) {
-        doc.createReport(QStringLiteral("fuzz"));
+        Fuzz::keepReport(doc.createReport(QStringLiteral("fuzz")));
         // Hidden notes draw nothing: shown, they are laid out.
         doc.setHidden(false);
     });

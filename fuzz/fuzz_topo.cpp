@@ -8,6 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         double e = 0;
         doc.getElevation(0.0, e);
         doc.getElevation(1e9, e);
-        doc.createReport(QStringLiteral("fuzz"));
+        Fuzz::keepReport(doc.createReport(QStringLiteral("fuzz")));
     });
 }

@@ -185,6 +185,17 @@ void keepSaved(const QByteArray &record)
         fail("seed not written");
 }
 
+void keepReport(const QString &html)
+{
+    const QString path = qEnvironmentVariable("VAKFUZZ_REPORT");
+    if (path.isEmpty())
+        return;
+    const QByteArray bytes = html.toUtf8();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        fail("report not written");
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,6 +37,11 @@ QByteArray saveBytes(VakInterface &layer);
 // With VAKFUZZ_SAVE set, writes the record to that file: how the seeds are
 // made by the program's own writers.
 void keepSaved(const QByteArray &record);
+
+// With VAKFUZZ_REPORT set, writes the layer's report (the HTML the report
+// window is given) to that file: how the report target's seeds are made from
+// the layers' own reports.
+void keepReport(const QString &html);
 
 // Deletes what was handed to deleteLater(): no event loop runs between two
 // inputs, so it would pile up for the whole run.

@@ -95,11 +95,17 @@ QString cutTables(const QString &html, QList<TableRows> &tables)
         std::vector<std::array<std::pair<int, int>, WidestPerColumn>> widest;
         int column = -1;
         qsizetype cell = -1;
+        // Ends the cell open before `at`. A cell before the table's first
+        // row belongs to no row: it stays with the table's head.
         const auto endCell = [&](qsizetype at) {
-            if (cell < 0 || rows.empty())
+            const qsizetype from = std::exchange(cell, -1);
+            if (from < 0 || rows.empty() || column < 0)
                 return;
-            const qsizetype open = page.indexOf(u'>', cell);
-            const int length = open >= 0 && open < at ? shownLength(page.sliced(open + 1, at - open - 1)) : 0;
+            // The cell's tag ends before the next tag (else the cell shows
+            // nothing): looked for no further, so that tags never ended cost
+            // no more than the page's length.
+            const qsizetype open = page.sliced(from, at - from).indexOf(u'>');
+            const int length = open >= 0 ? shownLength(page.sliced(from + open + 1, at - from - open - 1)) : 0;
             if (int(widest.size()) <= column)
                 widest.resize(size_t(column) + 1, {std::pair{-1, -1}, std::pair{-1, -1}});
             auto &best = widest[size_t(column)];
@@ -108,7 +114,6 @@ QString cutTables(const QString &html, QList<TableRows> &tables)
                 best.back() = {length, row};
                 std::sort(best.begin(), best.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
             }
-            cell = -1;
         };
         for (qsizetype at = page.indexOf(u'<', start + 1); at >= 0 && at < end; at = page.indexOf(u'<', at + 1)) {
             if (opensTag(page, at, QLatin1StringView("table")))
@@ -155,6 +160,13 @@ QString cutTables(const QString &html, QList<TableRows> &tables)
     return out;
 }
 
+// A length of the laid-out page in whole pixels, at most as large as a
+// window can be (nor is what a window is asked to show any larger).
+int wholePixels(qreal length)
+{
+    return length > 0 ? int(std::ceil(std::min<qreal>(length, QWIDGETSIZE_MAX))) : 0;
+}
+
 // The document's tables, in the page's order.
 void collectTables(QTextFrame *frame, QList<QTextTable *> &tables)
 {
@@ -181,7 +193,15 @@ ReportView::ReportView(QWidget *parent, const char *name, bool modal, Qt::Window
     connect(bttnDone, &QPushButton::clicked, this, &QDialog::reject);
     txtView->document()->setDefaultStyleSheet(
         QStringLiteral("td, th { white-space: nowrap; padding-left: 4px; padding-right: 4px; }"));
-    connect(txtView->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitScrollBarAcross(); });
+    // The view sets the bar's range after each layout of the page (opening,
+    // a zoom, a new font) and each change of its size: the page's width as
+    // laid out, less the view's.
+    connect(txtView->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (clearingAcross)
+            return;
+        overflowAcross = max;
+        fitScrollBarAcross();
+    });
 }
 
 ReportView::~ReportView() = default;
@@ -223,12 +243,14 @@ QSize ReportView::contentSize(const QString &html) const
     collectTables(page.rootFrame(), tables);
     const auto rowPitch = [&page](const QTextTable *table) -> qreal {
         const int count = table->rows();
-        if (count < 3)
+        if (count < 3 || table->columns() < 1)
             return 0;
         const auto top = [&](int row) {
-            return page.documentLayout()->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block()).top();
+            const QTextTableCell cell = table->cellAt(row, 0);
+            return cell.isValid() ? page.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top()
+                                  : 0.0;
         };
-        return (top(count - 1) - top(1)) / (count - 2);
+        return std::max(0.0, (top(count - 1) - top(1)) / (count - 2));
     };
     qreal pitch = 0;
     for (const QTextTable *table : std::as_const(tables))
@@ -236,7 +258,7 @@ QSize ReportView::contentSize(const QString &html) const
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (rows[i].kept < rows[i].all)
             height += (tables.size() == rows.size() ? rowPitch(tables[i]) : pitch) * (rows[i].all - rows[i].kept);
-    return QSize(int(std::ceil(width)), int(std::ceil(height)));
+    return QSize(wholePixels(width), wholePixels(height));
 }
 
 void ReportView::sizeToContent(const QSize &content)
@@ -262,7 +284,7 @@ void ReportView::sizeToContent(const QSize &content)
     wanted.rwidth() += bar;
     if (!room.isEmpty() && wanted.width() > room.width())
         wanted.rheight() += bar;
-    neededWidth = content.width();
+    opening = true;
     // A page taller than the screen is laid out with the bar down the side
     // already in place: else the view lays it out once without, finds it
     // needs the bar, and lays it out again.
@@ -281,30 +303,84 @@ void ReportView::setPageUnlaid(const QString &html)
     txtView->setHtml(html);
 }
 
+int ReportView::blankPastView() const
+{
+    // The page's margin is blank: nothing is laid out in it. A table laid
+    // out to the view's width reaches past its share by rounding each column
+    // to whole pixels (a pixel for every few columns), into that margin and
+    // on into the table's own blank edge: the spacing outside its outer cells
+    // and its padding, where it draws no border. That edge is counted where
+    // every table of the page keeps one, the narrowest of them.
+    const QTextDocument *page = txtView->document();
+    qreal blank = page->documentMargin();
+    qreal edge = -1;
+    for (QTextFrame *child : page->rootFrame()->childFrames()) {
+        if (const auto *table = qobject_cast<const QTextTable *>(child)) {
+            const QTextTableFormat format = table->format();
+            const qreal own = format.rightMargin()
+                + (format.border() > 0 ? 0.0 : format.padding() + format.cellSpacing());
+            edge = edge < 0 ? own : std::min(edge, own);
+        }
+    }
+    if (edge > 0)
+        blank += edge;
+    return int(std::floor(blank));
+}
+
 void ReportView::fitScrollBarAcross()
 {
-    if (neededWidth < 0)
-        return;
     QScrollBar *across = txtView->horizontalScrollBar();
-    if (neededWidth <= txtView->viewport()->width()) {
-        // Tables laid out to the view's width may reach a pixel or two past
-        // it, which is their spacing: nothing to scroll to.
+    if (overflowAcross <= blankPastView()) {
+        // Nothing but blank lies past the view: no bar, and nothing to
+        // scroll to by keys or wheel either.
         if (txtView->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             txtView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        if (across->maximum() != 0)
+        if (across->maximum() != 0) {
+            clearingAcross = true;
             across->setRange(0, 0);
+            clearingAcross = false;
+        }
     } else if (txtView->horizontalScrollBarPolicy() != Qt::ScrollBarAsNeeded) {
+        // The range the view set reaches the page's right edge.
         txtView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
+}
+
+void ReportView::growToPage()
+{
+    const QSize room = WindowFit::room(this);
+    if (!room.isEmpty() && width() >= room.width() && height() >= room.height())
+        return;
+    // The page as the view has laid it out (a layout still under way is
+    // finished now rather than later: the page is not laid out again).
+    const QSizeF page = txtView->document()->size();
+    const QSize view = txtView->viewport()->size();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, txtView);
+    const int wider = wholePixels(page.width()) - view.width();
+    QSize grow(wider > blankPastView() ? wider : 0, std::max(0, wholePixels(page.height()) - view.height()));
+    if (grow.isNull())
+        return;
+    // Where the screen is too narrow for the page, the bar across takes
+    // room from its height.
+    QSize sized = WindowFit::sized(this, size() + grow, size());
+    if (sized.width() < width() + grow.width() && !txtView->horizontalScrollBar()->isVisible()) {
+        grow.rheight() += bar;
+        sized = WindowFit::sized(this, size() + grow, size());
+    }
+    if (sized != size())
+        resize(sized);
 }
 
 void ReportView::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Only as the window opens for a page: shown again (restored, say), it
+    // keeps the size the user left it at.
+    const bool grow = std::exchange(opening, false);
     // Laid out, the text may have less room than was reckoned (a tool bar
     // taller than its hint): the window grows by what is missing, where the
     // screen allows, so that no scroll bar is needed for a few pixels.
-    if (wantedContent.isValid()) {
+    if (grow && wantedContent.isValid()) {
         const QSize inside = txtView->contentsRect().size();
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, txtView);
         QSize missing = (wantedContent - inside).expandedTo(QSize(0, 0));
@@ -318,6 +394,11 @@ void ReportView::showEvent(QShowEvent *event)
     // laid out now.
     if (txtView->document()->pageSize().isNull())
         txtView->setLineWrapColumnOrWidth(txtView->lineWrapColumnOrWidth());
+    // The page's measure was a guess: laid out, it may need more.
+    if (grow) {
+        growToPage();
+        WindowFit::keepOnScreen(this);
+    }
     if (txtView->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         txtView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fitScrollBarAcross();

@@ -33,6 +33,9 @@ protected:
     // measured on a copy of the page in which each long table keeps only the
     // rows that set its width (its first rows and, for each column, those
     // with the longest cells); the rows left out add their share of height.
+    // Any text is measured, however odd its HTML (cells outside rows, tags
+    // never closed or cut off). A first guess at the window's size: the page
+    // as the view lays it out has the last word (showEvent()).
     QSize contentSize(const QString &html) const;
     // Opens the window large enough to show `content` (a size within the
     // text view) where the screen's free area allows, never below LeastSize.
@@ -40,18 +43,34 @@ protected:
     // Puts `html` into the text view without laying it out: the page is laid
     // out once, when the window shows at the size it opens at.
     void setPageUnlaid(const QString &html);
+    // As the window opens, it grows by what its content turns out to need
+    // beyond the guess sizeToContent() was given (a tool bar taller than its
+    // hint, a page laid out wider or taller than measured), where the screen
+    // allows.
     void showEvent(QShowEvent *event) override;
 
 private:
     static constexpr int Slack = 4;
-    // Shows or hides the scroll bar across: a page at least as narrow as
-    // the view needs none, though the laid-out tables may reach a pixel or
-    // two past it.
+    // How far the laid-out page may reach past the view with nothing but
+    // blank past it (see the definition).
+    int blankPastView() const;
+    // Shows the scroll bar across when the page as last laid out in the view
+    // reaches further past it than blankPastView(), and hides it (with no
+    // range to scroll) otherwise. Run whenever the view sets the bar's range,
+    // which it does after every layout and every change of the view's size.
     void fitScrollBarAcross();
+    // Grows the window to the page as laid out in the view, where the screen
+    // allows.
+    void growToPage();
 
     // What sizeToContent() was asked to show, with room to spare; empty
     // when nothing was.
     QSize wantedContent;
-    // The width the page needs (contentSize()); -1 when unknown.
-    int neededWidth = -1;
+    // Set by sizeToContent(): the next show may grow the window to its page.
+    bool opening = false;
+    // How far the page as last laid out reaches past the view (the range the
+    // view gave the bar across).
+    int overflowAcross = 0;
+    // Set while the bar's range is cleared here, not by the view.
+    bool clearingAcross = false;
 };

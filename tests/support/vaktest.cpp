@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QTest>
@@ -578,6 +579,28 @@ QImage viewPicture(VakInterface &layer, MapWidget &canvas, bool side, const QStr
             layer.drawBaseSelection(p, m);
         }
     });
+}
+
+QString useOffscreenScreen(const QSize &size)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform != "offscreen")
+        return QStringLiteral("the test sets up its screen on the offscreen platform only, run it with "
+                              "QT_QPA_PLATFORM=offscreen (it is \"%1\")")
+            .arg(QString::fromLocal8Bit(platform));
+    static QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
+        return QStringLiteral("the screen's description could not be written to ") + config;
+    file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    return QStringLiteral("the platform did not take the screen described in ") + config;
 }
 
 int reportInk(VakInterface &layer, MapWidget &canvas, const QString &file, bool printed)

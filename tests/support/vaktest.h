@@ -17,6 +17,7 @@ class VakInterface;
 
 class QDialog;
 class QObject;
+class QSize;
 class QWidget;
 
 namespace VakTest {
@@ -151,6 +152,13 @@ QString toHex(const QByteArray &bytes);
 // written with exactly these bytes.
 QByteArray readWholeFile(const QString &path);
 bool writeWholeFile(const QString &path, const QByteArray &bytes);
+
+// Offscreen, a test program's screen is 800 x 800 unless told otherwise: run
+// before the application is made (QTEST_MAIN_WRAPPER), this tells it of one
+// screen of `size` at 96 dots an inch. Answers what to say should the program
+// find another screen: why it could not be told, or where the screen it was
+// told of is described.
+QString useOffscreenScreen(const QSize &size);
 
 // Bytes written by `write` through a stream prepared for the job-file form.
 QByteArray streamBytes(const std::function<void(QDataStream &)> &write);

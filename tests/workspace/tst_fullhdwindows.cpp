@@ -10,13 +10,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
@@ -208,34 +206,5 @@ void TstFullHdWindows::screenPreviewShowsTheWholePage()
     QCOMPARE(w.asker.pending(), 0);
 }
 
-// Offscreen, the program's screen is 800 x 800 unless told otherwise: here it
-// is told of one full-HD screen.
-static void useFullHdScreen()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform != "offscreen") {
-        screenNotSetUp = QStringLiteral("the test sets up its screen on the offscreen platform only, run it with "
-                                        "QT_QPA_PLATFORM=offscreen (it is \"%1\")")
-                             .arg(QString::fromLocal8Bit(platform));
-        return;
-    }
-    static QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) {
-        screenNotSetUp = QStringLiteral("the screen's description could not be written to ") + config;
-        return;
-    }
-    file.write(QStringLiteral(R"({"screens": [{"name": "full-hd", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(FullHd.width())
-                   .arg(FullHd.height())
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    // Said only when the platform does not take it.
-    screenNotSetUp = QStringLiteral("the platform did not take the screen described in ") + config;
-}
-
-QTEST_MAIN_WRAPPER(TstFullHdWindows, useFullHdScreen(); QTEST_MAIN_SETUP())
+QTEST_MAIN_WRAPPER(TstFullHdWindows, screenNotSetUp = VakTest::useOffscreenScreen(FullHd); QTEST_MAIN_SETUP())
 #include "tst_fullhdwindows.moc"

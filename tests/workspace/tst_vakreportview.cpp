@@ -83,6 +83,8 @@ private slots:
     void publishFailureKeepsTheOldFile();
     void measuresTheWholePage_data();
     void measuresTheWholePage();
+    void takesAnyPage_data();
+    void takesAnyPage();
 };
 
 void TstVakReportView::showsTheText()
@@ -424,6 +426,55 @@ void TstVakReportView::measuresTheWholePage()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.txtView->toHtml().count(QStringLiteral("<tr")), html.count(QStringLiteral("<tr"), Qt::CaseInsensitive));
     QVERIFY(view.txtView->viewport()->width() >= whole.width() || view.txtView->horizontalScrollBar()->maximum() > 0);
+}
+
+void TstVakReportView::takesAnyPage_data()
+{
+    QTest::addColumn<QString>("html");
+    QString rows;
+    for (int i = 0; i < 60; ++i)
+        rows += QStringLiteral("<tr><td>row %1</td><td>%2 m</td></tr>\n").arg(i).arg(i * 3);
+    QString cellsWithoutEnd;
+    for (int i = 0; i < 20000; ++i)
+        cellsWithoutEnd += QStringLiteral("<tr <td title=\"no end ");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("text only") << QStringLiteral("Gauge lost & found");
+    QTest::newRow("cell before the first row") << QStringLiteral("<table><td>x</td><tr><td>y</td></tr></table>");
+    QTest::newRow("cell before 60 rows") << QStringLiteral("<table><td>x</td>") + rows + QStringLiteral("</table>");
+    QTest::newRow("cells outside rows") << QStringLiteral("<table>") + QString(rows).remove(QStringLiteral("<tr>"))
+                                               .remove(QStringLiteral("</tr>")) + QStringLiteral("</table>");
+    QTest::newRow("rows outside a table") << rows;
+    QTest::newRow("table never closed") << QStringLiteral("<table>") + rows;
+    QTest::newRow("closing tags with no opening") << QStringLiteral("</td></tr></table>x</table>") + rows
+                                                         + QStringLiteral("</table></table>");
+    QTest::newRow("table in a table") << QStringLiteral("<table><tr><td><table><tr><td>in</td></tr></table></td></tr>")
+                                             + rows + QStringLiteral("</table>");
+    QTest::newRow("tag cut off at the end") << QStringLiteral("<table>") + rows + QStringLiteral("</tab");
+    QTest::newRow("cell tag cut off at the end") << QStringLiteral("<table>") + rows + QStringLiteral("<tr><td");
+    QTest::newRow("huge attribute") << QStringLiteral("<table><tr><td title=\"") + QString(200000, QLatin1Char('x'))
+                                           + QStringLiteral("\">wide</td></tr>") + rows + QStringLiteral("</table>");
+    QTest::newRow("cell tags never ended") << QStringLiteral("<table>") + cellsWithoutEnd + QStringLiteral("</table>");
+}
+
+// Whatever the page, the window measures it (a size as large as the page
+// laid out whole, at most) and shows it whole.
+void TstVakReportView::takesAnyPage()
+{
+    QFETCH(QString, html);
+    MeasuredView view;
+    const QSize measured = view.contentSize(html);
+    const QSizeF whole = wholePage(view, html);
+    QVERIFY2(measured.width() > 0 && measured.height() > 0 && measured.width() <= std::ceil(whole.width())
+                 && measured.height() <= whole.height() * 1.1 + 4,
+             qPrintable(QStringLiteral("%1 x %2 against %3 x %4").arg(measured.width()).arg(measured.height())
+                            .arg(whole.width()).arg(whole.height())));
+    view.setText(html);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTextDocument shown;
+    shown.setHtml(html);
+    QCOMPARE(view.txtView->toPlainText(), shown.toPlainText());
+    QVERIFY(view.width() >= 600 && view.height() >= 338);
 }
 
 QTEST_MAIN(TstVakReportView)

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QtDebug>
 
@@ -322,9 +323,35 @@ int ReportView::blankPastView() const
             edge = edge < 0 ? own : std::min(edge, own);
         }
     }
+    // Text outside the tables (a heading, a word that cannot break) may
+    // reach into that edge too: then only the page's margin is blank. Looked
+    // at only when the page reaches past its margin at all, so that a page
+    // that fits is not walked.
+    if (edge > 0 && overflowAcross > blank && inkPastView(txtView->viewport()->width()))
+        edge = 0;
     if (edge > 0)
         blank += edge;
     return int(std::floor(blank));
+}
+
+bool ReportView::inkPastView(int viewWidth) const
+{
+    // The page's own lines, outside its tables, as laid out: where each ends.
+    const QTextFrame *root = txtView->document()->rootFrame();
+    for (auto it = root->begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            continue;
+        const QTextLayout *lines = it.currentBlock().layout();
+        if (!lines)
+            continue;
+        const qreal left = lines->position().x();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            if (left + line.x() + line.naturalTextWidth() > viewWidth)
+                return true;
+        }
+    }
+    return false;
 }
 
 void ReportView::fitScrollBarAcross()

@@ -12,7 +12,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -85,6 +87,8 @@ private slots:
     void measuresTheWholePage();
     void takesAnyPage_data();
     void takesAnyPage();
+    void textPastTheViewScrolls_data();
+    void textPastTheViewScrolls();
 };
 
 void TstVakReportView::showsTheText()
@@ -475,6 +479,61 @@ void TstVakReportView::takesAnyPage()
     shown.setHtml(html);
     QCOMPARE(view.txtView->toPlainText(), shown.toPlainText());
     QVERIFY(view.width() >= 600 && view.height() >= 338);
+}
+
+void TstVakReportView::textPastTheViewScrolls_data()
+{
+    QTest::addColumn<int>("past");
+    QTest::addColumn<bool>("bar");
+    // A table beside the text gives the page a blank edge a pixel or two
+    // wide past the view; a word outside the table that ends there is not
+    // blank.
+    QTest::newRow("word ends 1 px past the view") << 1 << true;
+    QTest::newRow("word ends 2 px past the view") << 2 << true;
+    QTest::newRow("word ends 5 px past the view") << 5 << true;
+    QTest::newRow("word ends inside the view") << -3 << false;
+}
+
+void TstVakReportView::textPastTheViewScrolls()
+{
+    QFETCH(int, past);
+    QFETCH(bool, bar);
+    const QString html = QStringLiteral("<html><body><table width=100%><tr><td>Index</td><td>Away</td></tr>"
+                                        "<tr><td>1</td><td>12 m</td></tr></table>"
+                                        "<pre>GAS MAIN 600 mm - DO NOT DRILL HERE NOR ANYWHERE NEAR IT, GAS MAIN 600 mm - DO NOT DRILL</pre>"
+                                        "</body></html>");
+    VakReportView view;
+    view.setText(html);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // Where the word ends on the page as laid out.
+    QTextDocument *page = view.txtView->document();
+    const QTextBlock word = page->lastBlock();
+    QVERIFY(word.text().startsWith(QStringLiteral("GAS MAIN")));
+    const auto wordEnd = [&] {
+        const QTextLayout *lines = word.layout();
+        const QTextLine line = lines->lineAt(0);
+        return lines->position().x() + line.x() + line.naturalTextWidth();
+    };
+    // The window is sized so that the view's width leaves the word's end
+    // `past` pixels beyond it (a word does not change its width with the view).
+    for (int round = 0; round < 4; ++round) {
+        const int wanted = int(std::ceil(wordEnd())) - past;
+        const int change = wanted - view.txtView->viewport()->width();
+        if (change == 0)
+            break;
+        view.resize(view.width() + change, view.height());
+        VakTest::settleLayouts();
+    }
+    const int viewWidth = view.txtView->viewport()->width();
+    QCOMPARE(viewWidth, int(std::ceil(wordEnd())) - past);
+    QScrollBar *across = view.txtView->horizontalScrollBar();
+    const QString state = QStringLiteral("word ends at %1, view %2 wide, page %3, bar %4 with maximum %5")
+                              .arg(wordEnd()).arg(viewWidth).arg(page->size().width())
+                              .arg(across->isVisible() ? "shown" : "hidden").arg(across->maximum());
+    QVERIFY2(across->isVisible() == bar, qPrintable(state));
+    if (bar)
+        QVERIFY2(across->maximum() + viewWidth >= wordEnd(), qPrintable(state));
 }
 
 QTEST_MAIN(TstVakReportView)

@@ -277,7 +277,7 @@ void TstPipeOutput::exportToUnwritablePlace()
 void TstPipeOutput::wholeJobDxfOpensInEzdxf()
 {
     if (!haveEzdxf())
-        QSKIP("ezdxf is not installed");
+        QFAIL("missing: ezdxf (package python3-ezdxf)");
     // A bore with two recorded pipes and a prediction, and a backream pass of three.
     BoreDoc bore;
     FakePlan plan;

@@ -471,7 +471,7 @@ void TstLineDoc::exportDxfReadsBack()
     QProcess probe;
     probe.start(python, {"-c", "import ezdxf"});
     if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
-        QSKIP("ezdxf is not installed");
+        QFAIL("missing: ezdxf (package python3-ezdxf)");
     LineDoc doc;
     doc.setTitle("Fence");
     setVertices(doc, {{1.5, -2.25, 10}, {0, 3, 9.5}});

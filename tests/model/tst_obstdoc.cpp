@@ -757,11 +757,11 @@ void TstObstDoc::dxfEntities()
 void TstObstDoc::dxfReadByARealReader()
 {
     if (!QFile::exists("/usr/bin/python3"))
-        QSKIP("no /usr/bin/python3");
+        QFAIL("missing: /usr/bin/python3 (package python3-ezdxf brings it)");
     QProcess probe;
     probe.start("/usr/bin/python3", {"-c", "import ezdxf"});
     if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
-        QSKIP("ezdxf is not installed");
+        QFAIL("missing: ezdxf (package python3-ezdxf)");
 
     ObstDoc water, gas;
     water.setDiameter(200);

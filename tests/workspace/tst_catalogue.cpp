@@ -322,7 +322,7 @@ void TestCatalogue::askedTextsAreInTheCatalogue()
     QString problem;
     const QSet<Lookup> extracted = extractedTexts(&problem);
     if (extracted.isEmpty())
-        QSKIP(qPrintable(problem));
+        QFAIL(qPrintable(problem));
     QStringList missing;
     for (const Lookup &l : std::as_const(marker->asked)) {
         // The toolkit's own texts live in its own catalogue.
@@ -687,7 +687,7 @@ void TestCatalogue::writingOfEachLanguage()
     QString problem;
     const QSet<Lookup> extracted = extractedTexts(&problem);
     if (extracted.isEmpty())
-        QSKIP(qPrintable(problem));
+        QFAIL(qPrintable(problem));
     const Language shown(this, language);
     QVERIFY(shown.isLoaded());
     QStringList bad;

@@ -165,7 +165,7 @@ void TestLanguage::everyLanguageLoadsItsCatalogues()
     QCOMPARE(QFileInfo(vak.getTranslator()->filePath()).fileName(), QStringLiteral("Vak_%1.qm").arg(language));
     QCOMPARE(vak.getTranslator()->language().left(2), language);
     if (!hasQtCatalogue(language))
-        QSKIP("The toolkit's catalogues are not installed (qt6-translations-l10n)");
+        QFAIL("missing: the toolkit's catalogues (package qt6-translations-l10n)");
     QCOMPARE(vak.getQtTranslator()->language().left(2), language);
     QVERIFY(translated("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
 }
@@ -268,7 +268,7 @@ void TestLanguage::switchingTwiceInstallsOnce()
 void TestLanguage::toolkitButtonsFollowTheLanguage()
 {
     if (!hasQtCatalogue(QStringLiteral("de")))
-        QSKIP("The toolkit's German catalogue is not installed (qt6-translations-l10n)");
+        QFAIL("missing: the toolkit's German catalogue (package qt6-translations-l10n)");
     VakTest::ConfigOptions o;
     o.language = QStringLiteral("de");
     VakTest::WorkDir dir(o);

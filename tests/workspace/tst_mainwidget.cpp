@@ -320,7 +320,7 @@ void TstMainWidget::emptyJobDxfIsTheFrame()
 void TstMainWidget::dxfOpensInARealReader()
 {
     if (QProcess::execute("/usr/bin/python3", {"-c", "import ezdxf"}) != 0)
-        QSKIP("ezdxf (python3-ezdxf) is not installed");
+        QFAIL("missing: ezdxf (package python3-ezdxf)");
     const QString job = work->filePath("dxf.vak");
     QVERIFY(writeFile(job, jobFile(2050, twoLayers({{0, 10}, {5, 9.5}, {20, 9}}, {{0, 8}, {10, 6}, {20, 7}}))));
     Workspace ws;

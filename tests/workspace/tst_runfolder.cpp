@@ -109,7 +109,7 @@ void TstRunFolder::runpathRelative()
 {
     const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
     if (readelf.isEmpty())
-        QSKIP("readelf (binutils) is not installed");
+        QFAIL("missing: readelf (package binutils)");
     const QString build = QDir(QStringLiteral(VAKMAR_BUILD_DIR)).canonicalPath();
     QStringList files;
     QDirIterator it(runDir(), {QStringLiteral("vakmar"), QStringLiteral("*.so")}, QDir::Files);

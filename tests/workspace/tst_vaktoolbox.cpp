@@ -983,7 +983,7 @@ void TstVakToolbox::reportWindowAndPrintedReport()
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
     if (!text.waitForFinished(20000) || text.exitCode() != 0)
-        QSKIP("pdftotext is not available");
+        QFAIL("pdftotext did not run: is it missing? (package poppler-utils)");
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     const QStringList pages = out.split(QChar('\f'), Qt::SkipEmptyParts);
     QVERIFY(pages.size() >= 2);

@@ -182,7 +182,7 @@ QSet<Lookup> extractedTexts(QString *problem)
     if (!QFileInfo(lupdate).isExecutable())
         lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
     if (lupdate.isEmpty()) {
-        *problem = QStringLiteral("lupdate is not installed");
+        *problem = QStringLiteral("missing: lupdate (package qt6-l10n-tools)");
         return {};
     }
     QTemporaryDir tmp;

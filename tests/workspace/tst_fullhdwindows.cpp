@@ -74,6 +74,11 @@ private slots:
 
 private:
     QString job();
+    // Opens the main window on a small job in the row's language, runs
+    // `action`, and has `look` check the dialog of kind Form it opens as it
+    // is shown.
+    template <class Form>
+    void lookAtDialog(const char *action, const std::function<void(Form &, const QString &language)> &look);
     VakTest::LanguageRows languages;
 };
 
@@ -103,7 +108,8 @@ QString TstFullHdWindows::job()
 
 // Edit > Units (Ctrl+U): the precision box stands as tall as it asks to be,
 // not squeezed below the units box above it.
-void TstFullHdWindows::unitsPrecisionBoxHasItsOwnHeight()
+template <class Form>
+void TstFullHdWindows::lookAtDialog(const char *action, const std::function<void(Form &, const QString &)> &look)
 {
     const QString language = languages.configure();
     QVERIFY(!language.isEmpty());
@@ -113,22 +119,29 @@ void TstFullHdWindows::unitsPrecisionBoxHasItsOwnHeight()
     QVERIFY(!path.isEmpty());
     Window w(path);
     bool looked = false;
-    w.asker.dialog<VakUnitSettings>(VakTest::shownThen([&](QDialog &d) {
-        auto *units = qobject_cast<VakUnitSettings *>(&d);
-        QVERIFY(units);
+    w.asker.dialog<Form>(VakTest::shownThen([&](QDialog &d) {
+        auto *form = qobject_cast<Form *>(&d);
+        QVERIFY(form);
         looked = true;
-        const QSpinBox *box = units->spinPrecision;
+        look(*form, language);
+    }));
+    w.trigger(action);
+    QVERIFY(looked);
+    QCOMPARE(w.asker.pending(), 0);
+}
+
+void TstFullHdWindows::unitsPrecisionBoxHasItsOwnHeight()
+{
+    lookAtDialog<VakUnitSettings>("editUnits", [](VakUnitSettings &units, const QString &language) {
+        const QSpinBox *box = units.spinPrecision;
         QVERIFY2(box->height() >= box->sizeHint().height(),
                  qPrintable(QStringLiteral("%1: precision box %2 px high, asks for %3 (units box %4)")
                                 .arg(language)
                                 .arg(box->height())
                                 .arg(box->sizeHint().height())
-                                .arg(units->cmboLength->height())));
-        QVERIFY(VakTest::cutTexts(&d).isEmpty());
-    }));
-    w.trigger("editUnits");
-    QVERIFY(looked);
-    QCOMPARE(w.asker.pending(), 0);
+                                .arg(units.cmboLength->height())));
+        QVERIFY(VakTest::cutTexts(&units).isEmpty());
+    });
 }
 
 // Wizards > Bore Planning: every page shows its texts whole, and no word of
@@ -136,24 +149,12 @@ void TstFullHdWindows::unitsPrecisionBoxHasItsOwnHeight()
 // page one widens the column and the window).
 void TstFullHdWindows::planningWizardKeepsWordsWhole()
 {
-    const QString language = languages.configure();
-    QVERIFY(!language.isEmpty());
-    Vak vak;
-    vak.init(qApp);
-    const QString path = job();
-    QVERIFY(!path.isEmpty());
-    Window w(path);
-    bool looked = false;
-    w.asker.dialog<VakPlanner>(VakTest::shownThen([&](QDialog &d) {
-        looked = true;
+    lookAtDialog<VakPlanner>("wizardPlan", [](VakPlanner &d, const QString &language) {
         const QStringList cuts = VakTest::cutTextsOnEveryPage(&d);
         QVERIFY2(cuts.isEmpty(), qPrintable(language + u'\n' + cuts.join(u'\n')));
         const QRect free = d.screen()->availableGeometry();
         QVERIFY(free.contains(d.frameGeometry()));
-    }));
-    w.trigger("wizardPlan");
-    QVERIFY(looked);
-    QCOMPARE(w.asker.pending(), 0);
+    });
 }
 
 void TstFullHdWindows::screenPreviewShowsTheWholePage_data()

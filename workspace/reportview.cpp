@@ -304,8 +304,10 @@ void ReportView::setPageUnlaid(const QString &html)
     txtView->setHtml(html);
 }
 
-int ReportView::blankPastView() const
+bool ReportView::onlyBlankPast(int overflow) const
 {
+    if (overflow <= 0)
+        return true;
     // The page's margin is blank: nothing is laid out in it. A table laid
     // out to the view's width reaches past its share by rounding each column
     // to whole pixels (a pixel for every few columns), into that margin and
@@ -323,15 +325,15 @@ int ReportView::blankPastView() const
             edge = edge < 0 ? own : std::min(edge, own);
         }
     }
-    // Text outside the tables (a heading, a word that cannot break) may
-    // reach into that edge too: then only the page's margin is blank. Looked
-    // at only when the page reaches past its margin at all, so that a page
-    // that fits is not walked.
-    if (edge > 0 && overflowAcross > blank && inkPastView(txtView->viewport()->width()))
+    // Text outside the tables that does not wrap may reach into that edge
+    // too: then only the page's margin is blank. Looked at only when the
+    // page reaches past its margin at all, so that a page that fits is not
+    // walked.
+    if (edge > 0 && overflow > blank && inkPastView(txtView->viewport()->width()))
         edge = 0;
     if (edge > 0)
         blank += edge;
-    return int(std::floor(blank));
+    return overflow <= int(std::floor(blank));
 }
 
 bool ReportView::inkPastView(int viewWidth) const
@@ -357,7 +359,7 @@ bool ReportView::inkPastView(int viewWidth) const
 void ReportView::fitScrollBarAcross()
 {
     QScrollBar *across = txtView->horizontalScrollBar();
-    if (overflowAcross <= blankPastView()) {
+    if (onlyBlankPast(overflowAcross)) {
         // Nothing but blank lies past the view: no bar, and nothing to
         // scroll to by keys or wheel either.
         if (txtView->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
@@ -384,7 +386,7 @@ void ReportView::growToPage()
     const QSize view = txtView->viewport()->size();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, txtView);
     const int wider = wholePixels(page.width()) - view.width();
-    QSize grow(wider > blankPastView() ? wider : 0, std::max(0, wholePixels(page.height()) - view.height()));
+    QSize grow(onlyBlankPast(wider) ? 0 : wider, std::max(0, wholePixels(page.height()) - view.height()));
     if (grow.isNull())
         return;
     // Where the screen is too narrow for the page, the bar across takes

@@ -51,14 +51,14 @@ protected:
 
 private:
     static constexpr int Slack = 4;
-    // How far the laid-out page may reach past the view with nothing but
-    // blank past it (see the definition).
-    int blankPastView() const;
+    // Whether a page laid out `overflow` pixels wider than the view has
+    // nothing but blank past it (see the definition).
+    bool onlyBlankPast(int overflow) const;
     // Whether a line of the page outside its tables, as laid out, ends past
     // `viewWidth`.
     bool inkPastView(int viewWidth) const;
     // Shows the scroll bar across when the page as last laid out in the view
-    // reaches further past it than blankPastView(), and hides it (with no
+    // has more than blank past it (onlyBlankPast()), and hides it (with no
     // range to scroll) otherwise. Run whenever the view sets the bar's range,
     // which it does after every layout and every change of the view's size.
     void fitScrollBarAcross();

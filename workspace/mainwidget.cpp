@@ -579,8 +579,10 @@ void MainWidget::print()
                         if (!previewed) {
                             if (printDialog->screenChecked())
                                 count = mapView->printScreen(&printer, jobName, count, &painter);
+                            // The map and the screen each count as one page
+                            // before the report, whose numbers go on after them.
                             if (printDialog->reportChecked())
-                                count = toolbox->printReport(&painter, &printer, count, count > 0);
+                                toolbox->printReport(&painter, &printer, count + 1, count > 0);
                         }
                         painter.end();
                     }

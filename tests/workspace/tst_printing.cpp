@@ -24,6 +24,8 @@
 #include "vaktest.h"
 #include "filesizelimit.h"
 #include "vaktoolbox.h"
+#include "gui.h"
+#include "scriptedwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -280,6 +282,8 @@ private slots:
     void previewFitsTheScreen();
     void printedLabelsKeepScreenSize();
     void printFromPreviewPrintsMapOnly();
+    void reportPagesFollowThePrintedOnes_data();
+    void reportPagesFollowThePrintedOnes();
     void publishNames_data();
     void publishNames();
     void publishFailureKeepsTheOldFiles();
@@ -695,6 +699,66 @@ void TstPrinting::printFromPreviewPrintsMapOnly()
     const PdfPages read = readPdf(pdf, out.path());
     QCOMPARE(read.pages.size(), 1);
     QVERIFY(!read.text.contains(QStringLiteral("(Screen)")));
+}
+
+void TstPrinting::reportPagesFollowThePrintedOnes_data()
+{
+    QTest::addColumn<bool>("map");
+    QTest::addColumn<bool>("screen");
+    QTest::addColumn<int>("first");   // the report's first page in the printout
+    QTest::newRow("report alone") << false << false << 1;
+    QTest::newRow("after the map") << true << false << 2;
+    QTest::newRow("after the map and the screen") << true << true << 3;
+}
+
+// File > Print in the main window with a bore's report of several pages
+// ticked: every page of the report bears, at its foot, its place in the
+// printout; printed alone, its pages are numbered from 1.
+void TstPrinting::reportPagesFollowThePrintedOnes()
+{
+    QFETCH(bool, map);
+    QFETCH(bool, screen);
+    QFETCH(int, first);
+    const QString missing = VakTest::missingPrograms({QStringLiteral("pdftotext")});
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("missing: ") + missing));
+    const QString path = work->filePath(QStringLiteral("bore.vak"));
+    QVERIFY(writeFile(path, boreJob({.pipes = 120})));
+    VakTest::ScriptedWindow w;
+    w.gui.resize(1000, 700);
+    w.gui.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.gui));
+    QVERIFY(w.gui.load(path));
+    auto *list = w.gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
+    QVERIFY(list);
+    const QList<QTreeWidgetItem *> drill = list->findItems(QStringLiteral("Drill"), Qt::MatchExactly);
+    QCOMPARE(drill.size(), 1);
+    list->setCurrentItem(drill.first());
+
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+    VakTest::printToPdf(w, pdf, [&](dlgPrint &d) {
+        d.mapItem()->setCheckState(0, map ? Qt::Checked : Qt::Unchecked);
+        d.screenItem()->setCheckState(0, screen ? Qt::Checked : Qt::Unchecked);
+        d.reportItem()->setCheckState(0, Qt::Checked);
+        d.setScale(100);
+    });
+    QCOMPARE(w.asker.pending(), 0);
+    QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join('\n')));
+
+    const VakTest::ProgramRun text
+        = VakTest::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.ok(), qPrintable(text.said()));
+    // Each page ends in a form feed.
+    QStringList pages = text.out.split(QLatin1Char('\f'));
+    pages.removeLast();
+    QVERIFY2(pages.size() > first, qPrintable(QStringLiteral("%1 pages").arg(pages.size())));
+    QVERIFY2(pages.at(first - 1).contains(QStringLiteral("Drill")), qPrintable(pages.at(first - 1)));
+    for (int page = first; page <= pages.size(); ++page) {
+        const QString foot = pages.at(page - 1).trimmed().section(QLatin1Char('\n'), -1).trimmed();
+        QVERIFY2(foot == QString::number(page),
+                 qPrintable(QStringLiteral("page %1 of %2 ends in \"%3\"").arg(page).arg(pages.size()).arg(foot)));
+    }
 }
 
 void TstPrinting::publishNames_data()

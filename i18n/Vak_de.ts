@@ -3070,8 +3070,10 @@ Die Seite wurde nicht veröffentlicht.</translation>
 <context>
     <name>VakReportView</name>
     <message>
-        <source>Could not write the report to %1.</source>
-        <translation>Der Bericht konnte nicht in %1 geschrieben werden.</translation>
+        <source>Could not write the report to %1:
+%2</source>
+        <translation>Der Bericht konnte nicht in %1 geschrieben werden:
+%2</translation>
     </message>
     <message>
         <source>Report</source>

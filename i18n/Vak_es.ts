@@ -3070,8 +3070,10 @@ La página no se ha publicado.</translation>
 <context>
     <name>VakReportView</name>
     <message>
-        <source>Could not write the report to %1.</source>
-        <translation>No se pudo escribir el informe en %1.</translation>
+        <source>Could not write the report to %1:
+%2</source>
+        <translation>No se pudo escribir el informe en %1:
+%2</translation>
     </message>
     <message>
         <source>Report</source>

@@ -3070,8 +3070,10 @@ La page n&apos;a pas été publiée.</translation>
 <context>
     <name>VakReportView</name>
     <message>
-        <source>Could not write the report to %1.</source>
-        <translation>Impossible d&apos;écrire le rapport dans %1.</translation>
+        <source>Could not write the report to %1:
+%2</source>
+        <translation>Impossible d&apos;écrire le rapport dans %1 :
+%2</translation>
     </message>
     <message>
         <source>Report</source>

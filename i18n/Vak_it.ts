@@ -3070,8 +3070,10 @@ La pagina non è stata pubblicata.</translation>
 <context>
     <name>VakReportView</name>
     <message>
-        <source>Could not write the report to %1.</source>
-        <translation>Impossibile scrivere il rapporto in %1.</translation>
+        <source>Could not write the report to %1:
+%2</source>
+        <translation>Impossibile scrivere il rapporto in %1:
+%2</translation>
     </message>
     <message>
         <source>Report</source>

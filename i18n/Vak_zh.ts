@@ -3070,8 +3070,10 @@ The page was not published.</source>
 <context>
     <name>VakReportView</name>
     <message>
-        <source>Could not write the report to %1.</source>
-        <translation>无法将报告写入 %1。</translation>
+        <source>Could not write the report to %1:
+%2</source>
+        <translation>无法将报告写入 %1：
+%2</translation>
     </message>
     <message>
         <source>Report</source>

@@ -109,10 +109,11 @@ void VakReportView::publish()
 bool VakReportView::publishTo(QString name)
 {
     name = VakPrinting::publishedName(name);
-    const bool written = AtomicFile::write(name, VakPrinting::publishedBytes(shownHtml));
+    QString why;
+    const bool written = AtomicFile::write(name, VakPrinting::publishedBytes(shownHtml), &why);
     if (!written) {
         Asker::user().tell(this, QMessageBox::Warning, tr("Report"),
-                           tr("Could not write the report to %1.").arg(QDir::toNativeSeparators(name)));
+                           tr("Could not write the report to %1:\n%2").arg(QDir::toNativeSeparators(name), why));
     }
     return written;
 }

@@ -31,8 +31,8 @@ public:
     static int printHtml(QPainter *painter, QPrinter *printer, const QString &html, int firstPage, bool continued);
 
     // Saves the shown HTML under the published name (VakPrinting), declared
-    // as UTF-8. A file that cannot be written is reported (a warning) and
-    // answers false.
+    // as UTF-8. A file that cannot be written is reported (a warning that
+    // gives the system's reason) and answers false.
     bool publishTo(QString fileName);
 
 public slots:

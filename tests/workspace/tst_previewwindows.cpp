@@ -136,6 +136,8 @@ private slots:
     void reportWindowKeepsDatesAndNumbersWhole();
     void reportWindowScrollsOnlyWhatDoesNotFit_data();
     void reportWindowScrollsOnlyWhatDoesNotFit();
+    void reportSaveAsTellsWhy_data();
+    void reportSaveAsTellsWhy();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -801,6 +803,40 @@ void TstPreviewWindows::reportWindowScrollsOnlyWhatDoesNotFit()
         QVERIFY(looked);
         QCOMPARE(w.asker.pending(), 0);
     }
+}
+
+void TstPreviewWindows::reportSaveAsTellsWhy_data()
+{
+    // Where the report is saved, below the work folder, and the system's
+    // reason it cannot be.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("a file where its folder should be") << QStringLiteral("plain/report.htm") << int(ENOTDIR);
+    QTest::newRow("no such folder") << QStringLiteral("gone/report.htm") << int(ENOENT);
+}
+
+// Layer > View Layer, then Save As HTML in the report window to a name that
+// cannot be written: the user is told where and why, and nothing is written.
+void TstPreviewWindows::reportSaveAsTellsWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(int, reason);
+    QVERIFY(VakTest::writeWholeFile(work->filePath(QStringLiteral("plain")), "a file"));
+    const QStringList before = QDir(work->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QString target = work->filePath(name);
+    Window w(jobPath);
+    w.asker.dialog(VakTest::shownThen([](QDialog &d) {
+        auto *view = qobject_cast<VakReportView *>(&d);
+        QVERIFY(view);
+        QTest::mouseClick(view->bttnPublish, Qt::LeftButton);
+    }));
+    w.asker.saveFile(target);
+    w.trigger("layerView");
+    QCOMPARE(w.asker.pending(), 0);
+    QCOMPARE(w.asker.messages, QStringList{QStringLiteral("Report: Could not write the report to %1:\n%2")
+                                               .arg(QDir::toNativeSeparators(target),
+                                                    QString::fromLocal8Bit(std::strerror(reason)))});
+    QCOMPARE(QDir(work->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
 }
 
 QTEST_MAIN(TstPreviewWindows)

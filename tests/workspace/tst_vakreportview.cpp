@@ -18,7 +18,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -369,7 +371,8 @@ void TstVakReportView::publishFailureKeepsTheOldFile()
         QVERIFY(limit.ok);
         view.publish();
     }
-    QCOMPARE(warnings, QStringList{QStringLiteral("Report: Could not write the report to %1.").arg(name)});
+    QCOMPARE(warnings, QStringList{QStringLiteral("Report: Could not write the report to %1:\n%2")
+                                       .arg(name, QString::fromLocal8Bit(std::strerror(EFBIG)))});
     QCOMPARE(VakTest::readWholeFile(name), old);
     QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("index.htm*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("index.htm")});

@@ -67,25 +67,31 @@ QString VakPrinting::publishedName(const QString &fileName)
     return fileName;
 }
 
-bool VakPrinting::mayReplace(QWidget *parent, const QStringList &fileNames)
+QString VakPrinting::folderAmong(const QStringList &fileNames)
+{
+    for (const QString &name : fileNames)
+        if (QFileInfo(name).isDir())
+            return name;
+    return QString();
+}
+
+QStringList VakPrinting::existingAmong(const QStringList &fileNames)
 {
     QStringList existing;
-    for (const QString &name : fileNames) {
-        const QFileInfo file(name);
-        if (file.isDir()) {
-            // Nothing can replace a folder: the user hears so, and no
-            // question offers it.
-            warning(parent, QCoreApplication::translate("VakPrinting", "%1 is a folder, so the page was not published.")
-                                .arg(QDir::toNativeSeparators(name)));
-            return false;
-        }
-        if (file.exists())
-            existing << QDir::toNativeSeparators(name);
-    }
+    for (const QString &name : fileNames)
+        if (QFileInfo::exists(name))
+            existing << name;
+    return existing;
+}
+
+bool VakPrinting::askToReplace(QWidget *parent, const QStringList &existing)
+{
     if (existing.isEmpty())
         return true;
     // The program's own question about replacing a file (or both), run as a dialog.
-    const auto box = VakChooser::overwriteQuestion(parent, existing.first(), existing.value(1));
+    const auto box = VakChooser::overwriteQuestion(parent, QDir::toNativeSeparators(existing.first()),
+                                                   existing.size() > 1 ? QDir::toNativeSeparators(existing.at(1))
+                                                                       : QString());
     Asker::user().run(box.get());
     return box->standardButton(box->clickedButton()) == QMessageBox::Yes;
 }
@@ -109,7 +115,14 @@ QString VakPrinting::choosePublishedName(QWidget *parent, const QString &startNa
     // A picture published where it already lies is not asked about.
     if (!picture.isEmpty() && QFileInfo(besidePage(name, picture)) != QFileInfo(picture))
         written << besidePage(name, picture);
-    return mayReplace(parent, written) ? name : QString();
+    if (const QString folder = folderAmong(written); !folder.isEmpty()) {
+        // Nothing can replace a folder: the user hears so, and no question
+        // offers it.
+        warning(parent, QCoreApplication::translate("VakPrinting", "%1 is a folder, so the page was not published.")
+                            .arg(QDir::toNativeSeparators(folder)));
+        return QString();
+    }
+    return askToReplace(parent, existingAmong(written)) ? name : QString();
 }
 
 QByteArray VakPrinting::publishedBytes(const QString &html)

@@ -41,10 +41,14 @@ public:
     // The bytes of a published page: the HTML in UTF-8, declared as such, so
     // that a job name with accents or umlauts reads as typed in a browser.
     static QByteArray publishedBytes(const QString &html);
-    // True when the files may be written: a folder of one's name is told as
-    // such, and nothing is asked; of those that exist, one question names
-    // them all (one or two), and Yes lets them be replaced.
-    static bool mayReplace(QWidget *parent, const QStringList &fileNames);
+    // The first of the names that is a folder, which no file can replace;
+    // empty when none is.
+    static QString folderAmong(const QStringList &fileNames);
+    // Those of the names under which something exists, in the order given.
+    static QStringList existingAmong(const QStringList &fileNames);
+    // Asks whether the existing files may be replaced, one question naming
+    // them all (one or two); true when there are none or the user said Yes.
+    static bool askToReplace(QWidget *parent, const QStringList &existing);
     // Saves an HTML page under a chosen name (published as above) and copies
     // the picture `picture` (a file the page refers to by its bare name)
     // beside it. Page and picture land together or not at all: both are

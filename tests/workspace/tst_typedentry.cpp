@@ -223,6 +223,8 @@ void TstTypedEntry::numbersReplaceWhatTheBoxShows()
     int firstValue = INT_MIN, secondValue = INT_MIN, firstWanted = 0, secondWanted = 0;
     auto typed = VakTest::onNextModal([&](QWidget *m) {
         opened = m->metaObject()->className();
+        // A window system activates the dialog a moment after showing it.
+        QVERIFY(QTest::qWaitForWindowActive(m));
         if (how == QLatin1String("wizard")) {
             // Page one: Enter goes on to page two.
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
@@ -606,12 +608,31 @@ struct TypedBox {
     std::function<QVariant(MainWidget &)> kept;
 };
 
+// What `get` reads from the job's layer of that kind.
+template <class Doc, class Get>
+std::function<QVariant(MainWidget &)> keptIn(Get get)
+{
+    return [get](MainWidget &job) -> QVariant {
+        Doc *doc = layerIn<Doc>(job);
+        return doc ? QVariant(get(*doc)) : QVariant();
+    };
+}
+
 template <class Doc>
 std::function<QVariant(MainWidget &)> titleOf()
 {
-    return [](MainWidget &job) -> QVariant {
-        VakDoc *doc = layerIn<Doc>(job);
-        return doc ? QVariant(doc->getTitle()) : QVariant();
+    return keptIn<Doc>([](Doc &doc) { return doc.getTitle(); });
+}
+
+// What `get` reads from the one pipe recorded in the job's bore.
+template <class Get>
+std::function<QVariant(MainWidget &)> keptInPipe(Get get)
+{
+    return [get](MainWidget &job) -> QVariant {
+        auto *bore = layerIn<PipeLayerDoc>(job);
+        if (!bore || bore->recordedPipes().size() != 1)
+            return QVariant();
+        return get(*bore->recordedPipes().front());
     };
 }
 
@@ -663,48 +684,30 @@ const std::map<QString, TypedBox> &typedBoxes()
          {layer(VakLayerCode::Topo), command("layerEdit"), 0, "editName", "Ri", "dge", ok, titleOf<TopoLayerItem>()}},
         {"topography properties, bearing",
          {layer(VakLayerCode::Topo), command("layerEdit"), 0, "spinBearing", "4", "5", ok,
-          [](MainWidget &job) -> QVariant {
-              auto *topo = layerIn<TopoLayerItem>(job);
-              return topo ? QVariant(topo->getBearing()) : QVariant();
-          }}},
+          keptIn<TopoLayerItem>([](TopoLayerItem &topo) { return topo.getBearing(); })}},
         {"plan properties, name",
          {layer(VakLayerCode::Plan), command("layerEdit"), 0, "editName", "Ri", "dge", ok, titleOf<PlanLayerItem>()}},
         {"bore properties, name",
          {layer(VakLayerCode::Bore), command("layerEdit"), 0, "editName", "Ri", "ver", ok, titleOf<BoreLayerItem>()}},
         {"bore properties, pipe length",
          {layer(VakLayerCode::Bore), command("layerEdit"), 0, "spinLength", "4", "5", ok,
-          [](MainWidget &job) -> QVariant {
-              auto *bore = layerIn<BoreLayerItem>(job);
-              return bore ? QVariant(bore->getPipeLength()) : QVariant();
-          }}},
+          keptIn<BoreLayerItem>([](BoreLayerItem &bore) { return bore.getPipeLength(); })}},
         {"backream properties, diameter",
          {layer(VakLayerCode::Ream), command("layerEdit"), 0, "spinDiameter", "6", "0", ok,
-          [](MainWidget &job) -> QVariant {
-              auto *ream = layerIn<ReamLayerItem>(job);
-              return ream ? QVariant(ream->getDiameter()) : QVariant();
-          }}},
+          keptIn<ReamLayerItem>([](ReamLayerItem &ream) { return ream.getDiameter(); })}},
         {"gas main properties, diameter",
          {layer(VakLayerCode::Gas), command("layerEdit"), 0, "spinDiameter", "6", "0", ok,
-          [](MainWidget &job) -> QVariant {
-              auto *gas = layerIn<ObstLayerItem>(job);
-              return gas ? QVariant(gas->getDiameter()) : QVariant();
-          }}},
+          keptIn<ObstLayerItem>([](ObstLayerItem &gas) { return gas.getDiameter(); })}},
         {"gas main properties, safe distance",
          {layer(VakLayerCode::Gas), command("layerEdit"), 0, "spinZone", "2", "5", ok,
-          [](MainWidget &job) -> QVariant {
-              auto *gas = layerIn<ObstLayerItem>(job);
-              return gas ? QVariant(gas->getZone()) : QVariant();
-          }}},
+          keptIn<ObstLayerItem>([](ObstLayerItem &gas) { return gas.getZone(); })}},
         {"text properties, name",
          {layer(VakLayerCode::Text), command("layerEdit"), 0, "editName", "No", "tes", ok, titleOf<TextLayerItem>()}},
         {"picture properties, name",
          {layer(VakLayerCode::Image), command("layerEdit"), 0, "editName", "Ph", "oto", ok, titleOf<ImageLayerItem>()}},
         {"line properties, width",
          {layer(VakLayerCode::Line), command("layerEdit"), 0, "spinWidth", "1", "0", ok,
-          [](MainWidget &job) -> QVariant {
-              auto *line = layerIn<FeatLayerItem>(job);
-              return line ? QVariant(line->getWidth()) : QVariant();
-          }}},
+          keptIn<FeatLayerItem>([](FeatLayerItem &line) { return line.getWidth(); })}},
         {"job properties, name",
          {{}, command("editProperties"), 0, "editName", "Ri", "verside", ok,
           [](MainWidget &job) -> QVariant { return job.getJobName(); }}},
@@ -716,6 +719,8 @@ const std::map<QString, TypedBox> &typedBoxes()
          {{}, command("wizardPlan"), 1, "bendRadius", "4", "5", "bttnNext", {}}},
         {"planning wizard, pipe length",
          {{}, command("wizardPlan"), 2, "pipeLength", "4", "5", "btnNext", {}}},
+        {"planning wizard, entry pitch",
+         {{}, command("wizardPlan"), 2, "entryAngle", "-1", "8", "btnNext", {}}},
         {"survey point, Edit > Add Item",
          {layer(VakLayerCode::Topo), command("editAdd"), 0, "spinAway", "4", "5", ok, itemAwayOf<TopoLayerItem>()}},
         {"plan point, Edit > Add Item",
@@ -728,12 +733,10 @@ const std::map<QString, TypedBox> &typedBoxes()
          {layer(VakLayerCode::Image), command("editAdd"), 0, "spinAway", "4", "5", ok, itemAwayOf<ImageLayerItem>()}},
         {"pipe, Edit > Add Item",
          {layer(VakLayerCode::Bore), command("editAdd"), 0, "spinDepth", "4", "5", ok,
-          [](MainWidget &job) -> QVariant {
-              auto *bore = layerIn<PipeLayerDoc>(job);
-              if (!bore || bore->recordedPipes().size() != 1)
-                  return QVariant();
-              return bore->recordedPipes().front()->getDepthMm();
-          }}},
+          keptInPipe([](const auto &pipe) { return pipe.getDepthMm(); })}},
+        {"pipe pitch, Edit > Add Item",
+         {layer(VakLayerCode::Bore), command("editAdd"), 0, "spinPitch", "1", "2", ok,
+          keptInPipe([](const auto &pipe) { return pipe.getPitchGrade(); })}},
     };
     return all;
 }
@@ -840,6 +843,7 @@ void TstTypedEntry::typingGoesOnAfterLeavingTheWindow()
     auto typed = VakTest::onNextModal([&](QWidget *m) {
         QWindow *window = m->windowHandle();
         QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(m));
         for (int page = 0; page < row.pages; ++page)
             QTest::keyClick(window, Qt::Key_Return);
         QWidget *box = shownNamed<QWidget>(m, row.box);
@@ -872,6 +876,7 @@ void TstTypedEntry::typingGoesOnAfterLeavingTheWindow()
             QCoreApplication::processEvents();
         }
         other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
         other.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &other);
         // And back.
@@ -881,6 +886,7 @@ void TstTypedEntry::typingGoesOnAfterLeavingTheWindow()
             m->removeEventFilter(&shows);
         }
         other.hide();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
         m->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), m);
         box->removeEventFilter(&outs);

@@ -334,6 +334,7 @@ void TstTypedEntry::focusStaysWhereTheUserPutIt()
     QString focusOpened, selectedOpened, firstOpened, firstAfter, focusTabbed, focusRestored;
     int restoredShows = 0, firstValue = INT_MIN, secondValue = INT_MIN, secondWanted = INT_MIN;
     auto typed = VakTest::onNextModal([&](QWidget *m) {
+        QVERIFY(QTest::qWaitForWindowActive(m));
         QWindow *window = m->windowHandle();
         auto *firstField = m->findChild<QWidget *>(first);
         auto *secondBox = qobject_cast<QSpinBox *>(m->findChild<QWidget *>(second));

@@ -5,7 +5,9 @@
 #include "vakdoublevalidator.h"
 
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include <cmath>
 
@@ -65,9 +67,33 @@ void SpinAngle::selectAll()
 
 void SpinAngle::focusInEvent(QFocusEvent *event)
 {
+    const bool wasIn = userIn;
+    userIn = true;
     QSpinBox::focusInEvent(event);
-    if (SpinText::selectsOnEntry(*event, *lineEdit()))
+    if (SpinText::selectsOnEntry(*event, wasIn))
         selectAll();
+}
+
+void SpinAngle::focusOutEvent(QFocusEvent *event)
+{
+    if (!SpinText::keepsTyping(*event, *this, textFromValue(value()), userIn))
+        return QSpinBox::focusOutEvent(event);
+    SpinText::leaveEdit(event, lineEdit());
+    QWidget::focusOutEvent(event);
+}
+
+void SpinAngle::hideEvent(QHideEvent *event)
+{
+    if (!SpinText::keepsTyping(*event, *this, textFromValue(value()), userIn))
+        return QSpinBox::hideEvent(event);
+    QWidget::hideEvent(event);
+}
+
+void SpinAngle::showEvent(QShowEvent *event)
+{
+    if (!SpinText::keepsTyping(*event, *this, textFromValue(value()), userIn))
+        return QSpinBox::showEvent(event);
+    QWidget::showEvent(event);
 }
 
 QString SpinAngle::textFromValue(int value) const

@@ -34,6 +34,12 @@ protected:
     // Entering the box (Tab, a shortcut, the dialog opening) selects the
     // number, so that a number typed straight away replaces it.
     void focusInEvent(QFocusEvent *event) override;
+    // Leaving the window (minimised, another window activated) or a popup
+    // opening leaves what the user typed as it stands, and coming back goes
+    // on from there (see SpinText::keepsTyping); leaving the box takes it.
+    void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     QString textFromValue(int value) const override;
     // The text shown for the value reads as that value exactly.
     int valueFromText(const QString &text) const override;
@@ -41,6 +47,9 @@ protected:
     void fixup(QString &input) const override;
 
 private:
+    // The user is in the box: entered it and has not left it, although the
+    // window may have been left for a while.
+    bool userIn = false;
     VakDoubleValidator *validator = nullptr;
     QString decimalMark;
     QString percentSuffix;

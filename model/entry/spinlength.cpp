@@ -4,7 +4,10 @@
 #include "spintext.h"
 #include "vakdoublevalidator.h"
 
+#include <QFocusEvent>
+#include <QHideEvent>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -184,11 +187,35 @@ void SpinLength::narrowWholeSelection()
 
 void SpinLength::focusInEvent(QFocusEvent *event)
 {
+    const bool wasIn = userIn;
+    userIn = true;
     QSpinBox::focusInEvent(event);
-    if (SpinText::selectsOnEntry(*event, *lineEdit()))
+    if (SpinText::selectsOnEntry(*event, wasIn))
         selectAll();
     else
         narrowWholeSelection();
+}
+
+void SpinLength::focusOutEvent(QFocusEvent *event)
+{
+    if (!SpinText::keepsTyping(*event, *this, textFromValue(value()), userIn))
+        return QSpinBox::focusOutEvent(event);
+    SpinText::leaveEdit(event, lineEdit());
+    QWidget::focusOutEvent(event);
+}
+
+void SpinLength::hideEvent(QHideEvent *event)
+{
+    if (!SpinText::keepsTyping(*event, *this, textFromValue(value()), userIn))
+        return QSpinBox::hideEvent(event);
+    QWidget::hideEvent(event);
+}
+
+void SpinLength::showEvent(QShowEvent *event)
+{
+    if (!SpinText::keepsTyping(*event, *this, textFromValue(value()), userIn))
+        return QSpinBox::showEvent(event);
+    QWidget::showEvent(event);
 }
 
 QAbstractSpinBox::StepEnabled SpinLength::stepEnabled() const

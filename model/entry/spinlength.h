@@ -72,6 +72,12 @@ protected:
     // Entering the box (Tab, a shortcut, the dialog opening) selects the
     // number only, so that a number typed straight away replaces it.
     void focusInEvent(QFocusEvent *event) override;
+    // Leaving the window (minimised, another window activated) or a popup
+    // opening leaves what the user typed as it stands, and coming back goes
+    // on from there (see SpinText::keepsTyping); leaving the box takes it.
+    void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // A stored length shown outside the range steps either way (into the range).
     StepEnabled stepEnabled() const override;
 
@@ -86,6 +92,9 @@ private:
     // The range while a stored length outside it is shown.
     bool widened = false;
     bool typed = false;    // the user typed into the box since
+    // The user is in the box: entered it and has not left it, although the
+    // window may have been left for a while.
+    bool userIn = false;
     int rangeMinimum = 0;
     int rangeMaximum = 0;
 

@@ -2,6 +2,8 @@
 
 #include "vakdoublevalidator.h"
 
+#include <QAbstractSpinBox>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -53,7 +55,7 @@ void SpinText::selectNumber(QLineEdit *edit, const QString &unit)
     edit->setSelection(0, int(number));
 }
 
-bool SpinText::selectsOnEntry(const QFocusEvent &event, const QLineEdit &edit)
+bool SpinText::selectsOnEntry(const QFocusEvent &event, bool wasIn)
 {
     switch (event.reason()) {
     case Qt::TabFocusReason:
@@ -62,9 +64,38 @@ bool SpinText::selectsOnEntry(const QFocusEvent &event, const QLineEdit &edit)
     case Qt::OtherFocusReason:
         return true;
     case Qt::ActiveWindowFocusReason:
-        // A box the user was typing into keeps the cursor where it was.
-        return !edit.isModified();
+        return !wasIn;
     default:
         return false;
     }
+}
+
+bool SpinText::leavesForAWhile(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent &>(event).reason();
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    }
+    case QEvent::Hide:
+    case QEvent::Show:
+        // Minimised and restored: the window system's own hide and show.
+        return event.spontaneous();
+    default:
+        return false;
+    }
+}
+
+bool SpinText::keepsTyping(const QEvent &event, const QAbstractSpinBox &box, const QString &written, bool &userIn)
+{
+    if (!leavesForAWhile(event)) {
+        userIn = false;
+        return false;
+    }
+    return box.text() != written;
+}
+
+void SpinText::leaveEdit(QFocusEvent *event, QLineEdit *edit)
+{
+    static_cast<QObject *>(edit)->event(event);
 }

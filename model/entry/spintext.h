@@ -6,6 +6,8 @@
 #include <QString>
 #include <QValidator>
 
+class QAbstractSpinBox;
+class QEvent;
 class QFocusEvent;
 class QLineEdit;
 class VakDoubleValidator;
@@ -30,8 +32,31 @@ public:
     static void selectNumber(QLineEdit *edit, const QString &unit);
     // Whether entering a box this way selects its number, so that what the
     // user types replaces it: by Tab, a shortcut, the dialog opening or the
-    // program moving the focus, and coming back to the window while the text
-    // is as the box wrote it. A click places the cursor instead, and a closed
-    // popup or menu gives the box back as it was left.
-    static bool selectsOnEntry(const QFocusEvent &event, const QLineEdit &edit);
+    // program moving the focus, and the window becoming active with the
+    // focus coming into the box for the first time since the user was last
+    // in it (`wasIn`: a dialog that leaves its first focus to the window
+    // system). A click places the cursor instead, and coming back to the
+    // window or from a popup or menu gives the box back as it was left, as
+    // a line edit does.
+    static bool selectsOnEntry(const QFocusEvent &event, bool wasIn);
+    // Whether an event takes the user out of a box only for a while: the
+    // focus going with the window (another window activated, the window
+    // minimised) or to a popup, the window system hiding the window and
+    // showing it again. Any other focus out or hide means the user left the
+    // box.
+    static bool leavesForAWhile(const QEvent &event);
+    // Whether a length or slope box lets this event by with its text as it
+    // stands: an event that leavesForAWhile, while the text is not the one
+    // the box wrote for its value (`written`), that is, while what the user
+    // typed is not taken yet. The user is still in the box: the text,
+    // the cursor and the selection stay, as in a line edit, and the number
+    // is taken when the user leaves the box for real (Tab, a click
+    // elsewhere, Enter, OK). Otherwise the spin box handles the event
+    // itself, which takes the number and writes it anew. Any other focus
+    // out, hide or show ends `userIn` (see selectsOnEntry): the user left
+    // the box, or the dialog is shown anew.
+    static bool keepsTyping(const QEvent &event, const QAbstractSpinBox &box, const QString &written, bool &userIn);
+    // The line edit's own handling of the focus leaving a box that keeps
+    // the typing: the cursor stops blinking, the text and selection stay.
+    static void leaveEdit(QFocusEvent *event, QLineEdit *edit);
 };

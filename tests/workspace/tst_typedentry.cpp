@@ -3,12 +3,14 @@
 // number a length or slope box shows is replaced by a typed number, also in
 // the box Tab moves to; the focus stays in the box the user was in when the
 // dialog is minimised and brought back; the job name field takes a typed
-// name; and Enter in any entry field presses the dialog's default button and
-// no other.
+// name; Enter in any entry field presses the dialog's default button and no
+// other; and typing goes on where it stopped when the user leaves the window
+// and comes back.
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +19,8 @@
 #include <QTreeWidget>
 #include <QWindow>
 #include <QtTest>
+
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -57,7 +61,11 @@
 #include "vaktopoedit.h"
 #include "vaktopoprops.h"
 #include "vak.h"
+#include "vakpreferences.h"
 #include "vakunitsettings.h"
+#include "borelayeritem.h"
+#include "featlayeritem.h"
+#include "reamlayeritem.h"
 
 using VakTest::ScriptedAsker;
 
@@ -143,6 +151,8 @@ private slots:
     void jobNameTypedAsItOpens();
     void enterPressesOnlyTheDefaultButton_data();
     void enterPressesOnlyTheDefaultButton();
+    void typingGoesOnAfterLeavingTheWindow_data();
+    void typingGoesOnAfterLeavingTheWindow();
 
 private:
     std::unique_ptr<VakTest::WorkDir> dir;
@@ -213,6 +223,8 @@ void TstTypedEntry::numbersReplaceWhatTheBoxShows()
     int firstValue = INT_MIN, secondValue = INT_MIN, firstWanted = 0, secondWanted = 0;
     auto typed = VakTest::onNextModal([&](QWidget *m) {
         opened = m->metaObject()->className();
+        // A window system activates the dialog a moment after showing it.
+        QVERIFY(QTest::qWaitForWindowActive(m));
         if (how == QLatin1String("wizard")) {
             // Page one: Enter goes on to page two.
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
@@ -322,6 +334,7 @@ void TstTypedEntry::focusStaysWhereTheUserPutIt()
     QString focusOpened, selectedOpened, firstOpened, firstAfter, focusTabbed, focusRestored;
     int restoredShows = 0, firstValue = INT_MIN, secondValue = INT_MIN, secondWanted = INT_MIN;
     auto typed = VakTest::onNextModal([&](QWidget *m) {
+        QVERIFY(QTest::qWaitForWindowActive(m));
         QWindow *window = m->windowHandle();
         auto *firstField = m->findChild<QWidget *>(first);
         auto *secondBox = qobject_cast<QSpinBox *>(m->findChild<QWidget *>(second));
@@ -576,6 +589,356 @@ void TstTypedEntry::enterPressesOnlyTheDefaultButton()
         }
     }
     QVERIFY2(tried > 0, "no entry field");
+}
+
+namespace {
+
+// A dialog with a box to type into, as the user reaches it from the main
+// window: what is done first (a layer added), the command that opens it,
+// the Enters that take a wizard to the page of the box, the box, and what
+// the program kept of it once the dialog is finished (read back from the
+// saved job or from vak.cfg; empty: the dialog's own value is all it keeps).
+struct TypedBox {
+    std::function<void(Window &)> before;
+    std::function<void(Window &)> open;
+    int pages;
+    QString box;
+    QString first;
+    QString second;
+    QString finish;    // the button that finishes the dialog
+    std::function<QVariant(MainWidget &)> kept;
+};
+
+// What `get` reads from the job's layer of that kind.
+template <class Doc, class Get>
+std::function<QVariant(MainWidget &)> keptIn(Get get)
+{
+    return [get](MainWidget &job) -> QVariant {
+        Doc *doc = layerIn<Doc>(job);
+        return doc ? QVariant(get(*doc)) : QVariant();
+    };
+}
+
+template <class Doc>
+std::function<QVariant(MainWidget &)> titleOf()
+{
+    return keptIn<Doc>([](Doc &doc) { return doc.getTitle(); });
+}
+
+// What `get` reads from the one pipe recorded in the job's bore.
+template <class Get>
+std::function<QVariant(MainWidget &)> keptInPipe(Get get)
+{
+    return [get](MainWidget &job) -> QVariant {
+        auto *bore = layerIn<PipeLayerDoc>(job);
+        if (!bore || bore->recordedPipes().size() != 1)
+            return QVariant();
+        return get(*bore->recordedPipes().front());
+    };
+}
+
+// The away of the one item of a layer, in millimetres.
+template <class Doc>
+std::function<QVariant(MainWidget &)> itemAwayOf()
+{
+    return [](MainWidget &job) -> QVariant {
+        VakDoc *doc = layerIn<Doc>(job);
+        double minAway = 0, minLateral = 0, minElevation = 0, maxAway = 0, maxLateral = 0, maxElevation = 0;
+        if (!doc || !doc->getStrictExtent(minAway, minLateral, minElevation, maxAway, maxLateral, maxElevation)
+            || minAway != maxAway)
+            return QVariant();
+        return qRound(minAway * 1000);
+    };
+}
+
+std::function<void(Window &)> command(const char *name)
+{
+    return [name](Window &w) { w.trigger(name); };
+}
+
+// A layer of that kind added, its properties accepted as offered; the fixed
+// layers (topography, plan) made the current one instead.
+std::function<void(Window &)> layer(int kind)
+{
+    return [kind](Window &w) {
+        VakToolbox *toolbox = w.gui.getWorkspace()->getToolbox();
+        if (kind == VakLayerCode::Topo)
+            w.layerList()->setCurrentItem(toolbox->topoLayerItem());
+        else if (kind == VakLayerCode::Plan)
+            w.layerList()->setCurrentItem(toolbox->planLayerItem());
+        else
+            w.addLayer(kind);
+    };
+}
+
+QVariant savedDecimals(MainWidget &)
+{
+    VakPreferences prefs;
+    return prefs.read() ? QVariant(prefs.getDecimals()) : QVariant();
+}
+
+const std::map<QString, TypedBox> &typedBoxes()
+{
+    const QString ok = QStringLiteral("buttonOk");
+    static const std::map<QString, TypedBox> all = {
+        {"topography properties, name",
+         {layer(VakLayerCode::Topo), command("layerEdit"), 0, "editName", "Ri", "dge", ok, titleOf<TopoLayerItem>()}},
+        {"topography properties, bearing",
+         {layer(VakLayerCode::Topo), command("layerEdit"), 0, "spinBearing", "4", "5", ok,
+          keptIn<TopoLayerItem>([](TopoLayerItem &topo) { return topo.getBearing(); })}},
+        {"plan properties, name",
+         {layer(VakLayerCode::Plan), command("layerEdit"), 0, "editName", "Ri", "dge", ok, titleOf<PlanLayerItem>()}},
+        {"bore properties, name",
+         {layer(VakLayerCode::Bore), command("layerEdit"), 0, "editName", "Ri", "ver", ok, titleOf<BoreLayerItem>()}},
+        {"bore properties, pipe length",
+         {layer(VakLayerCode::Bore), command("layerEdit"), 0, "spinLength", "4", "5", ok,
+          keptIn<BoreLayerItem>([](BoreLayerItem &bore) { return bore.getPipeLength(); })}},
+        {"backream properties, diameter",
+         {layer(VakLayerCode::Ream), command("layerEdit"), 0, "spinDiameter", "6", "0", ok,
+          keptIn<ReamLayerItem>([](ReamLayerItem &ream) { return ream.getDiameter(); })}},
+        {"gas main properties, diameter",
+         {layer(VakLayerCode::Gas), command("layerEdit"), 0, "spinDiameter", "6", "0", ok,
+          keptIn<ObstLayerItem>([](ObstLayerItem &gas) { return gas.getDiameter(); })}},
+        {"gas main properties, safe distance",
+         {layer(VakLayerCode::Gas), command("layerEdit"), 0, "spinZone", "2", "5", ok,
+          keptIn<ObstLayerItem>([](ObstLayerItem &gas) { return gas.getZone(); })}},
+        {"text properties, name",
+         {layer(VakLayerCode::Text), command("layerEdit"), 0, "editName", "No", "tes", ok, titleOf<TextLayerItem>()}},
+        {"picture properties, name",
+         {layer(VakLayerCode::Image), command("layerEdit"), 0, "editName", "Ph", "oto", ok, titleOf<ImageLayerItem>()}},
+        {"line properties, width",
+         {layer(VakLayerCode::Line), command("layerEdit"), 0, "spinWidth", "1", "0", ok,
+          keptIn<FeatLayerItem>([](FeatLayerItem &line) { return line.getWidth(); })}},
+        {"job properties, name",
+         {{}, command("editProperties"), 0, "editName", "Ri", "verside", ok,
+          [](MainWidget &job) -> QVariant { return job.getJobName(); }}},
+        {"units, decimals",
+         {{}, command("editUnits"), 0, "spinPrecision", "4", "", ok, savedDecimals}},
+        {"settings, decimals",
+         {{}, [](Window &) { VakPreferences().showProperties(); }, 0, "spinPrecision", "3", "", ok, savedDecimals}},
+        {"planning wizard, bend radius",
+         {{}, command("wizardPlan"), 1, "bendRadius", "4", "5", "bttnNext", {}}},
+        {"planning wizard, pipe length",
+         {{}, command("wizardPlan"), 2, "pipeLength", "4", "5", "btnNext", {}}},
+        {"planning wizard, entry pitch",
+         {{}, command("wizardPlan"), 2, "entryAngle", "-1", "8", "btnNext", {}}},
+        {"survey point, Edit > Add Item",
+         {layer(VakLayerCode::Topo), command("editAdd"), 0, "spinAway", "4", "5", ok, itemAwayOf<TopoLayerItem>()}},
+        {"plan point, Edit > Add Item",
+         {layer(VakLayerCode::Plan), command("editAdd"), 0, "spinAway", "4", "5", ok, itemAwayOf<PlanLayerItem>()}},
+        {"gas main point, Edit > Add Item",
+         {layer(VakLayerCode::Gas), command("editAdd"), 0, "spinAway", "4", "5", ok, itemAwayOf<ObstLayerItem>()}},
+        {"text note, Edit > Add Item",
+         {layer(VakLayerCode::Text), command("editAdd"), 0, "spinAway", "4", "5", ok, itemAwayOf<TextLayerItem>()}},
+        {"picture, Edit > Add Item",
+         {layer(VakLayerCode::Image), command("editAdd"), 0, "spinAway", "4", "5", ok, itemAwayOf<ImageLayerItem>()}},
+        {"pipe, Edit > Add Item",
+         {layer(VakLayerCode::Bore), command("editAdd"), 0, "spinDepth", "4", "5", ok,
+          keptInPipe([](const auto &pipe) { return pipe.getDepthMm(); })}},
+        {"pipe pitch, Edit > Add Item",
+         {layer(VakLayerCode::Bore), command("editAdd"), 0, "spinPitch", "1", "2", ok,
+          keptInPipe([](const auto &pipe) { return pipe.getPitchGrade(); })}},
+    };
+    return all;
+}
+
+// The value a box holds, as the dialog reads it.
+QVariant valueOf(QWidget *box)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        return edit->text();
+    if (auto *spin = qobject_cast<QSpinBox *>(box))
+        return spin->value();
+    return QVariant();
+}
+
+// The value a box stands for with `text` in it.
+QVariant wantedOf(QWidget *box, const QString &text)
+{
+    if (qobject_cast<QLineEdit *>(box))
+        return text;
+    if (auto *length = qobject_cast<SpinLength *>(box))
+        return length->mapTextToValue(text, nullptr);
+    if (auto *slope = qobject_cast<SpinAngle *>(box))
+        return slope->mapTextToValue(text, nullptr);
+    return text.toInt();
+}
+
+// The widget of that name on the page shown (a wizard's pages repeat names).
+template <class W>
+W *shownNamed(QWidget *dialog, const QString &name)
+{
+    const QList<W *> all = dialog->findChildren<W *>(name);
+    for (W *w : all)
+        if (w->isVisible())
+            return w;
+    return all.value(0);
+}
+
+QLineEdit *lineOf(QWidget *box)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        return edit;
+    return box ? box->findChild<QLineEdit *>() : nullptr;
+}
+
+// The reasons of the focus-out events a widget gets.
+struct FocusOuts : QObject {
+    QList<Qt::FocusReason> reasons;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            reasons << static_cast<QFocusEvent *>(e)->reason();
+        return false;
+    }
+};
+
+void typeInto(QWindow *window, const QString &keys)
+{
+    for (QChar c : keys)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+} // namespace
+
+void TstTypedEntry::typingGoesOnAfterLeavingTheWindow_data()
+{
+    // The dialog and box, how the user leaves the window (another window of
+    // the program activated; the dialog minimised, another window active
+    // meanwhile, and restored) and how the dialog is finished (a click on
+    // its button; Enter).
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("minimise");
+    QTest::addColumn<bool>("click");
+    for (const auto &[name, row] : typedBoxes()) {
+        QTest::addRow("%s, another window, click", qPrintable(name)) << name << false << true;
+        QTest::addRow("%s, minimised, Enter", qPrintable(name)) << name << true << false;
+    }
+}
+
+// The user types part of a number or name, leaves the window and comes back:
+// the box shows what was typed, the cursor where it stood and nothing
+// selected, and the next keys go on after it. The dialog finished, the
+// program holds (and saves) the whole of what was typed.
+void TstTypedEntry::typingGoesOnAfterLeavingTheWindow()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, minimise);
+    QFETCH(bool, click);
+    const TypedBox &row = typedBoxes().at(dialog);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.gui));
+    QVERIFY(dir->setConfig({}));
+    const QString file = dir->filePath(QStringLiteral("typing.vak"));
+    QFile::remove(file);
+    QVERIFY(w.gui.setFileAndSave(file, true));
+    if (row.before)
+        row.before(w);
+    QVERIFY(!QTest::currentTestFailed());
+
+    QString focusBefore, textBefore, textBack, selectedBack, textTyped, textWanted;
+    int cursorBefore = -1, cursorBack = -2;
+    QList<Qt::FocusReason> left;
+    QVariant wanted, held;
+    bool finished = false;
+    auto typed = VakTest::onNextModal([&](QWidget *m) {
+        QWindow *window = m->windowHandle();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        for (int page = 0; page < row.pages; ++page)
+            QTest::keyClick(window, Qt::Key_Return);
+        QWidget *box = shownNamed<QWidget>(m, row.box);
+        QVERIFY2(box, qPrintable(row.box));
+        // A box on another tab: Ctrl+Tab turns to it.
+        for (int i = 0; i < 4 && !box->isVisible(); ++i)
+            QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY2(box->isVisible(), qPrintable(row.box));
+        for (int i = 0; i < 12 && m->focusWidget() != box; ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        focusBefore = nameOf(m->focusWidget());
+        QLineEdit *line = lineOf(box);
+        QVERIFY(line);
+        if (m->focusWidget() != box)
+            return;
+        typeInto(window, row.first);
+        textBefore = line->text();
+        cursorBefore = line->cursorPosition();
+
+        // Away: another window of the program becomes the active one (the
+        // dialog, modal, lets only its own windows through).
+        FocusOuts outs;
+        box->installEventFilter(&outs);
+        QWidget other(m, Qt::Window);
+        other.resize(200, 100);
+        SpontaneousShows shows;
+        if (minimise) {
+            m->installEventFilter(&shows);
+            m->showMinimized();
+            QCoreApplication::processEvents();
+        }
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        // And back.
+        if (minimise) {
+            m->showNormal();
+            QTRY_VERIFY(shows.count > 0);
+            m->removeEventFilter(&shows);
+        }
+        other.hide();
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+        m->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m);
+        box->removeEventFilter(&outs);
+        left = outs.reasons;
+        textBack = line->text();
+        cursorBack = line->cursorPosition();
+        selectedBack = line->selectedText();
+
+        typeInto(window, row.second);
+        textTyped = line->text();
+        // What was typed before, and after it what is typed now.
+        textWanted = textBefore.left(cursorBefore) + row.second + textBefore.mid(cursorBefore);
+        wanted = wantedOf(box, textWanted);
+        auto *button = shownNamed<QPushButton>(m, row.finish);
+        QVERIFY2(button && button->isVisible(), qPrintable(row.finish));
+        const QPointer<QWidget> open(m);
+        if (click)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::keyClick(window, Qt::Key_Return);
+        // What the dialog reads as it closes (a wizard's pages read theirs
+        // on their button).
+        held = valueOf(box);
+        finished = open && !m->isVisible();
+        if (open && m->isVisible())
+            m->close();
+    });
+    row.open(w);
+    QVERIFY2(typed.shown(), qPrintable(dialog));
+    QCOMPARE(focusBefore, row.box);
+    QVERIFY2(left.contains(Qt::ActiveWindowFocusReason), "the box never lost the focus with its window");
+    // As it was left: the typing so far, the cursor after it, nothing
+    // selected for the next key to replace.
+    QCOMPARE(textBack, textBefore);
+    QCOMPARE(cursorBack, cursorBefore);
+    QCOMPARE(selectedBack, QString());
+    QCOMPARE(textTyped, textWanted);
+    QVERIFY2(wanted.isValid() && wanted != QVariant(0), qPrintable(textTyped));
+    QCOMPARE(held, wanted);
+    if (row.finish != QLatin1String("bttnNext"))
+        QVERIFY(finished);
+    if (!row.kept)
+        return;
+
+    // Saved, and read back from the disk.
+    w.trigger("fileSave");
+    QCOMPARE(w.asker.pending(), 0);
+    QVERIFY2(w.asker.messages.isEmpty(), qPrintable(w.asker.messages.join(QLatin1Char('\n'))));
+    MainWidget saved;
+    saved.load(file);
+    QCOMPARE(row.kept(saved), wanted);
 }
 
 QTEST_MAIN(TstTypedEntry)

@@ -72,6 +72,47 @@ extern "C" int flock(int fd, int operation) noexcept
 
 namespace {
 
+// While `watched` names a folder (its device and inode), every rename into it
+// and every sync of it is noted in `steps`, in order: "rename NAME", "sync".
+struct Watched {
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+std::atomic<bool> watching{false};
+Watched watched;
+QStringList steps;
+
+bool isWatched(const struct stat &info)
+{
+    return S_ISDIR(info.st_mode) && info.st_dev == watched.dev && info.st_ino == watched.ino;
+}
+
+} // namespace
+
+// Stands in for the C library's rename(), for the writer's calls as well.
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    using Real = int (*)(const char *, const char *);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "rename"));
+    const int result = real(from, to);
+    if (watching && result == 0)
+        steps << "rename " + QFileInfo(QFile::decodeName(to)).fileName();
+    return result;
+}
+
+// Stands in for the C library's fsync(), for the writer's calls as well.
+extern "C" int fsync(int fd)
+{
+    using Real = int (*)(int);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fsync"));
+    struct stat info {};
+    if (watching && ::fstat(fd, &info) == 0 && isWatched(info))
+        steps << "sync";
+    return real(fd);
+}
+
+namespace {
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -123,6 +164,8 @@ private slots:
     void rollBackSparesAnotherSave();
     void killAtEachRenameLeavesOldOrNew_data();
     void killAtEachRenameLeavesOldOrNew();
+    void folderSyncedAfterEachRename_data();
+    void folderSyncedAfterEachRename();
 };
 
 void TstAtomicFile::writesAndReplaces()
@@ -639,12 +682,12 @@ void TstAtomicFile::rollBackSparesAnotherSave()
     QVERIFY(!held.commit());
     QVERIFY(otherSaved);
     QCOMPARE(held.failedFile(), b);
+    QCOMPARE(readAll(a), picture.toUtf8());
+    QCOMPARE(readAll(b), page.toUtf8());
     const QString error = held.errorString();
     QVERIFY2(error.startsWith(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(error));
     const bool spared = other.contains("a.png");
     QVERIFY2(error.contains("another program") == spared && (!spared || error.contains(a)), qPrintable(error));
-    QCOMPARE(readAll(a), picture.toUtf8());
-    QCOMPARE(readAll(b), page.toUtf8());
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), (QStringList{"a.png", "b.htm"}));
 }
 
@@ -728,6 +771,49 @@ void TstAtomicFile::killAtEachRenameLeavesOldOrNew()
     for (const QString &name : names)
         QCOMPARE(readAll(folder.filePath(name)), bytes("next", name));
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), names);
+}
+
+void TstAtomicFile::folderSyncedAfterEachRename_data()
+{
+    // The files saved together (a.png then b.htm, both there before), the
+    // rename that fails (-1: none), and the renames into the folder and its
+    // syncs, in order.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one file") << QStringList{"a.png"} << -1 << QStringList{"rename a.png", "sync"};
+    QTest::newRow("two files: the picture on the disk before the page")
+        << QStringList{"a.png", "b.htm"} << -1 << QStringList{"rename a.png", "sync", "rename b.htm", "sync"};
+    QTest::newRow("the page fails: the older picture back on the disk")
+        << QStringList{"a.png", "b.htm"} << 1 << QStringList{"rename a.png", "sync", "rename a.png", "sync"};
+}
+
+// Every rename reaches the disk before the next step: a power loss keeps the
+// page's rename only with the picture's, and a roll-back as well.
+void TstAtomicFile::folderSyncedAfterEachRename()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, failing);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    for (const QString &name : names)
+        QVERIFY(put(folder.filePath(name), "old " + name.toUtf8()));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(dir.path()).constData(), &info), 0);
+    watched = {info.st_dev, info.st_ino};
+    AtomicFile::Together save;
+    for (const QString &name : names)
+        QVERIFY(save.stage(folder.filePath(name), "new " + name.toUtf8()));
+    save.setBeforeRename([failing](std::size_t next) { return int(next) == failing ? EIO : 0; });
+    steps.clear();
+    watching = true;
+    const bool ok = save.commit();
+    watching = false;
+    QCOMPARE(ok, failing < 0);
+    QCOMPARE(steps, expected);
+    for (const QString &name : names)
+        QCOMPARE(readAll(folder.filePath(name)), (ok ? "new " : "old ") + name.toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TstAtomicFile)

@@ -197,6 +197,23 @@ void syncFolderOf(const QByteArray &path)
     ::close(fd);
 }
 
+// Writes size bytes to the file open on fd, straight to the file, so that a
+// write cut short (a full disk, a file-size limit) is seen at once and told
+// by its own reason.
+bool writeAll(int fd, const char *data, qint64 size, QString *error)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(size, qint64(1) << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(error, systemError(n < 0 ? errno : EIO));
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 // Copies everything from the file open on `from` into the file open on `to`,
 // every write checked, and syncs it.
 bool copyWhole(int from, int to, QString *error)
@@ -210,14 +227,8 @@ bool copyWhole(int from, int to, QString *error)
             return fail(error, systemError(errno));
         if (n == 0)
             break;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t m = ::write(to, buffer + done, size_t(n - done));
-            if (m < 0 && errno == EINTR)
-                continue;
-            if (m <= 0)
-                return fail(error, systemError(m < 0 ? errno : EIO));
-            done += m;
-        }
+        if (!writeAll(to, buffer, n, error))
+            return false;
     }
     if (::fsync(to) != 0)
         return fail(error, systemError(errno));
@@ -287,19 +298,9 @@ bool AtomicFile::Together::Staged::write(const QString &name, const QByteArray &
     // The new file keeps the permissions of the one it replaces.
     if (replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
         return discard(file, error, systemError(errno));
-    // Written straight to the file, so that a write cut short (a full disk,
-    // a file-size limit) is seen at once and told by its own reason.
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(file.handle(), data, size_t(std::min<qint64>(left, qint64(1) << 30)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return discard(file, error, systemError(n < 0 ? errno : EIO));
-        data += n;
-        left -= n;
-    }
+    QString why;
+    if (!writeAll(file.handle(), bytes.constData(), bytes.size(), &why))
+        return discard(file, error, why);
     if (::fsync(file.handle()) != 0)
         return discard(file, error, systemError(errno));
     return true;

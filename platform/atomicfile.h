@@ -57,7 +57,7 @@ public:
     //
     // A kill (or a power loss) between the renames leaves the files put in
     // place before it new and the ones after it old, each whole: a new
-    // picture beside the old page, say. The page is therefore staged last.
+    // picture beside the old page, say; so a page is staged after its picture.
     class Together {
     public:
         Together();

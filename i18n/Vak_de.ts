@@ -30,6 +30,10 @@
         <source>The earlier %1 could not be put back (it is in %2): %3</source>
         <translation>Die frühere Datei %1 konnte nicht wiederhergestellt werden (sie liegt in %2): %3</translation>
     </message>
+    <message>
+        <source>The earlier %1 was not put back: another program has replaced it since.</source>
+        <translation>Die frühere Datei %1 wurde nicht wiederhergestellt: ein anderes Programm hat sie inzwischen ersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>

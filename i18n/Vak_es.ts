@@ -30,6 +30,10 @@
         <source>The earlier %1 could not be put back (it is in %2): %3</source>
         <translation>No se pudo restaurar el archivo anterior %1 (está en %2): %3</translation>
     </message>
+    <message>
+        <source>The earlier %1 was not put back: another program has replaced it since.</source>
+        <translation>No se restauró el archivo anterior %1: otro programa lo ha reemplazado entretanto.</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>

@@ -30,6 +30,10 @@
         <source>The earlier %1 could not be put back (it is in %2): %3</source>
         <translation>L&apos;ancien fichier %1 n&apos;a pas pu être remis en place (il se trouve dans %2) : %3</translation>
     </message>
+    <message>
+        <source>The earlier %1 was not put back: another program has replaced it since.</source>
+        <translation>L&apos;ancien fichier %1 n&apos;a pas été remis en place : un autre programme l&apos;a remplacé entre-temps.</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>

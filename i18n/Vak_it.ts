@@ -30,6 +30,10 @@
         <source>The earlier %1 could not be put back (it is in %2): %3</source>
         <translation>Non è stato possibile ripristinare il file precedente %1 (si trova in %2): %3</translation>
     </message>
+    <message>
+        <source>The earlier %1 was not put back: another program has replaced it since.</source>
+        <translation>Il file precedente %1 non è stato ripristinato: un altro programma lo ha sostituito nel frattempo.</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>

@@ -30,6 +30,10 @@
         <source>The earlier %1 could not be put back (it is in %2): %3</source>
         <translation>Не удалось вернуть прежний файл %1 (он находится в %2): %3</translation>
     </message>
+    <message>
+        <source>The earlier %1 was not put back: another program has replaced it since.</source>
+        <translation>Прежний файл %1 не возвращён: другая программа тем временем заменила его.</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>

@@ -30,6 +30,10 @@
         <source>The earlier %1 could not be put back (it is in %2): %3</source>
         <translation>无法恢复原来的 %1（它位于 %2）：%3</translation>
     </message>
+    <message>
+        <source>The earlier %1 was not put back: another program has replaced it since.</source>
+        <translation>未恢复原来的 %1：另一个程序已在此期间替换了它。</translation>
+    </message>
 </context>
 <context>
     <name>BoreDoc</name>

@@ -181,42 +181,99 @@ QString realFolderOf(const QString &target)
     return resolved;
 }
 
+// Syncs the folder that holds path, so that a rename in it reaches the disk
+// before anything that follows. A file system that cannot sync a folder
+// (EINVAL) keeps its renames in order by itself, or not at all: the files are
+// in place either way, and the save goes on.
+void syncFolderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+}
+
+// Writes size bytes to the file open on fd, straight to the file, so that a
+// write cut short (a full disk, a file-size limit) is seen at once and told
+// by its own reason.
+bool writeAll(int fd, const char *data, qint64 size, QString *error)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(size, qint64(1) << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(error, systemError(n < 0 ? errno : EIO));
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Copies everything from the file open on `from` into the file open on `to`,
+// every write checked, and syncs it.
+bool copyWhole(int from, int to, QString *error)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(error, systemError(errno));
+        if (n == 0)
+            break;
+        if (!writeAll(to, buffer, n, error))
+            return false;
+    }
+    if (::fsync(to) != 0)
+        return fail(error, systemError(errno));
+    return true;
+}
+
 } // namespace
 
 // One file of a save: the file as given, the file it replaces at the end of
 // any links, and its temporary, written whole and open (and locked) until the
 // save ends. While a later file of the same save is put in place, the file
-// this one replaced is kept under a temporary's name of its own, locked the
-// same way, so that it can be put back.
+// this one replaced is kept under a temporary's name of its own, open (and
+// locked the same way) on `kept`, so that it can be put back.
 struct AtomicFile::Together::Staged {
     QString fileName;
     QByteArray targetPath;
     bool replacing = false;
     QFile file;
     bool replaced = false;
-    // The replaced file, kept: open on `keptFd`, named `keptPath`; `movedAside`
-    // when it was renamed there rather than linked (a file system without
-    // hard links), so that its own name is missing until the new file lands.
-    int keptFd = -1;
+    // The replaced file, kept under `keptPath`: a second link to it, or a copy
+    // of it where the file system has no hard links.
+    QFile kept;
     QByteArray keptPath;
-    bool movedAside = false;
 
-    ~Staged()
+    bool write(const QString &name, const QByteArray &bytes, QString *error);
+    bool keepReplaced(QString *error);
+    bool linkAside(bool &noLinks, QString *error);
+    bool copyAside(QString *error);
+    // Whether the target's name still holds the file this save put there.
+    bool holdsOwnFile() const { return namesOpenFile(targetPath, file.handle()); }
+    // Removes the kept file's temporary name, while it is still the kept file's.
+    void dropKept()
     {
-        if (keptFd >= 0)
-            ::close(keptFd);
+        if (!keptPath.isEmpty() && kept.isOpen() && namesOpenFile(keptPath, kept.handle()))
+            ::unlink(keptPath.constData());
+        keptPath.clear();
+        kept.close();
     }
 };
 
-namespace {
-
-using Staged = AtomicFile::Together::Staged;
-
 // Writes bytes to a new temporary beside the file fileName replaces: every
 // write checked and the whole synced to disk. Nothing else on disk changes.
-bool stageFile(Staged &staged, const QString &fileName, const QByteArray &bytes, QString *error)
+bool AtomicFile::Together::Staged::write(const QString &name, const QByteArray &bytes, QString *error)
 {
-    staged.fileName = fileName;
+    fileName = name;
     if (fileName.isEmpty())
         return fail(error, QCoreApplication::translate("AtomicFile", "no file name"));
     const QFileInfo given(fileName);
@@ -227,91 +284,98 @@ bool stageFile(Staged &staged, const QString &fileName, const QByteArray &bytes,
     QString target;
     if (!followLinks(fileName, target, error))
         return false;
-    staged.targetPath = QFile::encodeName(target);
+    targetPath = QFile::encodeName(target);
     struct stat old {};
-    staged.replacing = ::stat(staged.targetPath.constData(), &old) == 0;
-    if (staged.replacing && S_ISDIR(old.st_mode))
+    replacing = ::stat(targetPath.constData(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode))
         return fail(error, QCoreApplication::translate("AtomicFile", "%1 is a folder").arg(fileName));
-    if (staged.replacing && ::access(staged.targetPath.constData(), W_OK) != 0)
+    if (replacing && ::access(targetPath.constData(), W_OK) != 0)
         return fail(error, systemError(errno));
 
     AtomicFile::removeStaleTemporaries(target);
-    QFile &file = staged.file;
     if (!createTemporary(target, file, error))
         return false;
     // The new file keeps the permissions of the one it replaces.
-    if (staged.replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
+    if (replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0)
         return discard(file, error, systemError(errno));
-    // Written straight to the file, so that a write cut short (a full disk,
-    // a file-size limit) is seen at once and told by its own reason.
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(file.handle(), data, size_t(std::min<qint64>(left, qint64(1) << 30)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return discard(file, error, systemError(n < 0 ? errno : EIO));
-        data += n;
-        left -= n;
-    }
+    QString why;
+    if (!writeAll(file.handle(), bytes.constData(), bytes.size(), &why))
+        return discard(file, error, why);
     if (::fsync(file.handle()) != 0)
         return discard(file, error, systemError(errno));
     return true;
 }
 
 // Keeps the file a staged one is about to replace under a temporary's name,
-// to be put back if a later file of the save cannot be put in place. The old
-// file is locked before its second name exists, so that no clean-up takes it
-// for a killed save's temporary; a link gives it that name while its own
-// stays, and where the file system has no links it is moved there.
-bool keepReplaced(Staged &staged, QString *error)
+// to be put back if a later file of the save cannot be put in place. Its own
+// name keeps it meanwhile: a second link gives it the temporary's name, or,
+// where the file system has no links, a copy of it is made there.
+bool AtomicFile::Together::Staged::keepReplaced(QString *error)
 {
-    const char *path = staged.targetPath.constData();
+    bool noLinks = false;
+    return linkAside(noLinks, error) || (noLinks && copyAside(error));
+}
+
+// A second link to the old file, named as a temporary. The old file is locked
+// before that name exists, so that no clean-up takes it for a killed save's
+// temporary. `noLinks` tells that the link itself could not be made (a file
+// system without hard links, EPERM on FAT, say), where a copy stands in.
+bool AtomicFile::Together::Staged::linkAside(bool &noLinks, QString *error)
+{
+    const char *path = targetPath.constData();
     int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         fd = ::open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return fail(error, systemError(errno));
-    staged.keptFd = fd;
+    kept.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     // Where the file system keeps no locks, no clean-up takes anything.
     ::flock(fd, LOCK_EX | LOCK_NB);
-    const QString target = QFile::decodeName(staged.targetPath);
+    const QString target = QFile::decodeName(targetPath);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray kept = QFile::encodeName(target + TemporaryMark + randomTail());
-        int made = ::link(path, kept.constData());
-        bool moved = false;
-        if (made != 0 && errno != EEXIST) {
-            // No hard links here (EPERM on FAT, say): the file itself moves
-            // aside, unless something already has that name.
-            struct stat taken {};
-            if (::lstat(kept.constData(), &taken) == 0)
-                continue;
-            made = ::rename(path, kept.constData());
-            moved = made == 0;
-        }
-        if (made != 0) {
+        const QByteArray name = QFile::encodeName(target + TemporaryMark + randomTail());
+        if (::link(path, name.constData()) != 0) {
             if (errno == EEXIST)
                 continue;
-            return fail(error, systemError(errno));
+            const int why = errno;
+            kept.close();
+            noLinks = true;
+            return fail(error, systemError(why));
         }
-        if (!namesOpenFile(kept, fd)) {
+        if (!namesOpenFile(name, fd)) {
             // The file at the target changed in between: the save goes on
             // without keeping it, which only a later file's failure needs.
-            if (moved)
-                ::rename(kept.constData(), path);
-            else
-                ::unlink(kept.constData());
+            ::unlink(name.constData());
+            kept.close();
             return fail(error, systemError(EBUSY));
         }
-        staged.keptPath = kept;
-        staged.movedAside = moved;
+        keptPath = name;
         return true;
     }
+    kept.close();
     return fail(error, systemError(EEXIST));
 }
 
-} // namespace
+// A copy of the old file, its bytes and permissions, under a temporary's name
+// of its own, locked as a save's temporary is and synced to disk.
+bool AtomicFile::Together::Staged::copyAside(QString *error)
+{
+    const int from = ::open(targetPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (from < 0)
+        return fail(error, systemError(errno));
+    struct stat old {};
+    bool ok = ::fstat(from, &old) == 0 || fail(error, systemError(errno));
+    ok = ok && createTemporary(QFile::decodeName(targetPath), kept, error);
+    if (ok && ::fchmod(kept.handle(), old.st_mode & 07777) != 0)
+        ok = discard(kept, error, systemError(errno));
+    QString why;
+    if (ok && !copyWhole(from, kept.handle(), &why))
+        ok = discard(kept, error, why);
+    ::close(from);
+    if (ok)
+        keptPath = QFile::encodeName(kept.fileName());
+    return ok;
+}
 
 AtomicFile::Together::Together() = default;
 
@@ -322,10 +386,15 @@ AtomicFile::Together::~Together()
             dropUnused(staged->file);
 }
 
+void AtomicFile::Together::setBeforeRename(std::function<int(std::size_t)> hook)
+{
+    m_beforeRename = std::move(hook);
+}
+
 bool AtomicFile::Together::stage(const QString &fileName, const QByteArray &bytes)
 {
     auto staged = std::make_unique<Staged>();
-    if (m_failed || !stageFile(*staged, fileName, bytes, &m_error)) {
+    if (m_failed || !staged->write(fileName, bytes, &m_error)) {
         if (!m_failed)
             m_failedFile = fileName;
         m_failed = true;
@@ -345,7 +414,10 @@ bool AtomicFile::Together::commit()
         const bool last = i + 1 == m_staged.size();
         // The last file's failure changes nothing of its own: only the files
         // before it are kept, to be put back.
-        bool ok = last || !staged.replacing || keepReplaced(staged, &m_error);
+        bool ok = last || !staged.replacing || staged.keepReplaced(&m_error);
+        const int refused = ok && m_beforeRename ? m_beforeRename(i) : 0;
+        if (refused)
+            ok = fail(&m_error, systemError(refused));
         if (ok && ::rename(QFile::encodeName(staged.file.fileName()).constData(), staged.targetPath.constData()) != 0)
             ok = fail(&m_error, systemError(errno));
         if (!ok) {
@@ -354,11 +426,15 @@ bool AtomicFile::Together::commit()
             return false;
         }
         staged.replaced = true;
+        // On the disk in this order too: a power loss keeps a later file's
+        // rename only with the earlier ones'.
+        syncFolderOf(staged.targetPath);
     }
+    if (m_beforeRename)
+        m_beforeRename(m_staged.size());
     // Every file is in place: the kept ones go.
     for (auto &staged : m_staged) {
-        if (!staged->keptPath.isEmpty() && namesOpenFile(staged->keptPath, staged->keptFd))
-            ::unlink(staged->keptPath.constData());
+        staged->dropKept();
         staged->file.close();
     }
     return true;
@@ -369,23 +445,32 @@ void AtomicFile::Together::putBack(std::size_t failed)
     // Newest first: each file is as it was before the save.
     for (std::size_t i = failed + 1; i-- > 0;) {
         Staged &staged = *m_staged[i];
-        if (!staged.keptPath.isEmpty() && !staged.replaced && !staged.movedAside) {
-            // Its own name never left it: the second name goes.
-            if (namesOpenFile(staged.keptPath, staged.keptFd))
-                ::unlink(staged.keptPath.constData());
-        } else if (!staged.keptPath.isEmpty()) {
-            if (::rename(staged.keptPath.constData(), staged.targetPath.constData()) != 0) {
+        const QString target = QFile::decodeName(staged.targetPath);
+        if (staged.replaced && !staged.holdsOwnFile()) {
+            // Another save has put its own file there since: that one stays.
+            m_error += QLatin1Char('\n')
+                + QCoreApplication::translate("AtomicFile", "The earlier %1 was not put back: another program has "
+                                                            "replaced it since.")
+                      .arg(target);
+        } else if (staged.replaced && !staged.keptPath.isEmpty()) {
+            if (::rename(staged.keptPath.constData(), staged.targetPath.constData()) == 0) {
+                staged.keptPath.clear();
+                syncFolderOf(staged.targetPath);
+            } else {
                 // Left under its kept name, which the next save of the file
-                // would take for a killed save's temporary: the user hears of it.
+                // takes for a killed save's temporary: the user hears of it.
                 m_error += QLatin1Char('\n')
                     + QCoreApplication::translate("AtomicFile", "The earlier %1 could not be put back (it is in %2): %3")
-                          .arg(QFile::decodeName(staged.targetPath), QFile::decodeName(staged.keptPath),
-                               systemError(errno));
+                          .arg(target, QFile::decodeName(staged.keptPath), systemError(errno));
+                staged.keptPath.clear();
             }
-        } else if (staged.replaced && namesOpenFile(staged.targetPath, staged.file.handle())) {
+        } else if (staged.replaced) {
             // A file that did not exist before the save.
             ::unlink(staged.targetPath.constData());
+            syncFolderOf(staged.targetPath);
         }
+        // Whatever is still kept is not needed (its own name never left it).
+        staged.dropKept();
         staged.replaced = false;
         if (staged.file.isOpen())
             dropUnused(staged.file);
@@ -433,6 +518,11 @@ int AtomicFile::removeStaleTemporaries(const QString &fileName)
     // (a ".." after a link would lead to an unrelated folder).
     QString target;
     if (!followLinks(fileName, target, nullptr))
+        return 0;
+    // Where the file itself is missing, a temporary beside it may be all
+    // that is left of it: nothing is taken then.
+    struct stat file {};
+    if (::stat(QFile::encodeName(target).constData(), &file) != 0)
         return 0;
     const QString name = target.mid(target.lastIndexOf(QLatin1Char('/')) + 1);
     const QString real = realFolderOf(target);

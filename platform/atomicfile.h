@@ -42,13 +42,22 @@ public:
     // Files replaced together, all of them or none (a page and the picture it
     // shows, say). Each is staged first: written whole to its temporary,
     // flushed and checked, with nothing on disk replaced. commit() then puts
-    // them in place in the order staged; when one cannot be, the ones already
-    // replaced are put back (the old file itself, its bytes and permissions),
-    // and the ones that did not exist before are removed. A file is kept for
-    // that under a temporary's name beside it while the later ones are put
-    // in place: by a second link to it, or, on a file system without links,
-    // by moving it there. What was staged and not committed is removed when
-    // the object goes.
+    // them in place in the order staged, one rename each, and syncs the
+    // folder after each, so that they reach the disk in that order too. When
+    // one cannot be put in place, the ones already replaced are put back (the
+    // old bytes and permissions) and the ones that did not exist before are
+    // removed; but only where the name still holds the file this save put
+    // there: a file another save has put in place meanwhile stays, and the
+    // failure says so. While the later ones are put in place, each file
+    // replaced is kept under a temporary's name beside it: by a second link
+    // to it, or, on a file system without links, by a copy of it. Its own
+    // name holds it all the while, so at every instant each name holds its
+    // old bytes or its new ones, whole. What was staged and not committed is
+    // removed when the object goes.
+    //
+    // A kill (or a power loss) between the renames leaves the files put in
+    // place before it new and the ones after it old, each whole: a new
+    // picture beside the old page, say; so a page is staged after its picture.
     class Together {
     public:
         Together();
@@ -66,11 +75,18 @@ public:
         QString errorString() const;
         QString failedFile() const;
 
-        struct Staged;
+        // For tests: called just before each file is renamed into place (its
+        // index in the order staged, the old file already kept) and once
+        // more, with the number of files, when all are in place. An error
+        // number other than 0 fails that rename as if the system had
+        // answered so.
+        void setBeforeRename(std::function<int(std::size_t)> hook);
 
     private:
+        struct Staged;
         void putBack(std::size_t failed);
         std::vector<std::unique_ptr<Staged>> m_staged;
+        std::function<int(std::size_t)> m_beforeRename;
         QString m_error, m_failedFile;
         bool m_failed = false;
     };
@@ -78,6 +94,7 @@ public:
     // Removes the temporaries that saves of fileName killed part-way left
     // beside the file those saves replace (links followed, the folder as the
     // system reaches it), and nothing else; answers how many. Every write
-    // does this first.
+    // does this first. While the file itself is missing nothing is removed:
+    // a temporary may then be all that is left of it.
     static int removeStaleTemporaries(const QString &fileName);
 };

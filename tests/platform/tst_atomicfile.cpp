@@ -72,6 +72,47 @@ extern "C" int flock(int fd, int operation) noexcept
 
 namespace {
 
+// While `watched` names a folder (its device and inode), every rename into it
+// and every sync of it is noted in `steps`, in order: "rename NAME", "sync".
+struct Watched {
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+std::atomic<bool> watching{false};
+Watched watched;
+QStringList steps;
+
+bool isWatched(const struct stat &info)
+{
+    return S_ISDIR(info.st_mode) && info.st_dev == watched.dev && info.st_ino == watched.ino;
+}
+
+} // namespace
+
+// Stands in for the C library's rename(), for the writer's calls as well.
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    using Real = int (*)(const char *, const char *);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "rename"));
+    const int result = real(from, to);
+    if (watching && result == 0)
+        steps << "rename " + QFileInfo(QFile::decodeName(to)).fileName();
+    return result;
+}
+
+// Stands in for the C library's fsync(), for the writer's calls as well.
+extern "C" int fsync(int fd)
+{
+    using Real = int (*)(int);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fsync"));
+    struct stat info {};
+    if (watching && ::fstat(fd, &info) == 0 && isWatched(info))
+        steps << "sync";
+    return real(fd);
+}
+
+namespace {
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -119,6 +160,12 @@ private slots:
     void keepsThePermissions();
     void togetherAllOrNone_data();
     void togetherAllOrNone();
+    void rollBackSparesAnotherSave_data();
+    void rollBackSparesAnotherSave();
+    void killAtEachRenameLeavesOldOrNew_data();
+    void killAtEachRenameLeavesOldOrNew();
+    void folderSyncedAfterEachRename_data();
+    void folderSyncedAfterEachRename();
 };
 
 void TstAtomicFile::writesAndReplaces()
@@ -256,6 +303,11 @@ void TstAtomicFile::staleTemporariesGoAtTheNextSave()
     QCOMPARE(AtomicFile::removeStaleTemporaries(path), 1);
     QVERIFY(!QFile::exists(folder.filePath("job.vak.vaksave-Live01")));
     QCOMPARE(AtomicFile::removeStaleTemporaries(path), 0);
+    // Without the file itself, a temporary may be all that is left of it.
+    QVERIFY(folder.remove("job.vak"));
+    QVERIFY(put(folder.filePath("job.vak.vaksave-Only01"), "the only copy"));
+    QCOMPARE(AtomicFile::removeStaleTemporaries(path), 0);
+    QCOMPARE(readAll(folder.filePath("job.vak.vaksave-Only01")), QByteArray("the only copy"));
 }
 
 void TstAtomicFile::savesWhereLocksFail_data()
@@ -481,7 +533,7 @@ void TstAtomicFile::togetherAllOrNone_data()
         << two << two << "folder b.htm" << 0 << "b.htm" << isDir;
     QTest::newRow("the second becomes a folder: the new first removed")
         << two << QStringList{"b.htm"} << "folder b.htm" << 0 << "b.htm" << isDir;
-    QTest::newRow("the second becomes a folder, no hard links: the first moved back")
+    QTest::newRow("the second becomes a folder, no hard links: the first put back from its copy")
         << two << two << "folder b.htm" << EPERM << "b.htm" << isDir;
     QTest::newRow("the third becomes a folder: both before it put back")
         << three << three << "folder c.txt" << 0 << "c.txt" << isDir;
@@ -554,9 +606,11 @@ void TstAtomicFile::togetherAllOrNone()
         } else if (name == victim && how.startsWith("folder")) {
             QVERIFY(QFileInfo(path).isDir());
         } else if (existing.contains(name)) {
-            // Exactly as it was: the same file, bytes and permissions.
+            // Exactly as it was: its bytes and permissions, and the same
+            // file where a link kept it (without links a copy did).
             QCOMPARE(readAll(path), "old " + name.toUtf8());
-            QCOMPARE(inodeOf(path), inodes[name]);
+            if (!linkError)
+                QCOMPARE(inodeOf(path), inodes[name]);
             QCOMPARE(modeOf(path), 0640);
             files << name;
         } else {
@@ -565,6 +619,201 @@ void TstAtomicFile::togetherAllOrNone()
     }
     files.sort();
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), files);
+}
+
+void TstAtomicFile::rollBackSparesAnotherSave_data()
+{
+    // A save of a.png and b.htm (a picture, then its page) is held just
+    // before the page is put in place; meanwhile another save writes
+    // `other` (those of a.png and b.htm it names, "B ..."); then the held
+    // save's page fails. Whether the older picture existed, and what each
+    // file holds at the end.
+    QTest::addColumn<int>("linkError");
+    QTest::addColumn<bool>("olderPicture");
+    QTest::addColumn<QStringList>("other");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("page");
+    for (const int linkError : {0, EPERM}) {
+        const QString how = linkError ? " (no hard links)" : "";
+        QTest::newRow(qPrintable("nobody else: the older picture put back" + how))
+            << linkError << true << QStringList{} << "old a.png" << "old b.htm";
+        QTest::newRow(qPrintable("another save of both: both stay" + how))
+            << linkError << true << QStringList{"a.png", "b.htm"} << "B a.png" << "B b.htm";
+        QTest::newRow(qPrintable("another save of the picture: it stays" + how))
+            << linkError << true << QStringList{"a.png"} << "B a.png" << "old b.htm";
+        QTest::newRow(qPrintable("a new picture, saved by another too: it stays" + how))
+            << linkError << false << QStringList{"a.png"} << "B a.png" << "old b.htm";
+    }
+}
+
+// A failed save puts an older file back only over the file it put there
+// itself: a file another save (a second program publishing to the same
+// folder) put in place meanwhile stays, and the failure says so.
+void TstAtomicFile::rollBackSparesAnotherSave()
+{
+    QFETCH(int, linkError);
+    QFETCH(bool, olderPicture);
+    QFETCH(QStringList, other);
+    QFETCH(QString, picture);
+    QFETCH(QString, page);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QString a = folder.filePath("a.png"), b = folder.filePath("b.htm");
+    if (olderPicture)
+        QVERIFY(put(a, "old a.png"));
+    QVERIFY(put(b, "old b.htm"));
+    LinksFail noLinks(linkError);
+    AtomicFile::Together held;
+    QVERIFY(held.stage(a, "A a.png"));
+    QVERIFY(held.stage(b, "A b.htm"));
+    bool otherSaved = false;
+    held.setBeforeRename([&](std::size_t next) {
+        if (next != 1)
+            return 0;
+        // The picture is in place, the page not yet.
+        if (readAll(a) != "A a.png")
+            return EINVAL;
+        AtomicFile::Together another;
+        for (const QString &name : other)
+            another.stage(folder.filePath(name), "B " + name.toUtf8());
+        otherSaved = other.isEmpty() || another.commit();
+        return EIO;
+    });
+    QVERIFY(!held.commit());
+    QVERIFY(otherSaved);
+    QCOMPARE(held.failedFile(), b);
+    QCOMPARE(readAll(a), picture.toUtf8());
+    QCOMPARE(readAll(b), page.toUtf8());
+    const QString error = held.errorString();
+    QVERIFY2(error.startsWith(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(error));
+    const bool spared = other.contains("a.png");
+    QVERIFY2(error.contains("another program") == spared && (!spared || error.contains(a)), qPrintable(error));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), (QStringList{"a.png", "b.htm"}));
+}
+
+void TstAtomicFile::killAtEachRenameLeavesOldOrNew_data()
+{
+    // A save of a.png and b.htm killed just before the rename of the file
+    // `at` (2: after both), with or without hard links; how many of the two
+    // hold their new bytes then.
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("linkError");
+    for (const int linkError : {0, EPERM}) {
+        for (const int at : {0, 1, 2}) {
+            QTest::newRow(qPrintable(QString("killed before rename %1%2").arg(at).arg(linkError ? ", no hard links" : "")))
+                << at << linkError;
+        }
+    }
+}
+
+// A save killed at any of its renames leaves every name holding its old
+// bytes or its new ones, whole: the picture new beside the old page at
+// worst. Nothing the next save clears up is the only copy of a file, and the
+// next save goes through.
+void TstAtomicFile::killAtEachRenameLeavesOldOrNew()
+{
+    QFETCH(int, at);
+    QFETCH(int, linkError);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    const QStringList names{"a.png", "b.htm"};
+    const auto bytes = [](const char *what, const QString &name) {
+        return QByteArray(what) + ' ' + name.toUtf8() + QByteArray(30000, name.at(0).toLatin1());
+    };
+    for (const QString &name : names)
+        QVERIFY(put(folder.filePath(name), bytes("old", name)));
+    LinksFail noLinks(linkError);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        AtomicFile::Together save;
+        for (const QString &name : names)
+            save.stage(folder.filePath(name), bytes("new", name));
+        save.setBeforeRename([at](std::size_t next) {
+            if (int(next) == at)
+                ::kill(::getpid(), SIGKILL);
+            return 0;
+        });
+        save.commit();
+        ::_exit(3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, qPrintable(QString("status %1").arg(status)));
+
+    const auto check = [&](const QString &when) {
+        for (int i = 0; i < names.size(); ++i) {
+            const QByteArray expected = bytes(i < at ? "new" : "old", names[i]);
+            const QByteArray now = readAll(folder.filePath(names[i]));
+            QVERIFY2(now == expected, qPrintable(QString("%1: %2 holds %3 bytes (%4...), not %5...")
+                                                     .arg(when, names[i])
+                                                     .arg(now.size())
+                                                     .arg(QString::fromLatin1(now.left(9)), QString::fromLatin1(expected.left(9)))));
+        }
+    };
+    check("after the kill");
+    // What the killed save left beside the files is its temporaries alone,
+    // and clearing them up takes nothing either name needs.
+    QStringList left = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names)
+        QVERIFY(left.removeOne(name));
+    for (const QString &name : left)
+        QVERIFY2(name.contains(".vaksave-"), qPrintable(name));
+    for (const QString &name : names)
+        AtomicFile::removeStaleTemporaries(folder.filePath(name));
+    check("after the clean-up");
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), names);
+
+    AtomicFile::Together next;
+    for (const QString &name : names)
+        QVERIFY(next.stage(folder.filePath(name), bytes("next", name)));
+    QVERIFY2(next.commit(), qPrintable(next.errorString()));
+    for (const QString &name : names)
+        QCOMPARE(readAll(folder.filePath(name)), bytes("next", name));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), names);
+}
+
+void TstAtomicFile::folderSyncedAfterEachRename_data()
+{
+    // The files saved together (a.png then b.htm, both there before), the
+    // rename that fails (-1: none), and the renames into the folder and its
+    // syncs, in order.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one file") << QStringList{"a.png"} << -1 << QStringList{"rename a.png", "sync"};
+    QTest::newRow("two files: the picture on the disk before the page")
+        << QStringList{"a.png", "b.htm"} << -1 << QStringList{"rename a.png", "sync", "rename b.htm", "sync"};
+    QTest::newRow("the page fails: the older picture back on the disk")
+        << QStringList{"a.png", "b.htm"} << 1 << QStringList{"rename a.png", "sync", "rename a.png", "sync"};
+}
+
+// Every rename reaches the disk before the next step: a power loss keeps the
+// page's rename only with the picture's, and a roll-back as well.
+void TstAtomicFile::folderSyncedAfterEachRename()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, failing);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    QDir folder(dir.path());
+    for (const QString &name : names)
+        QVERIFY(put(folder.filePath(name), "old " + name.toUtf8()));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(dir.path()).constData(), &info), 0);
+    watched = {info.st_dev, info.st_ino};
+    AtomicFile::Together save;
+    for (const QString &name : names)
+        QVERIFY(save.stage(folder.filePath(name), "new " + name.toUtf8()));
+    save.setBeforeRename([failing](std::size_t next) { return int(next) == failing ? EIO : 0; });
+    steps.clear();
+    watching = true;
+    const bool ok = save.commit();
+    watching = false;
+    QCOMPARE(ok, failing < 0);
+    QCOMPARE(steps, expected);
+    for (const QString &name : names)
+        QCOMPARE(readAll(folder.filePath(name)), (ok ? "new " : "old ") + name.toUtf8());
 }
 
 QTEST_GUILESS_MAIN(TstAtomicFile)

@@ -1,4 +1,5 @@
-// A save killed part-way leaves the job file whole. A child process (this
+// A save killed part-way leaves the job file whole; a save past the file-size
+// limit fails with a message and the program goes on. A child process (this
 // program in its saving mode) saves a list of jobs over one file with a
 // file-size limit; the first write that would pass the limit kills it with
 // SIGKILL, so the kill falls at a chosen byte of a chosen save whatever the
@@ -19,11 +20,18 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
+
+// The probe preloaded into the started program: tests/CMakeLists.txt gives it.
+#ifndef VAKMAR_MESSAGE_PROBE
+#error "VAKMAR_MESSAGE_PROBE (the message probe library's path) is not defined"
+#endif
 
 namespace {
 
@@ -96,6 +104,7 @@ class TstJobSaveKill : public QObject {
 private slots:
     void initTestCase();
     void killedSavesLeaveAWholeJob();
+    void saveOverTheSizeLimitKeepsTheJobOpen();
 
 private:
     std::unique_ptr<VakTest::WorkDir> work;
@@ -201,6 +210,68 @@ void TstJobSaveKill::killedSavesLeaveAWholeJob()
     }
     // Opening the job reads the whole job.
     QCOMPARE(savedImage(job), expected);
+}
+
+// The program itself, started on a job larger than the file-size limit it
+// runs under: the save it makes once the job is open (and the snapshot with
+// it) fails with "File too large", the user is told so while the job window
+// stays open, and the program goes on (to its control panel once the job
+// window is closed); the job file is untouched.
+void TstJobSaveKill::saveOverTheSizeLimitKeepsTheJobOpen()
+{
+    QDir folder(work->path());
+    QVERIFY(folder.mkpath(QStringLiteral("limit")));
+    const QString job = folder.filePath(QStringLiteral("limit/") + JobName);
+    const QByteArray old = largeJob(4000, 0.03);
+    const rlim_t limit = 16384;
+    QVERIFY(old.size() > qsizetype(4 * limit));
+    QVERIFY(VakTest::writeWholeFile(job, old));
+
+    QProcess p;
+    p.setProgram(QDir(QStringLiteral(VAKMAR_RUN_DIR)).filePath(QStringLiteral("vakmar")));
+    p.setArguments({job});
+    p.setWorkingDirectory(work->path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VAKMAR_MESSAGE_PROBE));
+    p.setProcessEnvironment(env);
+    // The program starts as the user's shell would start it: the signal at
+    // its default, only the limit lower.
+    p.setChildProcessModifier([limit] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit lower{};
+        ::getrlimit(RLIMIT_FSIZE, &lower);
+        lower.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    });
+    p.start();
+    QVERIFY2(p.waitForStarted(10000), qPrintable(p.errorString()));
+    const bool ended = p.waitForFinished(40000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString said = out + QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end:\n") + said));
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("the program was ended by signal %1:\n").arg(p.exitCode()) + said));
+
+    // The first thing told is the failed save, with the job window open.
+    const QStringList lines = out.split(QLatin1Char('\n'));
+    const qsizetype told = lines.indexOf(QRegularExpression(QStringLiteral("message .*")));
+    QVERIFY2(told >= 0, qPrintable(out));
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    QVERIFY2(lines[told].startsWith(QStringLiteral("message Could not save %1:\\n%2\\n").arg(job, tooLarge)),
+             qPrintable(lines[told]));
+    QStringList besides;
+    for (qsizetype i = told + 1; i < lines.size() && lines[i].startsWith(QStringLiteral("open ")); ++i)
+        besides << lines[i];
+    QVERIFY2(besides.contains(QStringLiteral("open GUI")), qPrintable(out));
+    // Once the job window was closed, the program went on to its control panel.
+    QVERIFY2(lines.indexOf(QStringLiteral("window VakControlPanel")) > told, qPrintable(out));
+    QCOMPARE(VakTest::readWholeFile(job), old);
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("limit"))).entryList(QDir::Files | QDir::Hidden), QStringList{JobName});
 }
 
 int main(int argc, char **argv)

@@ -11,12 +11,10 @@
 #include "../tests/workspace/jobfixtures.h"
 #include "../tests/workspace/scriptedwindow.h"
 
-#include "mainwidget.h"
 #include "tlessdata.h"
 #include "vaklayerkinds.h"
 #include "vakreportview.h"
 #include "vaktest.h"
-#include "vaktoolbox.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -24,7 +22,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTime>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -47,16 +44,6 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-// Shows the window and waits until it is exposed and what it posted
-// (layout steps, scroll bars, the paint) has been handled.
-void showAndSettle(QWidget &w)
-{
-    w.show();
-    (void)QTest::qWaitForWindowExposed(&w);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -99,23 +86,15 @@ void BenchReportView::viewLayer()
         // Each run in a main window of its own: the report window opens for
         // the first time, as it does once the job is open.
         VakTest::ScriptedWindow w;
-        w.gui.resize(1000, 700);
-        w.gui.show();
-        (void)QTest::qWaitForWindowExposed(&w.gui);
-        QVERIFY(w.gui.load(path));
-        QCoreApplication::processEvents();
-        auto *list = w.gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
-        QVERIFY(list);
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == QStringLiteral("Drill"))
-                list->setCurrentItem(list->topLevelItem(i));
-        QVERIFY(list->currentItem() && list->currentItem()->text(0) == QStringLiteral("Drill"));
+        w.openWithLayer(path, QStringLiteral("Drill"));
+        if (QTest::currentTestFailed())
+            return;
 
         QString html, styleSheet;
         QSize size;
         QElapsedTimer timer;
         w.asker.dialog<VakReportView>([&](VakReportView &view) {
-            showAndSettle(view);
+            VakTest::showAndSettle(view);
             window.push_back(timer.nsecsElapsed() * 1e-6);
             html = view.html();
             styleSheet = view.txtView->document()->defaultStyleSheet();
@@ -133,7 +112,7 @@ void BenchReportView::viewLayer()
         browser.resize(size);
         timer.start();
         browser.setHtml(html);
-        showAndSettle(browser);
+        VakTest::showAndSettle(browser);
         plain.push_back(timer.nsecsElapsed() * 1e-6);
     }
     const double ms = median(window), base = median(plain);

@@ -2,20 +2,8 @@
 // whatever else the window is given): the page scanned, its long tables cut
 // short, the copy laid out and the window sized to it, as the window does for
 // each page it shows.
+#include "../tests/workspace/measuredview.h"
 #include "fuzzsupport.h"
-#include "vakreportview.h"
-
-namespace {
-
-// The window with its measure in reach.
-class MeasuredView : public VakReportView {
-public:
-    using ReportView::contentSize;
-    using ReportView::setPageUnlaid;
-    using ReportView::sizeToContent;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

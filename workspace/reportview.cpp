@@ -196,11 +196,13 @@ ReportView::ReportView(QWidget *parent, const char *name, bool modal, Qt::Window
         QStringLiteral("td, th { white-space: nowrap; padding-left: 4px; padding-right: 4px; }"));
     // The view sets the bar's range after each layout of the page (opening,
     // a zoom, a new font) and each change of its size: the page's width as
-    // laid out, less the view's.
-    connect(txtView->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
-        if (clearingAcross)
+    // laid out, less the view's, rounded to the nearest pixel. The bar is
+    // judged on the page's width itself: a page reaching a quarter pixel
+    // into a word past the view would be rounded to blank.
+    connect(txtView->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (settingAcross)
             return;
-        overflowAcross = max;
+        overflowAcross = pageOverflow();
         fitScrollBarAcross();
     });
 }
@@ -304,7 +306,13 @@ void ReportView::setPageUnlaid(const QString &html)
     txtView->setHtml(html);
 }
 
-bool ReportView::onlyBlankPast(int overflow) const
+qreal ReportView::pageOverflow() const
+{
+    // Laid out already: the view has just set the bar's range from it.
+    return txtView->document()->size().width() - txtView->viewport()->width();
+}
+
+bool ReportView::onlyBlankPast(qreal overflow) const
 {
     if (overflow <= 0)
         return true;
@@ -333,7 +341,7 @@ bool ReportView::onlyBlankPast(int overflow) const
         edge = 0;
     if (edge > 0)
         blank += edge;
-    return overflow <= int(std::floor(blank));
+    return overflow <= blank;
 }
 
 bool ReportView::inkPastView(int viewWidth) const
@@ -359,19 +367,19 @@ bool ReportView::inkPastView(int viewWidth) const
 void ReportView::fitScrollBarAcross()
 {
     QScrollBar *across = txtView->horizontalScrollBar();
-    if (onlyBlankPast(overflowAcross)) {
-        // Nothing but blank lies past the view: no bar, and nothing to
-        // scroll to by keys or wheel either.
-        if (txtView->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-            txtView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        if (across->maximum() != 0) {
-            clearingAcross = true;
-            across->setRange(0, 0);
-            clearingAcross = false;
-        }
-    } else if (txtView->horizontalScrollBarPolicy() != Qt::ScrollBarAsNeeded) {
-        // The range the view set reaches the page's right edge.
-        txtView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const bool blank = onlyBlankPast(overflowAcross);
+    // Nothing but blank past the view: no bar, and nothing to scroll to by
+    // keys or wheel either. Else the bar scrolls to the page's right edge:
+    // the view's own range, rounded to the nearest pixel, may stop short of
+    // a word that ends a fraction of a pixel past it.
+    const int range = blank ? 0 : wholePixels(overflowAcross);
+    const Qt::ScrollBarPolicy policy = blank ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (txtView->horizontalScrollBarPolicy() != policy)
+        txtView->setHorizontalScrollBarPolicy(policy);
+    if (across->minimum() != 0 || across->maximum() != range) {
+        settingAcross = true;
+        across->setRange(0, range);
+        settingAcross = false;
     }
 }
 
@@ -385,8 +393,8 @@ void ReportView::growToPage()
     const QSizeF page = txtView->document()->size();
     const QSize view = txtView->viewport()->size();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, txtView);
-    const int wider = wholePixels(page.width()) - view.width();
-    QSize grow(onlyBlankPast(wider) ? 0 : wider, std::max(0, wholePixels(page.height()) - view.height()));
+    const qreal wider = pageOverflow();
+    QSize grow(onlyBlankPast(wider) ? 0 : wholePixels(wider), std::max(0, wholePixels(page.height()) - view.height()));
     if (grow.isNull())
         return;
     // Where the screen is too narrow for the page, the bar across takes
@@ -430,6 +438,9 @@ void ReportView::showEvent(QShowEvent *event)
     }
     if (txtView->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         txtView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The page is laid out by now; the view sets no new range when its
+    // rounded figure stays the same.
+    overflowAcross = pageOverflow();
     fitScrollBarAcross();
 }
 

@@ -51,19 +51,29 @@ protected:
 
 private:
     static constexpr int Slack = 4;
-    // Whether a page laid out `overflow` pixels wider than the view has
-    // nothing but blank past it (see the definition).
-    bool onlyBlankPast(int overflow) const;
+    // How far the page as the view last laid it out reaches past the view's
+    // right edge, in pixels and their fractions (less than zero when the
+    // page is narrower than the view).
+    qreal pageOverflow() const;
+    // Whether a page that reaches `overflow` pixels past the view has nothing
+    // but blank there: the page's margin and the blank right edge its tables
+    // keep (the spacing outside their outer cells), that edge only where no
+    // text outside the tables reaches into it. Compared as laid out, a
+    // fraction of a pixel more than the blank counts.
+    bool onlyBlankPast(qreal overflow) const;
     // Whether a line of the page outside its tables, as laid out, ends past
     // `viewWidth`.
     bool inkPastView(int viewWidth) const;
     // Shows the scroll bar across when the page as last laid out in the view
-    // has more than blank past it (onlyBlankPast()), and hides it (with no
-    // range to scroll) otherwise. Run whenever the view sets the bar's range,
-    // which it does after every layout and every change of the view's size.
+    // has more than blank past it (onlyBlankPast()), scrolling by the page's
+    // overflow rounded up to a whole pixel, so that its right edge is always
+    // reached; hides it (with no range to scroll) otherwise. Run whenever the
+    // view sets the bar's range, which it does after every layout and every
+    // change of the view's size.
     void fitScrollBarAcross();
     // Grows the window to the page as laid out in the view, where the screen
-    // allows.
+    // allows: wider by the same figure the bar would scroll by, where more
+    // than blank lies past the view.
     void growToPage();
 
     // What sizeToContent() was asked to show, with room to spare; empty
@@ -71,9 +81,8 @@ private:
     QSize wantedContent;
     // Set by sizeToContent(): the next show may grow the window to its page.
     bool opening = false;
-    // How far the page as last laid out reaches past the view (the range the
-    // view gave the bar across).
-    int overflowAcross = 0;
-    // Set while the bar's range is cleared here, not by the view.
-    bool clearingAcross = false;
+    // pageOverflow() when the view last set the bar's range.
+    qreal overflowAcross = 0;
+    // Set while the bar's range is set here, not by the view.
+    bool settingAcross = false;
 };

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <deque>
@@ -451,6 +452,13 @@ void settleLayouts(int rounds, int pauseMs)
         if (pauseMs > 0)
             QTest::qWait(pauseMs);
     }
+}
+
+void showAndSettle(QWidget &window)
+{
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    settleLayouts(3, 0);
 }
 
 QByteArray hex(const char *text)

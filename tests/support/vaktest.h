@@ -95,6 +95,9 @@ ModalAnswer answerNextMessageBox(int standardButton);
 // pause of pauseMs between rounds for the work widgets put off a moment (a
 // list's column widths, a pane fitted to its names).
 void settleLayouts(int rounds = 5, int pauseMs = 5);
+// Shows `window` and waits until it is exposed and what it posted as it
+// opened (layout steps, scroll bars, the paint) has been handled.
+void showAndSettle(QWidget &window);
 
 // Runs `f` when the scope ends (resets a test hook on every path).
 class AtScopeEnd {

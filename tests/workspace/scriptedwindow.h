@@ -5,13 +5,16 @@
 // window's question about unsaved changes is answered No.
 
 #include "gui.h"
+#include "mainwidget.h"
 #include "scriptedasker.h"
+#include "vaktoolbox.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
 
@@ -39,6 +42,23 @@ struct ScriptedWindow {
     }
     ScriptedWindow(const ScriptedWindow &) = delete;
     ScriptedWindow &operator=(const ScriptedWindow &) = delete;
+
+    // Shows the window at 1000 x 700, opens the job file `path` and makes
+    // the layer named `layer` the current one.
+    void openWithLayer(const QString &path, const QString &layer)
+    {
+        gui.resize(1000, 700);
+        gui.show();
+        (void)QTest::qWaitForWindowExposed(&gui);
+        QVERIFY(gui.load(path));
+        QCoreApplication::processEvents();
+        auto *list = gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
+        QVERIFY(list);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == layer)
+                list->setCurrentItem(list->topLevelItem(i));
+        QVERIFY(list->currentItem() && list->currentItem()->text(0) == layer);
+    }
 
     // Runs the main window's command of that name.
     void trigger(const char *name)

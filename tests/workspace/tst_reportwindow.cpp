@@ -7,14 +7,12 @@
 #include "gui.h"
 
 #include "jobfixtures.h"
-#include "mainwidget.h"
 #include "scriptedwindow.h"
 #include "textdata.h"
 #include "textdoc.h"
 #include "vaklayerkinds.h"
 #include "vakreportview.h"
 #include "vaktest.h"
-#include "vaktoolbox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScreen>
@@ -25,7 +23,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
-#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -73,20 +70,7 @@ QStringList sixtyNotes(const QString &wide)
 
 // The main window with the job open and its text layer chosen.
 struct Window : VakTest::ScriptedWindow {
-    explicit Window(const QString &job)
-    {
-        gui.resize(1000, 700);
-        gui.show();
-        (void)QTest::qWaitForWindowExposed(&gui);
-        QVERIFY(gui.load(job));
-        QCoreApplication::processEvents();
-        auto *list = gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
-        QVERIFY(list);
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == QStringLiteral("Notes"))
-                list->setCurrentItem(list->topLevelItem(i));
-        QVERIFY(list->currentItem() && list->currentItem()->text(0) == QStringLiteral("Notes"));
-    }
+    explicit Window(const QString &job) { openWithLayer(job, QStringLiteral("Notes")); }
     // Layer > View Layer; `look` runs once the report window is on the screen.
     void viewLayer(const std::function<void(VakReportView &)> &look)
     {
@@ -257,7 +241,8 @@ void TstReportWindow::opensAtThePageAndReachesIt()
 
 // Ctrl+wheel zooms the page: zoomed in past the view's width, the bar across
 // comes and reaches the page's end; zoomed out again, it goes. The window
-// keeps its size.
+// keeps its size. How many notches take the page past the view depends on
+// the font: the wheel turns until the page is wider by more than its blank.
 void TstReportWindow::followsTheZoom()
 {
     QStringList captions;
@@ -272,13 +257,17 @@ void TstReportWindow::followsTheZoom()
         const QSize opened = view.size();
         const qreal points = view.txtView->font().pointSizeF();
         QVERIFY2(across->maximum() == 0 && !across->isVisible(), qPrintable(seen(view)));
-        zoomWheel(view, 3);
-        QCOMPARE(view.txtView->font().pointSizeF(), points + 3);
-        QVERIFY2(view.txtView->document()->size().width() > view.txtView->viewport()->width() + 10,
-                 qPrintable(seen(view)));
+        const auto wider = [&view] {
+            return view.txtView->document()->size().width() > view.txtView->viewport()->width() + 10;
+        };
+        int notches = 0;
+        for (; notches < 12 && !wider(); ++notches)
+            zoomWheel(view, 1);
+        QVERIFY2(wider(), qPrintable(seen(view)));
+        QCOMPARE(view.txtView->font().pointSizeF(), points + notches);
         QVERIFY2(across->maximum() > 0, qPrintable(seen(view)));
         checkReach(view);
-        zoomWheel(view, -3);
+        zoomWheel(view, -notches);
         QCOMPARE(view.txtView->font().pointSizeF(), points);
         QVERIFY2(across->maximum() == 0 && !across->isVisible(), qPrintable(seen(view)));
         checkReach(view);

@@ -1,5 +1,6 @@
 #include "vakreportview.h"
 #include "filesizelimit.h"
+#include "measuredview.h"
 #include "programrun.h"
 #include "scriptedasker.h"
 #include "vaktest.h"
@@ -13,6 +14,7 @@
 #include <QPrinter>
 #include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QtTest>
@@ -41,11 +43,6 @@ QString question(const QString &file)
 {
     return QDir::toNativeSeparators(file) + QStringLiteral("\nexists... Overwrite?");
 }
-
-// The report window with its measure of a page in reach.
-struct MeasuredView : VakReportView {
-    using ReportView::contentSize;
-};
 
 // The size of `html` in the window's text view laid out whole, as narrow as
 // its cells allow.
@@ -486,20 +483,22 @@ void TstVakReportView::takesAnyPage()
 
 void TstVakReportView::textPastTheViewScrolls_data()
 {
-    QTest::addColumn<int>("past");
+    QTest::addColumn<qreal>("past");   // where the word ends, past the view's right edge
     QTest::addColumn<bool>("bar");
     // A table beside the text gives the page a blank edge a pixel or two
     // wide past the view; a word outside the table that ends there is not
-    // blank.
-    QTest::newRow("word ends 1 px past the view") << 1 << true;
-    QTest::newRow("word ends 2 px past the view") << 2 << true;
-    QTest::newRow("word ends 5 px past the view") << 5 << true;
-    QTest::newRow("word ends inside the view") << -3 << false;
+    // blank, however little of it lies past the view.
+    QTest::newRow("word ends 1 px past the view") << 1.0 << true;
+    QTest::newRow("word ends 2 px past the view") << 2.0 << true;
+    QTest::newRow("word ends 5 px past the view") << 5.0 << true;
+    QTest::newRow("word ends a quarter pixel past the view") << 0.25 << true;
+    QTest::newRow("word ends at the view's edge") << 0.0 << false;
+    QTest::newRow("word ends 3 px inside the view") << -3.0 << false;
 }
 
 void TstVakReportView::textPastTheViewScrolls()
 {
-    QFETCH(int, past);
+    QFETCH(qreal, past);
     QFETCH(bool, bar);
     const QString html = QStringLiteral("<html><body><table width=100%><tr><td>Index</td><td>Away</td></tr>"
                                         "<tr><td>1</td><td>12 m</td></tr></table>"
@@ -518,25 +517,34 @@ void TstVakReportView::textPastTheViewScrolls()
         const QTextLine line = lines->lineAt(0);
         return lines->position().x() + line.x() + line.naturalTextWidth();
     };
-    // The window is sized so that the view's width leaves the word's end
-    // `past` pixels beyond it (a word does not change its width with the view).
+    // The case is built from the word as measured, whatever the font: the
+    // view a whole number of pixels wide, and the line moved right by the
+    // fraction that makes it end exactly `past` pixels beyond the view (a
+    // line that does not wrap keeps its width whatever the view's).
+    const int viewWanted = int(std::ceil(wordEnd() - past));
+    QTextBlockFormat moved = word.blockFormat();
+    moved.setLeftMargin(moved.leftMargin() + viewWanted + past - wordEnd());
+    QTextCursor(word).setBlockFormat(moved);
     for (int round = 0; round < 4; ++round) {
-        const int wanted = int(std::ceil(wordEnd())) - past;
-        const int change = wanted - view.txtView->viewport()->width();
+        const int change = viewWanted - view.txtView->viewport()->width();
         if (change == 0)
             break;
         view.resize(view.width() + change, view.height());
         VakTest::settleLayouts();
     }
     const int viewWidth = view.txtView->viewport()->width();
-    QCOMPARE(viewWidth, int(std::ceil(wordEnd())) - past);
     QScrollBar *across = view.txtView->horizontalScrollBar();
     const QString state = QStringLiteral("word ends at %1, view %2 wide, page %3, bar %4 with maximum %5")
                               .arg(wordEnd()).arg(viewWidth).arg(page->size().width())
                               .arg(across->isVisible() ? "shown" : "hidden").arg(across->maximum());
+    QCOMPARE(viewWidth, viewWanted);
+    QVERIFY2(std::abs(wordEnd() - viewWidth - past) < 1.0 / 128, qPrintable(state));
     QVERIFY2(across->isVisible() == bar, qPrintable(state));
-    if (bar)
-        QVERIFY2(across->maximum() + viewWidth >= wordEnd(), qPrintable(state));
+    // The bar scrolls by the page's overflow rounded up: the page's right
+    // edge, and so the whole word, can be scrolled to.
+    const int range = bar ? int(std::ceil(page->size().width() - viewWidth)) : 0;
+    QVERIFY2(across->maximum() == range, qPrintable(state));
+    QVERIFY2(!bar || across->maximum() + viewWidth >= wordEnd(), qPrintable(state));
 }
 
 QTEST_MAIN(TstVakReportView)

@@ -1,6 +1,7 @@
 #include "pipepainter.h"
 
 #include "mapwidget.h"
+#include "markstamp.h"
 #include "vakmarks.h"
 
 #include <QPainter>
@@ -166,7 +167,11 @@ void PipePainter::drawMarks(QPainter *p, MapWidget *map, const Pipes &display, c
     const QPen previousPen = p->pen();
     const QBrush previousBrush = p->brush();
     map->useScreenXForm(p);
-    p->setPen(QPen(Qt::black, 2));
+    const QRect square(-4, -4, 8, 8);
+    const QPen pen(Qt::black, 2);
+    MarkStamp marks(p);
+    const int open = marks.addMark(MarkStamp::Rect, square, pen);
+    const int filled = marks.addMark(MarkStamp::Rect, square, pen, QBrush(Qt::black));
     QPoint last(INT_MIN, INT_MIN);
     bool lastFilled = false;
     for (const TLessData *pipe : display) {
@@ -186,9 +191,9 @@ void PipePainter::drawMarks(QPainter *p, MapWidget *map, const Pipes &display, c
             continue;
         last = QPoint(x, y);
         lastFilled = pipe == selected;
-        p->setBrush(lastFilled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-        p->drawRect(x - 4, y - 4, 8, 8);
+        marks.draw(lastFilled ? filled : open, last);
     }
+    marks.finish();
     map->useMapXForm(p);
     p->setPen(previousPen);
     p->setBrush(previousBrush);

@@ -1,7 +1,10 @@
 #include "vakmarks.h"
 #include "mapwidget.h"
+#include "markstamp.h"
 
 #include <QPainter>
+
+#include <climits>
 
 namespace {
 const QColor CurrentFill(128, 64, 0);
@@ -29,18 +32,25 @@ void VakMarks::drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pix
         return;
     const QPen previousPen = p->pen();
     const QBrush previousBrush = p->brush();
-    p->setPen(QPen(Qt::black, 2, Qt::SolidLine));
-    p->setBrush(Qt::NoBrush);
     map->useScreenXForm(p);
+    const QRect square(-4, -4, 8, 8);
+    MarkStamp marks(p);
+    const int outline = marks.addMark(MarkStamp::Rect, square, QPen(Qt::black, 2, Qt::SolidLine));
+    const int filled = marks.addMark(MarkStamp::FilledRect, square, QPen(), CurrentFill);
+    QPoint last(INT_MIN, INT_MIN);
+    bool lastFilled = false;
     for (qsizetype i = 0; i < pixels.size(); ++i) {
         const QPoint at = pixels.at(i);
         if (!touchesWindow(p, at, 8))
             continue;
-        if (i == current)
-            p->fillRect(at.x() - 4, at.y() - 4, 8, 8, CurrentFill);
-        else
-            p->drawRect(at.x() - 4, at.y() - 4, 8, 8);
+        // An outline over the one just drawn at the same pixel changes nothing.
+        if (i != current && at == last && !lastFilled)
+            continue;
+        last = at;
+        lastFilled = i == current;
+        marks.draw(lastFilled ? filled : outline, at);
     }
+    marks.finish();
     map->useMapXForm(p);
     p->setPen(previousPen);
     p->setBrush(previousBrush);

@@ -3,6 +3,7 @@
 #include "markstamp.h"
 #include "textdata.h"
 #include "textdoc.h"
+#include "topodoc.h"
 #include "vakmarks.h"
 #include "vakstream.h"
 #include "vaktest.h"
@@ -228,7 +229,7 @@ void TstMarkStamp::layerMarksAsDrawnOneByOne_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("side");
     QTest::addColumn<bool>("overEdge"); // the current record's square over the window's edge
-    for (const QString &kind : {QStringLiteral("notes"), QStringLiteral("pictures")}) {
+    for (const QString &kind : {QStringLiteral("notes"), QStringLiteral("pictures"), QStringLiteral("survey")}) {
         QTest::addRow("%s, top view", qPrintable(kind)) << kind << false << false;
         QTest::addRow("%s, top view, current over the edge", qPrintable(kind)) << kind << false << true;
         QTest::addRow("%s, side view", qPrintable(kind)) << kind << true << false;
@@ -254,6 +255,10 @@ void TstMarkStamp::layerMarksAsDrawnOneByOne()
                 VakStream::writeColor(s, Qt::blue);
                 s << QStringLiteral("n") << TextData::buildHtml(QStringLiteral("n"), Qt::blue);
             }
+        } else if (kind == QLatin1String("survey")) {
+            s << QStringLiteral("TOPO") << 3.02 << QStringLiteral("Survey") << qint32(0) << qint32(0) << qint32(at.size());
+            for (const QPointF &p : at)
+                s << p.x() << (side ? 0.0 : p.y()) << (side ? p.y() : 0.0);
         } else {
             s << QStringLiteral("IMAGE") << 3.0 << QStringLiteral("Pictures") << qint32(0) << qint32(at.size());
             for (const QPointF &p : at)
@@ -263,6 +268,8 @@ void TstMarkStamp::layerMarksAsDrawnOneByOne()
     std::unique_ptr<VakInterface> layer;
     if (kind == QLatin1String("notes"))
         layer = std::make_unique<TextDoc>();
+    else if (kind == QLatin1String("survey"))
+        layer = std::make_unique<TopoDoc>();
     else
         layer = std::make_unique<ImageDoc>();
     QVERIFY(VakTest::loadRecord(*layer, bytes));
@@ -309,14 +316,23 @@ void TstMarkStamp::layerMarksAsDrawnOneByOne()
             layer->drawBaseSelection(&p, &canvas);
     }
     {
+        // Notes and pictures: squares in list order, the current one filled.
+        // The survey: rings, then the current point's filled square over them.
+        const bool rings = kind == QLatin1String("survey");
         QPainter p(&single);
         p.setPen(QPen(Qt::black, 2));
         for (qsizetype i = 0; i < at.size(); ++i) {
             const QPoint px = pixelOf(at[i]);
-            if (i == current)
+            if (i == current && !rings)
                 p.fillRect(px.x() - 4, px.y() - 4, 8, 8, QColor(128, 64, 0));
-            else
+            else if (rings && i != current)
+                p.drawEllipse(px.x() - 4, px.y() - 4, 8, 8);
+            else if (!rings)
                 p.drawRect(px.x() - 4, px.y() - 4, 8, 8);
+        }
+        if (rings) {
+            const QPoint px = pixelOf(at[current]);
+            p.fillRect(px.x() - 4, px.y() - 4, 8, 8, QColor(128, 64, 0));
         }
     }
     const QString differ = VakTest::firstDifference(stamped, single); // stamped against drawn one by one

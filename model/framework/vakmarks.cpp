@@ -28,6 +28,13 @@ bool VakMarks::touchesWindow(const QPainter *p, QPoint at, int reach)
 
 void VakMarks::drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int current)
 {
+    drawMarks(p, map, pixels, current, {MarkStamp::Rect, QPen(Qt::black, 2, Qt::SolidLine), Qt::NoBrush},
+              {MarkStamp::FilledRect, QPen(), CurrentFill});
+}
+
+void VakMarks::drawMarks(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int current, const Look &mark,
+                         const Look &currentMark)
+{
     if (!p || !map)
         return;
     const QPen previousPen = p->pen();
@@ -35,20 +42,19 @@ void VakMarks::drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pix
     map->useScreenXForm(p);
     const QRect square(-4, -4, 8, 8);
     MarkStamp marks(p);
-    const int outline = marks.addMark(MarkStamp::Rect, square, QPen(Qt::black, 2, Qt::SolidLine));
-    const int filled = marks.addMark(MarkStamp::FilledRect, square, QPen(), CurrentFill);
+    const int other = marks.addMark(mark.shape, square, mark.pen, mark.brush);
+    const int chosen = marks.addMark(currentMark.shape, square, currentMark.pen, currentMark.brush);
     QPoint last(INT_MIN, INT_MIN);
-    bool lastFilled = false;
+    bool lastChosen = false;
     for (qsizetype i = 0; i < pixels.size(); ++i) {
         const QPoint at = pixels.at(i);
         if (!touchesWindow(p, at, 8))
-            continue;
-        // An outline over the one just drawn at the same pixel changes nothing.
-        if (i != current && at == last && !lastFilled)
+            continue;    // far off: its pixel may lie at the end of the int range
+        if (i != current && at == last && !lastChosen)
             continue;
         last = at;
-        lastFilled = i == current;
-        marks.draw(lastFilled ? filled : outline, at);
+        lastChosen = i == current;
+        marks.draw(lastChosen ? chosen : other, at);
     }
     marks.finish();
     map->useMapXForm(p);

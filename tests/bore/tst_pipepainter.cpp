@@ -48,6 +48,20 @@ struct Canvas {
         p.end();
         return img;
     }
+    // The marks as the painter strokes them square by square, the selected
+    // pipe's filled.
+    QImage strokedMarks(const PipePainter::Pipes &list, const TLessData *sel, bool side)
+    {
+        return paint([&](QPainter *p) {
+            map.useScreenXForm(p);
+            p->setPen(QPen(Qt::black, 2));
+            for (const TLessData *pipe : list) {
+                p->setBrush(pipe == sel ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+                const QPoint at = PipePainter::endPixel(&map, *pipe, side);
+                p->drawRect(at.x() - 4, at.y() - 4, 8, 8);
+            }
+        });
+    }
     QPoint pixel(double away, double elevation)
     {
         int mx = 0, my = 0, x = 0, y = 0;
@@ -95,18 +109,7 @@ void TstPipePainter::marksAsSingleSquares()
     const PipePainter::Pipes list = raw(pipes);
     const TLessData *sel = selected >= 0 ? list[size_t(selected)] : nullptr;
     const QImage batched = c.paint([&](QPainter *p) { PipePainter::drawMarks(p, &c.map, list, sel, true); });
-    const QImage single = c.paint([&](QPainter *p) {
-        c.map.useScreenXForm(p);
-        p->setPen(QPen(Qt::black, 2));
-        for (const TLessData *pipe : list) {
-            p->setBrush(pipe == sel ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-            double a = 0, e = 0;
-            pipe->VakData::getAway(a);
-            pipe->VakData::getElevation(e);
-            const QPoint at = c.pixel(a, e);
-            p->drawRect(at.x() - 4, at.y() - 4, 8, 8);
-        }
-    });
+    const QImage single = c.strokedMarks(list, sel, true);
     QCOMPARE(batched, single);
 }
 
@@ -140,15 +143,7 @@ void TstPipePainter::manyMarksAsStrokedSquares()
         pipes.push_back(std::move(p));
     }
     const PipePainter::Pipes list = raw(pipes);
-    auto pixelOf = [&](const TLessData *pipe) {
-        double a = 0, o = 0;
-        pipe->VakData::getAway(a);
-        if (side)
-            pipe->VakData::getElevation(o);
-        else
-            pipe->VakData::getLateral(o);
-        return c.pixel(a, o);
-    };
+    auto pixelOf = [&](const TLessData *pipe) { return PipePainter::endPixel(&c.map, *pipe, side); };
     const TLessData *sel = nullptr;
     for (const TLessData *pipe : list) {
         const QPoint at = pixelOf(pipe);
@@ -161,15 +156,7 @@ void TstPipePainter::manyMarksAsStrokedSquares()
     }
     QVERIFY(current == 0 || sel);
     const QImage stamped = c.paint([&](QPainter *p) { PipePainter::drawMarks(p, &c.map, list, sel, side); });
-    const QImage stroked = c.paint([&](QPainter *p) {
-        c.map.useScreenXForm(p);
-        p->setPen(QPen(Qt::black, 2));
-        for (const TLessData *pipe : list) {
-            p->setBrush(pipe == sel ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-            const QPoint at = pixelOf(pipe);
-            p->drawRect(at.x() - 4, at.y() - 4, 8, 8);
-        }
-    });
+    const QImage stroked = c.strokedMarks(list, sel, side);
     const QString differ = VakTest::firstDifference(stamped, stroked); // stamped against stroked
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
     QCOMPARE(stamped, stroked);

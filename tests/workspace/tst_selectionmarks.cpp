@@ -5,6 +5,7 @@
 #include "mapview.h"
 #include "mapwidget.h"
 #include "pipelayerdoc.h"
+#include "pipepainter.h"
 #include "profilemap.h"
 #include "scriptedwindow.h"
 #include "vakmapframe.h"
@@ -91,18 +92,7 @@ void TstSelectionMarks::boreMarksInTheViews()
     view->zoomToExtent(a0 + cut, l0, e0, a1 - cut, l1, e1);
     bore->setCurrentIndex(int(bore->displayList().size() / 2));
 
-    auto pixelOf = [&](const TLessData *pipe) {
-        double a = 0, o = 0;
-        pipe->VakData::getAway(a);
-        if (side)
-            pipe->VakData::getElevation(o);
-        else
-            pipe->VakData::getLateral(o);
-        int mx = 0, my = 0, x = 0, y = 0;
-        canvas->modelToMap(a, o, mx, my);
-        canvas->mapToScreen(mx, my, x, y);
-        return QPoint(x, y);
-    };
+    auto pixelOf = [&](const TLessData *pipe) { return PipePainter::endPixel(canvas, *pipe, side); };
     const QRect window = canvas->rect();
     int inSight = 0;
     for (const TLessData *pipe : bore->displayList())

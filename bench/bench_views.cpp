@@ -164,6 +164,7 @@ private slots:
     }
     void redraw_data();
     void redraw();
+    void boreMarksAgainstPlanMarks();
     void rebuildAfterPainting();
 };
 
@@ -208,6 +209,46 @@ void BenchViews::redraw()
         }
     }
     qInfo("median %.2f ms", median(times));
+}
+
+// The whole job with the bore's marks against the same view with the plan's,
+// redrawn in turn so that both meet the same load: the top view, the side
+// view and both views.
+void BenchViews::boreMarksAgainstPlanMarks()
+{
+    job->zoomWhole();
+    job->toolbox.listLayer->setCurrentItem(job->toolbox.planLayerItem());
+    MapWidget *top = job->view.topMap()->mapCanvas();
+    MapWidget *side = job->view.sideMap()->mapCanvas();
+    auto redraw = [](MapWidget *canvas) {
+        QElapsedTimer t;
+        t.start();
+        canvas->repaint();
+        return t.nsecsElapsed() / 1e6;
+    };
+    std::vector<double> times[2][2]; // [bore marks][side]
+    QBENCHMARK_ONCE {
+        for (MapWidget *canvas : {top, side}) {
+            const int s = canvas == side;
+            job->view.tabs()->setCurrentWidget(s ? static_cast<QWidget *>(job->view.sideMap())
+                                                 : static_cast<QWidget *>(job->view.topMap()));
+            canvas->repaint();
+            for (int i = 0; i < 41; ++i) {
+                for (bool bore : {false, true}) {
+                    job->boreMarks = bore;
+                    times[bore][s].push_back(redraw(canvas));
+                }
+            }
+        }
+    }
+    job->boreMarks = false;
+    for (int s : {0, 1}) {
+        const double plan = median(times[0][s]), bore = median(times[1][s]);
+        qInfo("%s view, whole job: bore marks %.2f ms, plan marks %.2f ms, %.2fx", s ? "side" : "top", bore, plan,
+              bore / plan);
+    }
+    const double plan = median(times[0][0]) + median(times[0][1]), bore = median(times[1][0]) + median(times[1][1]);
+    qInfo("both views, whole job: bore marks %.2f ms, plan marks %.2f ms, %.2fx", bore, plan, bore / plan);
 }
 
 void BenchViews::rebuildAfterPainting()

@@ -1,8 +1,10 @@
 #include "pipepainter.h"
 
 #include "mapwidget.h"
+#include "markstamp.h"
 #include "vakmarks.h"
 
+#include <QList>
 #include <QPainter>
 #include <algorithm>
 #include <climits>
@@ -159,37 +161,33 @@ void PipePainter::drawPipes(QPainter *p, MapWidget *map, const Pipes &display, c
     p->setBrush(previousBrush);
 }
 
+QPoint PipePainter::endPixel(MapWidget *map, const TLessData &pipe, bool side)
+{
+    double a, o;
+    pipe.VakData::getAway(a);
+    if (side)
+        pipe.VakData::getElevation(o);
+    else
+        pipe.VakData::getLateral(o);
+    int mx = 0, my = 0, x = 0, y = 0;
+    map->modelToMap(a, o, mx, my);
+    map->mapToScreen(mx, my, x, y);
+    return {x, y};
+}
+
 void PipePainter::drawMarks(QPainter *p, MapWidget *map, const Pipes &display, const TLessData *selected, bool side)
 {
     if (!p || !map)
         return;
-    const QPen previousPen = p->pen();
-    const QBrush previousBrush = p->brush();
-    map->useScreenXForm(p);
-    p->setPen(QPen(Qt::black, 2));
-    QPoint last(INT_MIN, INT_MIN);
-    bool lastFilled = false;
+    QList<QPoint> pixels;
+    pixels.reserve(qsizetype(display.size()));
+    int current = -1;
     for (const TLessData *pipe : display) {
-        double a, o;
-        pipe->VakData::getAway(a);
-        if (side)
-            pipe->VakData::getElevation(o);
-        else
-            pipe->VakData::getLateral(o);
-        int mx = 0, my = 0, x = 0, y = 0;
-        map->modelToMap(a, o, mx, my);
-        map->mapToScreen(mx, my, x, y);
-        if (!VakMarks::touchesWindow(p, QPoint(x, y), 8))
-            continue;    // far off: its pixel may lie at the end of the int range
-        // An open square over the one just drawn at the same pixel changes nothing.
-        if (pipe != selected && QPoint(x, y) == last && !lastFilled)
-            continue;
-        last = QPoint(x, y);
-        lastFilled = pipe == selected;
-        p->setBrush(lastFilled ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-        p->drawRect(x - 4, y - 4, 8, 8);
+        if (pipe == selected)
+            current = int(pixels.size());
+        pixels.append(endPixel(map, *pipe, side));
     }
-    map->useMapXForm(p);
-    p->setPen(previousPen);
-    p->setBrush(previousBrush);
+    const QPen pen(Qt::black, 2);
+    VakMarks::drawMarks(p, map, pixels, current, {MarkStamp::Rect, pen, Qt::NoBrush},
+                        {MarkStamp::Rect, pen, QBrush(Qt::black)});
 }

@@ -8,6 +8,7 @@
 #include "tlessdata.h"
 
 #include <QImage>
+#include <QPoint>
 #include <vector>
 
 class MapWidget;
@@ -34,6 +35,9 @@ public:
     // the painter's pen and brush are kept.
     static void drawPipes(QPainter *p, MapWidget *map, const Pipes &string, const Pipes &marked,
                           const Options &options);
+    // The pixel of a pipe's end: (away, elevation) in the side view, (away,
+    // lateral) in the top view.
+    static QPoint endPixel(MapWidget *map, const TLessData &pipe, bool side);
     // An 8 x 8 pixel square on every pipe end, the selected one filled.
     static void drawMarks(QPainter *p, MapWidget *map, const Pipes &string, const TLessData *selected, bool side);
 

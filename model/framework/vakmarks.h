@@ -3,7 +3,11 @@
 // on every item, the current one filled brown without outline, every other one
 // a black outline two pixels wide. The marks keep their size at every zoom.
 
+#include "markstamp.h"
 #include "vakdata.h"
+
+#include <QBrush>
+#include <QPen>
 
 #include <QList>
 #include <QPoint>
@@ -36,6 +40,20 @@ public:
 
     // The same on pixel positions; `current` indexes the filled one (-1: none).
     static void drawSquares(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int current);
+
+    // How an 8 x 8 pixel mark is drawn round its pixel.
+    struct Look {
+        MarkStamp::Shape shape;
+        QPen pen;
+        QBrush brush;
+    };
+    // Marks on pixel positions in list order: `mark` on
+    // every one, `currentMark` on the one `current` indexes (-1: none).
+    // Points whose mark cannot reach the painter's window are skipped, as is
+    // a mark on the pixel of the one just drawn, which would change nothing.
+    // The painter's pen, brush and map units are left as they were.
+    static void drawMarks(QPainter *p, MapWidget *map, const QList<QPoint> &pixels, int current, const Look &mark,
+                          const Look &currentMark);
 
     // The pixel of a model point, through map units.
     static QPoint pixelOf(MapWidget *map, double x, double y);

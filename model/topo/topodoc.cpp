@@ -1,6 +1,7 @@
 #include "topodoc.h"
 #include "mapdraw.h"
 #include "mapwidget.h"
+#include "markstamp.h"
 #include "vakmarks.h"
 #include "vakpointexport.h"
 #include "vakpreferences.h"
@@ -234,22 +235,6 @@ const QPen &ringPen()
     return pen;
 }
 
-// The ring of a survey point as the pixels it sets, relative to the corner
-// 6 pixels up and left of the point.
-const std::vector<QPoint> &ringPixels()
-{
-    static const std::vector<QPoint> pixels = [] {
-        QImage ring(12, 12, QImage::Format_ARGB32_Premultiplied);
-        ring.fill(Qt::transparent);
-        QPainter r(&ring);
-        r.setPen(ringPen());
-        r.drawEllipse(2, 2, 8, 8);
-        r.end();
-        return MapDraw::solidPixels(ring);
-    }();
-    return pixels;
-}
-
 } // namespace
 
 void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
@@ -259,17 +244,16 @@ void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
     const QPen previousPen = p->pen();
     const QBrush previousBrush = p->brush();
     map->useScreenXForm(p);
-    p->setPen(ringPen());
-    p->setBrush(Qt::NoBrush);
-    // Without enlargement (pixels as they are) every ring is the same set of
-    // pixels: all rings go down in one call, each pixel once.
-    const bool stamp = p->deviceTransform().isIdentity() && !ringPixels().empty();
+    const QRect square(-4, -4, 8, 8);
+    MarkStamp marks(p);
+    const int ring = marks.addMark(MarkStamp::Ellipse, square, ringPen());
+    const int currentSquare = marks.addMark(MarkStamp::FilledRect, square, QPen(), GroundColour);
+    const bool stamped = marks.isStamped(ring);
     // Marks wholly outside the painter's window, or on the pixel of a ring
     // already drawn, would change nothing: they are skipped.
     const QRect window = p->window().adjusted(-8, -8, 8, 8);
     const QPolygon &line = mapLine(map, profile);
     QSet<quint64> drawn;
-    std::vector<QPoint> corners;
     QPoint last(INT_MIN, INT_MIN);
     QPoint currentPixel;
     bool currentShown = false;
@@ -285,9 +269,9 @@ void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
         }
         if (!window.contains(x, y))
             continue;
-        if (stamp) {
+        if (stamped) {
             if (QPoint(x, y) != last)
-                corners.emplace_back(x - 6, y - 6);
+                marks.draw(ring, QPoint(x, y));
             last = QPoint(x, y);
             continue;
         }
@@ -295,13 +279,12 @@ void TopoDoc::drawMarks(QPainter *p, MapWidget *map, bool profile)
         if (drawn.contains(key))
             continue;
         drawn.insert(key);
-        p->drawEllipse(x - 4, y - 4, 8, 8);
+        marks.draw(ring, QPoint(x, y));
     }
-    if (stamp)
-        MapDraw::stampPixels(p, ringPixels(), corners, Qt::black, p->window());
     // The current point's square goes over any ring that shares its place.
     if (currentShown && VakMarks::touchesWindow(p, currentPixel, 8))
-        p->fillRect(currentPixel.x() - 4, currentPixel.y() - 4, 8, 8, GroundColour);
+        marks.draw(currentSquare, currentPixel);
+    marks.finish();
     map->useMapXForm(p);
     p->setPen(previousPen);
     p->setBrush(previousBrush);

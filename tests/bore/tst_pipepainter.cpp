@@ -16,6 +16,8 @@ private slots:
     void initTestCase() { work = std::make_unique<VakTest::WorkDir>(); } // a prepared vak.cfg
     void marksAsSingleSquares_data();
     void marksAsSingleSquares();
+    void manyMarksAsStrokedSquares_data();
+    void manyMarksAsStrokedSquares();
     void bandsGoingBackStillFill();
     void pipesOutsideTheViewAreLeftOut();
     void negativeDiameterDrawsAsLine();
@@ -45,6 +47,20 @@ struct Canvas {
         draw(&p);
         p.end();
         return img;
+    }
+    // The marks as the painter strokes them square by square, the selected
+    // pipe's filled.
+    QImage strokedMarks(const PipePainter::Pipes &list, const TLessData *sel, bool side)
+    {
+        return paint([&](QPainter *p) {
+            map.useScreenXForm(p);
+            p->setPen(QPen(Qt::black, 2));
+            for (const TLessData *pipe : list) {
+                p->setBrush(pipe == sel ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+                const QPoint at = PipePainter::endPixel(&map, *pipe, side);
+                p->drawRect(at.x() - 4, at.y() - 4, 8, 8);
+            }
+        });
     }
     QPoint pixel(double away, double elevation)
     {
@@ -93,19 +109,57 @@ void TstPipePainter::marksAsSingleSquares()
     const PipePainter::Pipes list = raw(pipes);
     const TLessData *sel = selected >= 0 ? list[size_t(selected)] : nullptr;
     const QImage batched = c.paint([&](QPainter *p) { PipePainter::drawMarks(p, &c.map, list, sel, true); });
-    const QImage single = c.paint([&](QPainter *p) {
-        c.map.useScreenXForm(p);
-        p->setPen(QPen(Qt::black, 2));
-        for (const TLessData *pipe : list) {
-            p->setBrush(pipe == sel ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-            double a = 0, e = 0;
-            pipe->VakData::getAway(a);
-            pipe->VakData::getElevation(e);
-            const QPoint at = c.pixel(a, e);
-            p->drawRect(at.x() - 4, at.y() - 4, 8, 8);
-        }
-    });
+    const QImage single = c.strokedMarks(list, sel, true);
     QCOMPARE(batched, single);
+}
+
+void TstPipePainter::manyMarksAsStrokedSquares_data()
+{
+    QTest::addColumn<bool>("side");
+    QTest::addColumn<int>("current"); // 0 none, 1 inside the view, 2 over its edge
+    for (bool side : {false, true}) {
+        const char *view = side ? "side view" : "top view";
+        QTest::addRow("%s, no current pipe", view) << side << 0;
+        QTest::addRow("%s, current pipe inside", view) << side << 1;
+        QTest::addRow("%s, current pipe over the edge", view) << side << 2;
+    }
+}
+
+void TstPipePainter::manyMarksAsStrokedSquares()
+{
+    // A few hundred pipe ends, most less than a pixel apart (their squares
+    // overlap, some share a pixel), wandering over the top and bottom edges
+    // and starting and ending beyond the left and right ones.
+    QFETCH(bool, side);
+    QFETCH(int, current);
+    Canvas c;
+    std::vector<std::unique_ptr<TLessData>> pipes;
+    for (int i = 0; i < 400; ++i) {
+        auto p = std::make_unique<TLessData>();
+        p->setAway(-0.7 + 0.029 * i);
+        const double other = 2.5 + 2.9 * std::sin(i * 0.05);
+        p->setLateral(side ? 0.0 : other);
+        p->setElevation(side ? other : 0.0);
+        pipes.push_back(std::move(p));
+    }
+    const PipePainter::Pipes list = raw(pipes);
+    auto pixelOf = [&](const TLessData *pipe) { return PipePainter::endPixel(&c.map, *pipe, side); };
+    const TLessData *sel = nullptr;
+    for (const TLessData *pipe : list) {
+        const QPoint at = pixelOf(pipe);
+        const bool inside = at.x() > 20 && at.x() < 180 && at.y() > 20 && at.y() < 80;
+        const bool overEdge = (at.x() >= -3 && at.x() <= 2) || (at.y() >= 97 && at.y() <= 102);
+        if ((current == 1 && inside) || (current == 2 && overEdge)) {
+            sel = pipe;
+            break;
+        }
+    }
+    QVERIFY(current == 0 || sel);
+    const QImage stamped = c.paint([&](QPainter *p) { PipePainter::drawMarks(p, &c.map, list, sel, side); });
+    const QImage stroked = c.strokedMarks(list, sel, side);
+    const QString differ = VakTest::firstDifference(stamped, stroked); // stamped against stroked
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    QCOMPARE(stamped, stroked);
 }
 
 void TstPipePainter::bandsGoingBackStillFill()

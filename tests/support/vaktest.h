@@ -168,6 +168,10 @@ QByteArray streamBytes(const std::function<void(QDataStream &)> &write);
 // Reads one layer record from bytes through a stream prepared the same way.
 bool loadRecord(VakInterface &layer, const QByteArray &bytes);
 
+// Where two pictures differ: their sizes, or the first pixel (row by row)
+// with both values; empty when they are alike pixel for pixel.
+QString firstDifference(const QImage &a, const QImage &b);
+
 // Paints a layer's side view (drawProfile, drawProfileSelection) or top view
 // (drawBase, drawBaseSelection) onto `picture`, first filled white, through
 // the canvas's map transform; with `grid` the canvas's grid goes under it.

@@ -223,7 +223,7 @@ void TstJobSaveKill::saveOverTheSizeLimitKeepsTheJobOpen()
     QVERIFY(folder.mkpath(QStringLiteral("limit")));
     const QString job = folder.filePath(QStringLiteral("limit/") + JobName);
     const QByteArray old = largeJob(4000, 0.03);
-    const rlim_t limit = 16384;
+    static constexpr rlim_t limit = 16384;
     QVERIFY(old.size() > qsizetype(4 * limit));
     QVERIFY(VakTest::writeWholeFile(job, old));
 
@@ -237,7 +237,7 @@ void TstJobSaveKill::saveOverTheSizeLimitKeepsTheJobOpen()
     p.setProcessEnvironment(env);
     // The program starts as the user's shell would start it: the signal at
     // its default, only the limit lower.
-    p.setChildProcessModifier([limit] {
+    p.setChildProcessModifier([] {
         ::signal(SIGXFSZ, SIG_DFL);
         rlimit lower{};
         ::getrlimit(RLIMIT_FSIZE, &lower);

@@ -725,15 +725,9 @@ void TstPrinting::reportPagesFollowThePrintedOnes()
     const QString path = work->filePath(QStringLiteral("bore.vak"));
     QVERIFY(writeFile(path, boreJob({.pipes = 120})));
     VakTest::ScriptedWindow w;
-    w.gui.resize(1000, 700);
-    w.gui.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.gui));
-    QVERIFY(w.gui.load(path));
-    auto *list = w.gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
-    QVERIFY(list);
-    const QList<QTreeWidgetItem *> drill = list->findItems(QStringLiteral("Drill"), Qt::MatchExactly);
-    QCOMPARE(drill.size(), 1);
-    list->setCurrentItem(drill.first());
+    w.openWithLayer(path, QStringLiteral("Drill"));
+    if (QTest::currentTestFailed())
+        return;
 
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("report.pdf"));

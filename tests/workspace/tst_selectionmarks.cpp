@@ -32,18 +32,6 @@ private:
     std::unique_ptr<VakTest::WorkDir> work;
 };
 
-namespace {
-
-QTreeWidgetItem *layerNamed(QTreeWidget *list, const QString &name)
-{
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(0) == name)
-            return list->topLevelItem(i);
-    return nullptr;
-}
-
-} // namespace
-
 void TstSelectionMarks::boreMarksInTheViews_data()
 {
     QTest::addColumn<bool>("side");
@@ -69,14 +57,13 @@ void TstSelectionMarks::boreMarksInTheViews()
     };
     QVERIFY(VakTest::writeWholeFile(path, boreJob(job)));
     VakTest::ScriptedWindow w;
-    w.gui.resize(1000, 700);
-    w.gui.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w.gui));
-    QVERIFY(w.gui.load(path));
+    w.openWithLayer(path, QStringLiteral("Drill"));
+    if (QTest::currentTestFailed())
+        return;
     auto *list = w.gui.getWorkspace()->getToolbox()->findChild<QTreeWidget *>();
-    QVERIFY(list);
-    QTreeWidgetItem *drill = layerNamed(list, QStringLiteral("Drill"));
-    QTreeWidgetItem *plan = layerNamed(list, QStringLiteral("Plan"));
+    QTreeWidgetItem *drill = list->currentItem();
+    const QList<QTreeWidgetItem *> plans = list->findItems(QStringLiteral("Plan"), Qt::MatchExactly);
+    QTreeWidgetItem *plan = plans.value(0);
     auto *bore = dynamic_cast<PipeLayerDoc *>(drill);
     QVERIFY(bore && plan);
     QVERIFY(bore->displayList().size() >= 300);

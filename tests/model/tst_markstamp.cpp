@@ -9,6 +9,7 @@
 #include "vaktest.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPicture>
 #include <QPixmap>
 #include <QRandomGenerator>

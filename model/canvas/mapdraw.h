@@ -36,17 +36,6 @@ public:
     // thin lines): the same band, drawn many times quicker.
     static void strokeRuns(QPainter *p, const std::vector<QPolygonF> &runs, const QPen &pen, bool quick = false);
 
-    // The pixels of a mark picture that are set (alpha above zero), relative
-    // to its top-left corner; empty when some pixel is only partly covered,
-    // since such a mark cannot be drawn as plain pixels.
-    static std::vector<QPoint> solidPixels(const QImage &mark);
-
-    // Draws the mark's set pixels at every top-left corner in one call, in
-    // the painter's plain pixels (world transform off, no enlargement). Each
-    // pixel is drawn once however many marks cover it.
-    static void stampPixels(QPainter *p, const std::vector<QPoint> &markPixels, const std::vector<QPoint> &corners,
-                            const QColor &colour, const QRect &window);
-
     // Cuts the segment a-b to the rectangle; false when nothing of it is inside.
     static bool clipSegment(const QRectF &r, QPointF &a, QPointF &b);
 };

@@ -17,7 +17,6 @@ private slots:
     void clipSegment();
     void visibleRunsKeepWhatShows();
     void quickBandMatchesTwoPixelRows();
-    void stampedMarksEqualSingleMarks();
     void groundLineFarOutsideStillCrossesView();
     void groundLineFollowsEdits();
 
@@ -156,38 +155,6 @@ void TstMapDraw::quickBandMatchesTwoPixelRows()
     QPainter p(&big);
     p.setWindow(0, 0, 80, 80);
     QVERIFY(!MapDraw::isPlainPixels(&p));
-}
-
-void TstMapDraw::stampedMarksEqualSingleMarks()
-{
-    QImage mark(5, 5, QImage::Format_ARGB32_Premultiplied);
-    mark.fill(Qt::transparent);
-    {
-        QPainter m(&mark);
-        m.setPen(QPen(Qt::black, 0));
-        m.drawRect(0, 0, 4, 4);
-    }
-    const std::vector<QPoint> pixels = MapDraw::solidPixels(mark);
-    QCOMPARE(pixels.size(), size_t(16));
-    // A soft-edged picture cannot be put down as plain pixels.
-    QImage soft = mark;
-    soft.setPixel(2, 2, qRgba(0, 0, 0, 128));
-    QVERIFY(MapDraw::solidPixels(soft).empty());
-
-    const std::vector<QPoint> corners = {{3, 3}, {4, 3}, {20, 10}, {-2, -2}, {38, 18}};
-    QImage stamped(40, 20, QImage::Format_RGB32), single(40, 20, QImage::Format_RGB32);
-    stamped.fill(Qt::white);
-    single.fill(Qt::white);
-    {
-        QPainter p(&stamped);
-        MapDraw::stampPixels(&p, pixels, corners, Qt::black, QRect(0, 0, 40, 20));
-    }
-    {
-        QPainter p(&single);
-        for (const QPoint &c : corners)
-            p.drawImage(c, mark);
-    }
-    QCOMPARE(stamped, single);
 }
 
 void TstMapDraw::groundLineFarOutsideStillCrossesView()
